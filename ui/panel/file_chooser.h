@@ -1,0 +1,25 @@
+// File choice for import and export.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace quivo::panel {
+
+enum class FileDialogKind { Open, Save };
+
+struct FileDialogRequest {
+    FileDialogKind kind;
+    std::string title;          // "名前を付けて保存:インポート" / "名前を付けて保存:エクスポート"
+    std::string startFolder;    // the start-up directory, with its trailing separator
+};
+
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    /// The full path the user chose, or nothing when the dialog was left without OK.
+    /// The save dialog has asked about overwriting an existing file already.
+    virtual std::optional<std::string> Choose(const FileDialogRequest& request) = 0;
+};
+
+}  // namespace quivo::panel

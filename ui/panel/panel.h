@@ -1,0 +1,51 @@
+// The panel interface: how the core reads and changes the main dialog's controls.
+// The Qt dialog implements it over its real widgets, HeadlessPanel in memory; both
+// keep the same semantics, so every rule of the core runs the same on either.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "control_id.h"
+
+namespace quivo::panel {
+
+class Panel {
+public:
+    virtual ~Panel() = default;
+
+    /// Check box state: 1 ticked, 0 not ticked.
+    virtual int Checked(ControlId box) const = 0;
+    virtual void SetChecked(ControlId box, bool ticked) = 0;
+
+    /// Selected position of a drop-down list, -1 when nothing is selected.
+    virtual int Selection(ControlId list) const = 0;
+    /// Selects a position; a position the list does not have leaves it with no selection (-1).
+    virtual void SetSelection(ControlId list, int position) = 0;
+
+    /// Position of a spin control: the integer its attached edit field holds.
+    virtual std::int32_t SpinPosition(ControlId spin) const = 0;
+    /// Sets a spin's position, which it writes into its field as a plain integer.
+    /// A position outside the spin's range is limited to that range.
+    virtual void SetSpinPosition(ControlId spin, std::int32_t position) = 0;
+
+    virtual bool Enabled(ControlId control) const = 0;
+    virtual void SetEnabled(ControlId control, bool enabled) = 0;
+
+    /// Window text (UTF-8): the port list's current entry, an edit field's text.
+    virtual std::string Text(ControlId control) const = 0;
+    virtual void SetText(ControlId control, const std::string& text) = 0;
+
+    /// Entries of a drop-down list whose items change at run time (the port list).
+    virtual std::vector<std::string> Items(ControlId list) const = 0;
+    /// Replaces a list's entries; the list is left with no selection.
+    virtual void SetItems(ControlId list, const std::vector<std::string>& items) = 0;
+
+    /// Rows of a report-style list (the history list), each a vector of cell texts.
+    virtual std::vector<std::vector<std::string>> Rows(ControlId list) const = 0;
+    virtual void DeleteAllRows(ControlId list) = 0;
+    virtual void AppendRow(ControlId list, const std::vector<std::string>& cells) = 0;
+};
+
+}  // namespace quivo::panel
