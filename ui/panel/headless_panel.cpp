@@ -1,0 +1,116 @@
+// An in-memory panel with the same semantics as the dialog's widgets.
+#include "headless_panel.h"
+
+#include <algorithm>
+
+#include "decimal_text.h"
+#include "panel_template.h"
+
+namespace quivo::panel {
+
+HeadlessPanel::HeadlessPanel()
+{
+    for (ControlId list : ListControls()) {
+        items_[list] = ListItems(list);
+        selection_[list] = -1;
+    }
+    for (ControlId box : CheckControls())
+        checked_[box] = false;
+    for (ControlId control : InteractiveControls())
+        enabled_[control] = true;
+}
+
+int HeadlessPanel::Checked(ControlId box) const
+{
+    const auto found = checked_.find(box);
+    return found != checked_.end() && found->second ? 1 : 0;
+}
+
+void HeadlessPanel::SetChecked(ControlId box, bool ticked)
+{
+    checked_[box] = ticked;
+}
+
+int HeadlessPanel::Selection(ControlId list) const
+{
+    const auto found = selection_.find(list);
+    return found == selection_.end() ? -1 : found->second;
+}
+
+void HeadlessPanel::SetSelection(ControlId list, int position)
+{
+    const auto count = static_cast<int>(items_[list].size());
+    selection_[list] = position >= 0 && position < count ? position : -1;
+}
+
+std::int32_t HeadlessPanel::SpinPosition(ControlId spin) const
+{
+    const SetTimeField* field = FieldOfSpin(spin);
+    if (field == nullptr)
+        return 0;
+    return std::clamp(ParseDecimal(Text(field->edit)), field->min, field->max);
+}
+
+void HeadlessPanel::SetSpinPosition(ControlId spin, std::int32_t position)
+{
+    const SetTimeField* field = FieldOfSpin(spin);
+    if (field != nullptr)
+        text_[field->edit] = std::to_string(std::clamp(position, field->min, field->max));
+}
+
+bool HeadlessPanel::Enabled(ControlId control) const
+{
+    const auto found = enabled_.find(control);
+    return found == enabled_.end() || found->second;
+}
+
+void HeadlessPanel::SetEnabled(ControlId control, bool enabled)
+{
+    enabled_[control] = enabled;
+}
+
+std::string HeadlessPanel::Text(ControlId control) const
+{
+    const auto list = items_.find(control);
+    if (list != items_.end()) {
+        const int position = Selection(control);
+        return position < 0 ? std::string{} : list->second[static_cast<std::size_t>(position)];
+    }
+    const auto found = text_.find(control);
+    return found == text_.end() ? std::string{} : found->second;
+}
+
+void HeadlessPanel::SetText(ControlId control, const std::string& text)
+{
+    text_[control] = text;
+}
+
+std::vector<std::string> HeadlessPanel::Items(ControlId list) const
+{
+    const auto found = items_.find(list);
+    return found == items_.end() ? std::vector<std::string>{} : found->second;
+}
+
+void HeadlessPanel::SetItems(ControlId list, const std::vector<std::string>& items)
+{
+    items_[list] = items;
+    selection_[list] = -1;
+}
+
+std::vector<std::vector<std::string>> HeadlessPanel::Rows(ControlId list) const
+{
+    const auto found = rows_.find(list);
+    return found == rows_.end() ? std::vector<std::vector<std::string>>{} : found->second;
+}
+
+void HeadlessPanel::DeleteAllRows(ControlId list)
+{
+    rows_[list].clear();
+}
+
+void HeadlessPanel::AppendRow(ControlId list, const std::vector<std::string>& cells)
+{
+    rows_[list].push_back(cells);
+}
+
+}  // namespace quivo::panel

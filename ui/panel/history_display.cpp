@@ -1,0 +1,45 @@
+// The maximum-intensity box 1057 and the history list 1060.
+#include "history_display.h"
+
+namespace quivo::panel {
+namespace {
+
+// "%d.%d\n": tenths as the unit reports them, with the line feed the box and rows keep.
+std::string Tenths(unsigned tenths)
+{
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "\n";
+}
+
+constexpr unsigned kHighestIntensity = 79;
+constexpr unsigned kLowestShownMaximum = 10;
+
+}  // namespace
+
+std::string RelaySetLabel(std::uint8_t relays)
+{
+    if (relays < RelaySetLabels.size())
+        return RelaySetLabels[relays];
+    return std::to_string(relays);
+}
+
+void ShowHistoryReport(Panel& panel, const protocol::HistoryReport& report)
+{
+    const unsigned maximum = report.maxIntensity;
+    panel.SetText(ControlId::MaxIntensityBox, maximum < kLowestShownMaximum ? "--" : Tenths(maximum));
+
+    panel.DeleteAllRows(ControlId::HistoryList);
+    for (unsigned k = 0; k < report.entries.size(); ++k) {
+        const auto& entry = report.entries[k];
+        if (entry.intensity > kHighestIntensity)
+            break;
+        panel.AppendRow(ControlId::HistoryList,
+                        {std::to_string(k + 1) + "\n", Tenths(entry.intensity), RelaySetLabel(entry.relays)});
+    }
+}
+
+bool IsShadedHistoryRow(int row)
+{
+    return row % 2 == 1;
+}
+
+}  // namespace quivo::panel

@@ -1,0 +1,27 @@
+// The maximum-intensity box 1057 and the history list 1060.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "history_report.h"
+#include "panel.h"
+
+namespace quivo::panel {
+
+/// Texts of a relay set: bit 0 the A alarm relay, bit 1 the B alarm relay, bit 2 the C release relay.
+inline constexpr std::array<const char*, 8> RelaySetLabels = {"", "A", "B", "A, B", "C", "A, C", "B, C", "A, B, C"};
+
+/// Column 2 of a history row. A relay set with bits beyond the three relays is no set the
+/// unit should report; it is shown as its number so that nothing is hidden.
+std::string RelaySetLabel(std::uint8_t relays);
+
+/// Puts the maximum into box 1057 ("--" below 1.0, else "4.5\n") and replaces the rows of
+/// list 1060 by the entries up to the first empty one (intensity above 7.9).
+void ShowHistoryReport(Panel& panel, const protocol::HistoryReport& report);
+
+/// Rows 2, 4, 6 and 8 (odd indexes) of the history list are drawn on light grey.
+bool IsShadedHistoryRow(int row);
+
+}  // namespace quivo::panel

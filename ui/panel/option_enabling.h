@@ -1,0 +1,32 @@
+// Enabling of the option groups: a group's controls are enabled only while its use box is
+// ticked, and set-time controls only while the group's condition needs a set time.
+// The dialog runs these on the user's clicks and selection changes; the panel binding runs
+// them after it has set a group from settings text. They change only enabled states.
+#pragma once
+
+#include "panel.h"
+
+namespace quivo::panel {
+
+/// Box 1011 clicked: the A group follows its tick, then its off-condition.
+void OnBnClickedCheckARelay(Panel& panel);
+/// List 1015 changed: the A set time applies only to "設定時間が経過したらリレーOFF".
+void OnCbnSelchangeComboAOff(Panel& panel);
+/// Box 1021 clicked.
+void OnBnClickedCheckBRelay(Panel& panel);
+/// List 1025 changed.
+void OnCbnSelchangeComboBOff(Panel& panel);
+/// Box 1031 clicked.
+void OnBnClickedCheckCRelay(Panel& panel);
+/// List 1037 changed: any selection but the first (also none) enables the C set time.
+void OnCbnSelchangeComboCOff(Panel& panel);
+/// List 1035 changed: no control depends on it.
+void OnCbnSelchangeComboCOn(Panel& panel);
+/// Box 1042 clicked.
+void OnBnClickedCheckBuzzer(Panel& panel);
+/// List 1048 changed: the two timed sounding conditions enable the buzzer set time.
+void OnCbnSelchangeComboBuzzer(Panel& panel);
+/// Box 1047 clicked.
+void OnBnClickedCheckRecord(Panel& panel);
+
+}  // namespace quivo::panel
