@@ -1,0 +1,20 @@
+// The two conversions between the panel's controls and settings text.
+#pragma once
+
+#include <string>
+
+#include "panel.h"
+
+namespace quivo::settings {
+
+/// The seventeen settings lines ("ASI,45\n" ... "BZC,1\n") from the controls as they are
+/// now, enabled or not. Changes no control.
+/// A millisecond list without a selection counts as 0 ms, so the set time keeps its whole
+/// seconds; a list without a selection otherwise enters the arithmetic as position -1.
+std::string BuildSettingsText(const panel::Panel& panel);
+
+/// Applies one line (without its line end) to the controls: a line whose key is none of the
+/// seventeen, matched exactly, changes nothing. A code key also runs its group's enabling.
+void ApplySettingsLine(panel::Panel& panel, std::string line);
+
+}  // namespace quivo::settings

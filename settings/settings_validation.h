@@ -1,0 +1,14 @@
+// The check of the panel's combination before it is written to the unit.
+#pragma once
+
+#include "message_boxes.h"
+#include "panel.h"
+
+namespace quivo::settings {
+
+/// Tests the unit's rules in order on the controls as they are now. The first broken rule
+/// is shown in a "警告" box with an OK button and the result is false; true when every
+/// rule holds (no box shown). Changes no control.
+bool ValidateSettings(const panel::Panel& panel, panel::MessageBoxes& boxes);
+
+}  // namespace quivo::settings

@@ -1,0 +1,61 @@
+// The shared panel cases on the in-memory panel, and what only it has to show.
+#include <gtest/gtest.h>
+
+#include "headless_panel.h"
+#include "panel_cases.h"
+#include "start_state.h"
+
+namespace quivo::panel {
+namespace {
+
+struct HeadlessFactory {
+    static std::shared_ptr<Panel> Make()
+    {
+        auto panel = std::make_shared<HeadlessPanel>();
+        ApplyStartState(*panel);
+        return panel;
+    }
+};
+
+using namespace cases;
+INSTANTIATE_TYPED_TEST_SUITE_P(Headless, PanelRules, HeadlessFactory);
+
+TEST(HeadlessPanel, SelectionOutsideTheListLeavesNoSelection)
+{
+    HeadlessPanel panel;
+    for (int position : {-1, 70, 1000, -5}) {
+        panel.SetSelection(ControlId::AIntensityList, 3);
+        panel.SetSelection(ControlId::AIntensityList, position);
+        EXPECT_EQ(panel.Selection(ControlId::AIntensityList), -1) << position;
+        EXPECT_EQ(panel.Text(ControlId::AIntensityList), "");
+    }
+}
+
+TEST(HeadlessPanel, SpinReadsTheIntegerItsFieldHolds)
+{
+    HeadlessPanel panel;
+    struct Case {
+        const char* text;
+        std::int32_t relay;
+        std::int32_t buzzer;
+    };
+    for (const Case& c : std::vector<Case>{{"", 0, 1}, {"42", 42, 42}, {" 7x", 7, 7}, {"999999", 604800, 604800}, {"-3", 0, 1}}) {
+        panel.SetText(ControlId::ASetTimeEdit, c.text);
+        panel.SetText(ControlId::BuzzerSetTimeEdit, c.text);
+        EXPECT_EQ(panel.SpinPosition(ControlId::ASetTimeSpin), c.relay) << c.text;
+        EXPECT_EQ(panel.SpinPosition(ControlId::BuzzerSetTimeSpin), c.buzzer) << c.text;
+    }
+}
+
+TEST(HeadlessPanel, NewItemsLeaveNoSelection)
+{
+    HeadlessPanel panel;
+    panel.SetItems(ControlId::PortList, {"/dev/ttyUSB0", "/dev/ttyS0"});
+    EXPECT_EQ(panel.Selection(ControlId::PortList), -1);
+    EXPECT_EQ(panel.Text(ControlId::PortList), "");
+    panel.SetSelection(ControlId::PortList, 1);
+    EXPECT_EQ(panel.Text(ControlId::PortList), "/dev/ttyS0");
+}
+
+}  // namespace
+}  // namespace quivo::panel

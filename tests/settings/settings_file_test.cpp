@@ -1,0 +1,204 @@
+// Splitting and formatting settings lines, and settings files on disk.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <csignal>
+#include <cerrno>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "settings_file.h"
+#include "text_file.h"
+
+namespace quivo::settings {
+namespace {
+
+TEST(SplitSettingsLine, Cases)
+{
+    struct Case {
+        const char* line;
+        const char* key;
+        std::int32_t value;
+    };
+    const std::vector<Case> cases = {
+        {"ASI,45", "ASI", 45},
+        {"ASI, 45", "ASI", 45},
+        {"ASI,\t-12", "ASI", -12},
+        {"ASI,+7", "ASI", 7},
+        {"ASI,45,99", "ASI", 45},
+        {"ASI,4.5", "ASI", 4},
+        {"ASI,abc", "ASI", 0},
+        {"ASI,", "ASI", 0},
+        {"ASI", "ASI", 0},
+        {"", "", 0},
+        {" ASI ,3", " ASI ", 3},
+        {"ASI,99999999999", "ASI", 2147483647},
+        {"ASI,-99999999999", "ASI", -2147483647 - 1},
+        {"ASI,2147483648", "ASI", 2147483647},
+        {"ASI,-2147483648", "ASI", -2147483647 - 1},
+        {"ASI,- 5", "ASI", 0},
+    };
+    for (const Case& c : cases) {
+        const SettingsLine split = SplitSettingsLine(c.line);
+        EXPECT_EQ(split.key, c.key) << c.line;
+        EXPECT_EQ(split.value, c.value) << c.line;
+    }
+}
+
+TEST(SettingsText, LinesAndDiskLineEnds)
+{
+    EXPECT_EQ(FormatSettingsLine("BZC", 1), "BZC,1\n");
+    EXPECT_EQ(FormatSettingsLine("ART", -128), "ART,-128\n");
+    EXPECT_EQ(ToDiskLineEnds("A,1\nB,2\n"), "A,1\r\nB,2\r\n");
+}
+
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("quivo-text-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string Path(const char* name) const { return (dir_ / name).string(); }
+
+    static std::string Contents(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    static void Put(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    static std::vector<std::string> Lines(const std::string& path)
+    {
+        TextFileReader reader;
+        EXPECT_TRUE(reader.Open(path));
+        std::vector<std::string> lines;
+        std::string line;
+        while (reader.ReadLine(line) == ReadStatus::Line)
+            lines.push_back(line);
+        return lines;
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(TextFileTest, ReadsCrLfLfAndALastLineWithoutEnd)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"crlf", "A,1\r\nB,2\r\n", {"A,1", "B,2"}},
+        {"lf", "A,1\nB,2\n", {"A,1", "B,2"}},
+        {"last line without end", "A,1\nB,2", {"A,1", "B,2"}},
+        {"blank lines kept", "A,1\n\r\n\nB,2\n", {"A,1", "", "", "B,2"}},
+        {"lone cr stays in the line", "A,1\rB,2\n", {"A,1\rB,2"}},
+        {"empty file", "", {}},
+    };
+    for (const Case& c : cases) {
+        Put(Path("in.csv"), c.bytes);
+        EXPECT_EQ(Lines(Path("in.csv")), c.lines) << c.name;
+    }
+}
+
+TEST_F(TextFileTest, ReadsLinesLongerThanOneChunk)
+{
+    const std::string longLine(10000, 'x');
+    Put(Path("long.csv"), "A,1\n" + longLine + "\nB,2");
+    EXPECT_EQ(Lines(Path("long.csv")), (std::vector<std::string>{"A,1", longLine, "B,2"}));
+}
+
+TEST_F(TextFileTest, WritesCrLfAndEmptiesAnOldFile)
+{
+    Put(Path("out.csv"), std::string(500, 'z'));
+    EXPECT_EQ(WriteTextFile(Path("out.csv"), "A,1\nB,2\n").result, WriteResult::Written);
+    EXPECT_EQ(Contents(Path("out.csv")), "A,1\r\nB,2\r\n");
+}
+
+TEST_F(TextFileTest, OpenFailures)
+{
+    std::filesystem::create_directory(Path("a-directory"));
+    EXPECT_EQ(WriteTextFile(Path("a-directory"), "A,1\n").result, WriteResult::OpenFailed);
+    EXPECT_EQ(WriteTextFile(Path("missing/out.csv"), "A,1\n").result, WriteResult::OpenFailed);
+    TextFileReader reader;
+    EXPECT_FALSE(reader.Open(Path("missing.csv")));
+    EXPECT_NE(reader.error(), 0);
+}
+
+TEST_F(TextFileTest, FileHeldByAnotherProgramDoesNotOpenAndIsNotEmptied)
+{
+    Put(Path("held.csv"), "A,1\r\n");
+    const int holder = ::open(Path("held.csv").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    TextFileReader reader;
+    EXPECT_FALSE(reader.Open(Path("held.csv")));
+    EXPECT_EQ(WriteTextFile(Path("held.csv"), "B,2\n").result, WriteResult::OpenFailed);
+    EXPECT_EQ(Contents(Path("held.csv")), "A,1\r\n");
+    ::close(holder);
+}
+
+TEST_F(TextFileTest, ReplaceWritesANewFileAndLeavesNoTemporary)
+{
+    Put(Path("old.csv"), "OLD,1\r\n");
+    ASSERT_EQ(ReplaceTextFile(Path("old.csv"), "A,1\n").result, WriteResult::Written);
+    EXPECT_EQ(Contents(Path("old.csv")), "A,1\r\n");
+    ASSERT_EQ(ReplaceTextFile(Path("new.csv"), "B,2\n").result, WriteResult::Written);
+    EXPECT_EQ(Contents(Path("new.csv")), "B,2\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);
+}
+
+// A file size limit makes the system refuse the write part way, as a full disk does,
+// also for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(TextFileTest, ReplaceThatFailsPartWayKeepsTheOldFile)
+{
+    Put(Path("keep.csv"), "OLD,1\r\n");
+    WriteOutcome outcome;
+    {
+        FileSizeLimit limit(8);
+        outcome = ReplaceTextFile(Path("keep.csv"), "ASI,45\nBSI,25\nCSI,14\n");
+    }
+    EXPECT_EQ(outcome.result, WriteResult::WriteFailed);
+    EXPECT_EQ(outcome.error, EFBIG);
+    EXPECT_EQ(Contents(Path("keep.csv")), "OLD,1\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "no temporary left behind";
+}
+
+}  // namespace
+}  // namespace quivo::settings

@@ -1,0 +1,134 @@
+// The rules checked before a write, in their order, each with its message.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "headless_panel.h"
+#include "option_enabling.h"
+#include "panel_binding.h"
+#include "settings_validation.h"
+#include "start_state.h"
+
+namespace quivo::settings {
+namespace {
+
+using panel::ControlId;
+
+struct Shown {
+    std::string text;
+    std::string caption;
+    panel::BoxButtons buttons;
+};
+
+class RecordingBoxes : public panel::MessageBoxes {
+public:
+    panel::BoxAnswer Show(const std::string& text, const std::string& caption, panel::BoxButtons buttons) override
+    {
+        shown.push_back({text, caption, buttons});
+        return panel::BoxAnswer::Ok;
+    }
+    std::vector<Shown> shown;
+};
+
+// A set-time field can hold 0 seconds in the buzzer group only if a value below its range
+// got in; this panel lets a case say so.
+class ZeroBuzzerSecondsPanel : public panel::HeadlessPanel {
+public:
+    std::int32_t SpinPosition(ControlId spin) const override
+    {
+        return spin == ControlId::BuzzerSetTimeSpin ? 0 : HeadlessPanel::SpinPosition(spin);
+    }
+};
+
+void Apply(panel::Panel& p, const std::vector<const char*>& lines)
+{
+    for (const char* line : lines)
+        ApplySettingsLine(p, line);
+}
+
+struct RuleCase {
+    const char* name;
+    std::vector<const char*> lines;  // applied to the start state
+    const char* message;                       // nullptr: passes
+    bool zeroBuzzerSeconds = false;
+};
+
+TEST(ValidateSettings, RulesInOrder)
+{
+    const std::vector<RuleCase> cases = {
+        {"start state passes", {}, nullptr},
+        {"A 1.9 over C 1.4 passes", {"ASI,19"}, nullptr},
+        {"A 1.8 over C 1.4 fails 1.1", {"ASI,18"}, "[A警報リレー]A警報震度はC解除震度より0.5以上大きくして下さい"},
+        {"A not used may lie below C", {"APR,0", "ASI,12", "BZC,0"}, nullptr},
+        {"A set time 0 s 0 ms fails 1.2", {"APR,2", "ART,0"}, "[A警報リレー]A警報リレーの設定時間を0より大きくして下さい"},
+        {"A set time 0 s 100 ms passes", {"APR,2", "ART,13"}, nullptr},
+        {"A set time 0 only matters for the timed condition", {"APR,1", "ART,0"}, nullptr},
+        {"B 1.8 over C 1.4 fails 2.1", {"BPR,1", "BSI,18"}, "[B警報リレー]B警報震度はC解除震度より0.5以上大きくして下さい"},
+        {"B set time 0 fails 2.2", {"BPR,2", "BRT,0"}, "[B警報リレー]B警報リレーの設定時間を0より大きくして下さい"},
+        {"C after A with A unused fails 3.1 even with B used",
+         {"APR,0", "BZC,0", "BPR,1", "CPR,1"}, "[C解除リレー]A警報リレーが使用されていません"},
+        {"C after B with B unused fails 3.2", {"CPR,2"}, "[C解除リレー]B警報リレーが使用されていません"},
+        {"C set time 0 fails 3.3", {"CPR,3", "CRT,0"}, "[C解除リレー]C解除リレーの設定時間を0より大きくして下さい"},
+        {"C equal to recording end fails 4 though neither is used",
+         {"CPR,0", "DPR,0", "CSI,12", "ESI,12"}, "[C解除リレー]C解除震度は記録終了震度より大きくして下さい"},
+        {"C above recording end passes", {"CSI,12", "ESI,11", "DSI,16"}, nullptr},
+        {"recording start 1.4 over end 1.0 fails 5", {"DSI,14"}, "[記録動作]記録開始震度は記録終了震度より0.5以上大きくして下さい"},
+        {"recording start 1.5 over end 1.0 passes", {"DSI,15"}, nullptr},
+        {"recording unused skips rule 5", {"DPR,0", "DSI,14"}, nullptr},
+        {"buzzer after A with A unused fails 6.2", {"APR,0"}, "[ブザー]A警報リレーが使用されていません"},
+        {"buzzer timed after A with A unused fails 6.2", {"APR,0", "BZC,3"}, "[ブザー]A警報リレーが使用されていません"},
+        {"buzzer after B with B unused fails 6.3", {"BZC,2"}, "[ブザー]B警報リレーが使用されていません"},
+        {"buzzer after B with B used passes", {"BZC,4", "BPR,1"}, nullptr},
+        {"buzzer 0 s timed after B, B unused: rule 6.1 comes first",
+         {"BZC,4"}, "[ブザー]ブザーの設定時間を0より大きくして下さい", true},
+        {"buzzer 0 s while sounding with A is no fault", {"BZC,1"}, nullptr, true},
+        {"several broken: only the first is shown",
+         {"ASI,18", "BPR,2", "BRT,0", "DSI,11"}, "[A警報リレー]A警報震度はC解除震度より0.5以上大きくして下さい"},
+    };
+    for (const RuleCase& c : cases) {
+        std::unique_ptr<panel::HeadlessPanel> panel =
+            c.zeroBuzzerSeconds ? std::make_unique<ZeroBuzzerSecondsPanel>() : std::make_unique<panel::HeadlessPanel>();
+        panel::ApplyStartState(*panel);
+        Apply(*panel, c.lines);
+        const std::string before = BuildSettingsText(*panel);
+        RecordingBoxes boxes;
+        const bool passed = ValidateSettings(*panel, boxes);
+        EXPECT_EQ(passed, c.message == nullptr) << c.name;
+        if (c.message == nullptr) {
+            EXPECT_TRUE(boxes.shown.empty()) << c.name;
+        } else {
+            ASSERT_EQ(boxes.shown.size(), 1u) << c.name;
+            EXPECT_EQ(boxes.shown[0].text, c.message) << c.name;
+            EXPECT_EQ(boxes.shown[0].caption, "警告") << c.name;
+            EXPECT_EQ(boxes.shown[0].buttons, panel::BoxButtons::Ok) << c.name;
+        }
+        EXPECT_EQ(BuildSettingsText(*panel), before) << c.name << ": the check changes no control";
+    }
+}
+
+TEST(ValidateSettings, AfterCorrectingTheFirstRuleTheNextIsShown)
+{
+    panel::HeadlessPanel panel;
+    panel::ApplyStartState(panel);
+    Apply(panel, {"ASI,18", "DSI,11"});
+    RecordingBoxes boxes;
+    EXPECT_FALSE(ValidateSettings(panel, boxes));
+    ApplySettingsLine(panel, "ASI,45");
+    EXPECT_FALSE(ValidateSettings(panel, boxes));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, "[記録動作]記録開始震度は記録終了震度より0.5以上大きくして下さい");
+}
+
+TEST(ValidateSettings, ListsWithoutSelectionEnterAsMinusOne)
+{
+    // An A intensity without a selection is position -1, far "above" any C threshold;
+    // a C off-condition without a selection matches none of the tested positions.
+    panel::HeadlessPanel panel;
+    panel::ApplyStartState(panel);
+    Apply(panel, {"ASI,80", "CPR,5", "CRT,0"});
+    RecordingBoxes boxes;
+    EXPECT_TRUE(ValidateSettings(panel, boxes)) << (boxes.shown.empty() ? "" : boxes.shown[0].text);
+}
+
+}  // namespace
+}  // namespace quivo::settings
