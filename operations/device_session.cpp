@@ -1,0 +1,46 @@
+// What every operation on the unit shares.
+#include "device_session.h"
+
+namespace quivo::operations {
+
+link::PortConfig DevicePortConfig(const panel::Panel& panel)
+{
+    link::PortConfig config;
+    config.portName = panel.Text(panel::ControlId::PortList);
+    config.baudRate = 115200;
+    config.byteSize = 8;
+    config.parity = 0;
+    config.stopBits = 0;
+    config.parityCheck = 0;
+    return config;
+}
+
+PortSession::~PortSession()
+{
+    if (openCalled_)
+        port_.ClosePort();
+}
+
+bool PortSession::Open(const panel::Panel& panel)
+{
+    openCalled_ = true;
+    return port_.OpenPort(DevicePortConfig(panel));
+}
+
+void ShowDeviceError(DialogContext& context, protocol::DeviceError error, protocol::DeviceOperation operation)
+{
+    context.boxes.Show(protocol::DeviceErrorMessages(error), protocol::DeviceErrorCaption(operation),
+                       panel::BoxButtons::Ok);
+}
+
+bool AskYes(DialogContext& context, const std::string& question, const std::string& caption)
+{
+    return context.boxes.Show(question, caption, panel::BoxButtons::YesNo) == panel::BoxAnswer::Yes;
+}
+
+void ShowNotice(DialogContext& context, const std::string& text, const std::string& caption)
+{
+    context.boxes.Show(text, caption, panel::BoxButtons::Ok);
+}
+
+}  // namespace quivo::operations

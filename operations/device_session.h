@@ -1,0 +1,42 @@
+// What every operation on the unit shares: the port named by the port list, opened for
+// the length of one operation, and the way a failure is told to the user.
+#pragma once
+
+#include <string>
+
+#include "device_error_messages.h"
+#include "dialog_context.h"
+#include "serial_port.h"
+
+namespace quivo::operations {
+
+/// The port configuration every operation uses: the port list's text at 115200 baud, 8N1.
+link::PortConfig DevicePortConfig(const panel::Panel& panel);
+
+/// Closes the port when the operation ends, on every path, also after a failed open
+/// (a failed open can leave the port half open).
+class PortSession {
+public:
+    explicit PortSession(link::SerialPort& port) : port_(port) {}
+    ~PortSession();
+    PortSession(const PortSession&) = delete;
+    PortSession& operator=(const PortSession&) = delete;
+
+    /// Opens the port named by the port list.
+    bool Open(const panel::Panel& panel);
+
+private:
+    link::SerialPort& port_;
+    bool openCalled_ = false;
+};
+
+/// Shows a failure's fixed message under the operation's caption, with an OK button.
+void ShowDeviceError(DialogContext& context, protocol::DeviceError error, protocol::DeviceOperation operation);
+
+/// Asks a Yes/No question; true only for Yes.
+bool AskYes(DialogContext& context, const std::string& question, const std::string& caption);
+
+/// Shows an OK box.
+void ShowNotice(DialogContext& context, const std::string& text, const std::string& caption);
+
+}  // namespace quivo::operations

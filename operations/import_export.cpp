@@ -1,0 +1,64 @@
+// Loading the panel from a settings file the user picks, and saving it to one.
+#include "import_export.h"
+
+#include "device_session.h"
+#include "panel_binding.h"
+#include "text_file.h"
+
+namespace quivo::operations {
+namespace {
+
+constexpr const char* kImportCaption = "OnBnClickedButtonImport";
+constexpr const char* kExportCaption = "OnBnClickedButtonExport";
+constexpr const char* kCannotOpen = "ファイルが開けませんでした。";
+
+}  // namespace
+
+void OnBnClickedButtonImport(DialogContext& context)
+{
+    const auto path = context.files.Choose({panel::FileDialogKind::Open, "名前を付けて保存:インポート",
+                                            context.startDirectory});
+    if (!path)
+        return;
+    settings::TextFileReader reader;
+    if (!reader.Open(*path)) {
+        ShowNotice(context, kCannotOpen, kImportCaption);
+        return;
+    }
+    std::string line;
+    settings::ReadStatus status;
+    while ((status = reader.ReadLine(line)) == settings::ReadStatus::Line)
+        settings::ApplySettingsLine(context.panel, line);
+    reader.Close();
+    // Lines applied before a read error stay applied; the user learns the file was cut short.
+    if (status == settings::ReadStatus::Error) {
+        ShowNotice(context, "ファイルの読み込み中にエラーが発生しました。\n" + settings::SystemErrorText(reader.error()),
+                   kImportCaption);
+        return;
+    }
+    ShowNotice(context, "インポートが完了しました。", kImportCaption);
+}
+
+void OnBnClickedButtonExport(DialogContext& context)
+{
+    const auto path = context.files.Choose({panel::FileDialogKind::Save, "名前を付けて保存:エクスポート",
+                                            context.startDirectory});
+    if (!path)
+        return;
+    const settings::WriteOutcome outcome =
+        settings::ReplaceTextFile(*path, settings::BuildSettingsText(context.panel));
+    switch (outcome.result) {
+    case settings::WriteResult::OpenFailed:
+        ShowNotice(context, kCannotOpen, kExportCaption);
+        return;
+    case settings::WriteResult::WriteFailed:
+        ShowNotice(context, "ファイルの書き込み中にエラーが発生しました。\n" + settings::SystemErrorText(outcome.error),
+                   kExportCaption);
+        return;
+    case settings::WriteResult::Written:
+        ShowNotice(context, "エクスポートが完了しました。", kExportCaption);
+        return;
+    }
+}
+
+}  // namespace quivo::operations

@@ -1,0 +1,15 @@
+// Loading the panel from a settings file the user picks, and saving it to one.
+#pragma once
+
+#include "dialog_context.h"
+
+namespace quivo::operations {
+
+/// Button 1007 "インポート": applies every line of the chosen file to the panel, in order.
+void OnBnClickedButtonImport(DialogContext& context);
+
+/// Button 1008 "エクスポート": writes the seventeen settings lines to the chosen file. An
+/// existing file is replaced only once the new one is complete.
+void OnBnClickedButtonExport(DialogContext& context);
+
+}  // namespace quivo::operations
