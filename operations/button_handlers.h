@@ -1,0 +1,15 @@
+// Which operation each push button of the panel runs.
+#pragma once
+
+#include "control_id.h"
+#include "dialog_context.h"
+
+namespace quivo::operations {
+
+using ButtonHandler = void (*)(DialogContext&);
+
+/// The operation behind a device, file or test button; nullptr for a button without one
+/// (the quit button has its own path, OnBnClickedOk, because it can end the dialog).
+ButtonHandler OperationOfButton(panel::ControlId button);
+
+}  // namespace quivo::operations

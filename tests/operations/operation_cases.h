@@ -1,0 +1,640 @@
+// Every operation of the main dialog, end to end against a simulated unit on a real
+// pseudo-terminal. A test binary instantiates the cases with a harness factory type:
+//   static std::unique_ptr<OperationHarness> Make();  // a dialog in its start state
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sys/resource.h>
+#include <csignal>
+#include <unistd.h>
+
+#include "operation_harness.h"
+#include "panel_binding.h"
+#include "settings_file.h"
+#include "simulated_unit.h"
+
+namespace quivo::operations::testing {
+
+using panel::BoxAnswer;
+using panel::BoxButtons;
+using panel::ControlId;
+using sim::Fault;
+using namespace std::chrono_literals;
+
+inline const char* kStartText =
+    "ASI,45\nBSI,25\nCSI,14\nDSI,25\nESI,10\nAJT,10\nBJT,10\nCJT,10\nART,7680\nBRT,7680\nCRT,7680\n"
+    "BZT,7680\nAPR,1\nBPR,0\nCPR,0\nDPR,1\nBZC,1\n";
+
+inline std::string FileContents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+template <class Factory>
+class OperationCases : public ::testing::Test {
+protected:
+    // Each case works in a folder of its own: the operations write into the current directory.
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        home_ = std::filesystem::current_path();
+        workDir_ = home_ / (std::string(info->name()) + "." + std::to_string(::getpid()));
+        std::filesystem::remove_all(workDir_);
+        std::filesystem::create_directories(workDir_);
+        std::filesystem::current_path(workDir_);
+        ASSERT_TRUE(unit_.Start());
+        // The unit holds values other than the panel's, so that a read shows.
+        for (auto [key, value] : std::vector<std::pair<const char*, int>>{
+                 {"ASI", 50}, {"BSI", 55}, {"CSI", 20}, {"DSI", 30}, {"ESI", 15}, {"AJT", 30}, {"BJT", 20},
+                 {"CJT", 90}, {"ART", 320}, {"BRT", 141}, {"CRT", 7706}, {"BZT", 256}, {"APR", 2}, {"BPR", 3},
+                 {"CPR", 4}, {"DPR", 0}, {"BZC", 4}})
+            unit_.SetParameter(key, value);
+        unit_.SetMaxIntensity(52);
+        unit_.SetHistory({{52, 1}, {31, 3}, {80, 0}});
+        dialog_ = Factory::Make();
+        SelectPort(unit_.DevicePath());
+    }
+
+    void SelectPort(const std::string& path)
+    {
+        dialog_->Panel().SetItems(ControlId::PortList, path.empty() ? std::vector<std::string>{}
+                                                                    : std::vector<std::string>{path});
+        dialog_->Panel().SetSelection(ControlId::PortList, 0);
+    }
+
+    void TearDown() override
+    {
+        std::filesystem::current_path(home_);
+        std::filesystem::remove_all(workDir_);
+    }
+
+    panel::Panel& P() { return dialog_->Panel(); }
+    std::vector<ShownBox>& Boxes() { return dialog_->boxes.shown; }
+    std::string Settings() { return settings::BuildSettingsText(P()); }
+    void Answer(std::initializer_list<BoxAnswer> answers) { dialog_->boxes.answers.assign(answers); }
+
+    void ExpectOnlyBox(const std::string& text, const std::string& caption, const char* context)
+    {
+        ASSERT_EQ(Boxes().size(), 1u) << context;
+        EXPECT_EQ(Boxes()[0].text, text) << context;
+        EXPECT_EQ(Boxes()[0].caption, caption) << context;
+        EXPECT_EQ(Boxes()[0].buttons, BoxButtons::Ok) << context;
+    }
+
+    void ExpectIdle()
+    {
+        EXPECT_FALSE(dialog_->PortOpen());
+        EXPECT_FALSE(dialog_->NoticeVisible());
+        EXPECT_TRUE(dialog_->DialogEnabled());
+    }
+
+    std::vector<std::string> Commands() { return unit_.ReceivedCommands(); }
+
+    std::filesystem::path home_;
+    std::filesystem::path workDir_;
+    sim::SimulatedUnit unit_;
+    std::unique_ptr<OperationHarness> dialog_;
+};
+
+TYPED_TEST_SUITE_P(OperationCases);
+
+TYPED_TEST_P(OperationCases, ReadAnsweredNoTouchesNothing)
+{
+    this->Answer({BoxAnswer::No});
+    this->dialog_->Click(ControlId::DownloadButton);
+    this->ExpectIdle();
+    ASSERT_EQ(this->Boxes().size(), 1u);
+    EXPECT_EQ(this->Boxes()[0].text, "開始しますか?");
+    EXPECT_EQ(this->Boxes()[0].caption, "装置からの読み込み");
+    EXPECT_EQ(this->Boxes()[0].buttons, BoxButtons::YesNo);
+    EXPECT_TRUE(this->Boxes()[0].noticeVisible) << "the question comes while the notice is up";
+    EXPECT_FALSE(this->Boxes()[0].dialogEnabled);
+    EXPECT_TRUE(this->unit_.ReceivedText().empty());
+    EXPECT_FALSE(std::filesystem::exists("~download.txt"));
+    EXPECT_EQ(this->Settings(), kStartText);
+}
+
+TYPED_TEST_P(OperationCases, ReadLoadsParametersHistoryAndLog)
+{
+    this->dialog_->Click(ControlId::DownloadButton);
+    this->ExpectIdle();
+    ASSERT_EQ(this->Boxes().size(), 2u);
+    const ShownBox& done = this->Boxes()[1];
+    EXPECT_EQ(done.text, "読み込みが完了しました");
+    EXPECT_EQ(done.caption, "装置からの読み込み");
+    EXPECT_EQ(done.buttons, BoxButtons::Ok);
+    EXPECT_FALSE(done.noticeVisible) << "the notice is hidden before the completion message";
+    EXPECT_FALSE(done.dialogEnabled) << "the dialog is usable only after the message";
+    EXPECT_TRUE(done.portOpen);
+
+    EXPECT_EQ(this->Settings(),
+              "ASI,50\nBSI,55\nCSI,20\nDSI,30\nESI,15\nAJT,30\nBJT,20\nCJT,90\nART,320\nBRT,141\nCRT,7706\n"
+              "BZT,256\nAPR,2\nBPR,3\nCPR,4\nDPR,0\nBZC,4\n");
+    EXPECT_FALSE(this->P().Enabled(ControlId::RecordStartList)) << "the groups' enabling ran";
+    EXPECT_TRUE(this->P().Enabled(ControlId::ASetTimeEdit));
+    EXPECT_EQ(this->P().Text(ControlId::MaxIntensityBox), "5.2\n");
+    EXPECT_EQ(this->P().Rows(ControlId::HistoryList),
+              (std::vector<std::vector<std::string>>{{"1\n", "5.2\n", "A"}, {"2\n", "3.1\n", "A, B"}}));
+
+    EXPECT_EQ(FileContents("~download.txt"),
+              "ASI,50\r\nBSI,55\r\nCSI,20\r\nDSI,30\r\nESI,15\r\nAJT,30\r\nBJT,20\r\nCJT,90\r\nART,320\r\n"
+              "BRT,141\r\nCRT,7706\r\nBZT,256\r\nAPR,2\r\nBPR,3\r\nCPR,4\r\nDPR,0\r\nBZC,4\r\n");
+    const std::string log = FileContents("kv2093.log");
+    EXPECT_EQ(log.find("32h"), 0u) << "ASI's reply comes first: " << log;
+    EXPECT_LT(log.find("140h"), log.find("8Dh")) << "ART before BRT";
+    EXPECT_EQ(std::count(log.begin(), log.end(), '>'), 17);
+
+    ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
+    const auto commands = this->Commands();
+    ASSERT_EQ(commands.size(), 20u);
+    EXPECT_EQ(commands[0], "\x03");
+    EXPECT_EQ(commands[1], "ASI R");
+    EXPECT_EQ(commands[17], "BZC R");
+    EXPECT_EQ(commands[18], "HIST");
+    EXPECT_EQ(commands[19], "EXIT");
+}
+
+TYPED_TEST_P(OperationCases, RefusalsAndSilenceUnderEachCaption)
+{
+    struct FaultCase {
+        Fault fault;
+        const char* message;
+    };
+    const std::vector<FaultCase> faults = {
+        {Fault::RefuseCalibrating, "装置がキャリブレーション中です。"},
+        {Fault::RefuseBusy, "装置が操作状態、又はスリープ状態です"},
+        {Fault::RefuseAlarm, "装置が警報動作中です"},
+        {Fault::Silent, "装置のPCモードへの移行に失敗しました。\n装置の電源やケーブルを確認して下さい。"},
+    };
+    struct OperationCase {
+        ControlId button;
+        const char* caption;
+        int questions;
+    };
+    const std::vector<OperationCase> operations = {
+        {ControlId::DownloadButton, "OnBnClickedButtonDownload", 1},
+        {ControlId::UploadButton, "Upload", 1},
+        {ControlId::ClearMaxButton, "OnBnClickedButtonClrSeismic", 0},
+        {ControlId::DeleteHistoryButton, "OnBnClickedButtonDelHist", 0},
+        {ControlId::ATestRunButton, "OnBnClickedButtonAClose", 1},
+        {ControlId::BuzzerTestRunButton, "OnBnClickedButtonCClose", 1},
+    };
+    this->P().SetText(ControlId::MaxIntensityBox, "4.4\n");
+    for (const FaultCase& f : faults) {
+        for (const OperationCase& op : operations) {
+            this->unit_.ClearFaults();
+            this->unit_.SetFault("ETX", f.fault);
+            this->Boxes().clear();
+            this->unit_.ClearReceived();
+            this->dialog_->Click(op.button);
+            const std::string context = std::string(op.caption) + " / " + f.message;
+            ASSERT_EQ(this->Boxes().size(), static_cast<std::size_t>(op.questions + 1)) << context;
+            const ShownBox& error = this->Boxes().back();
+            EXPECT_EQ(error.text, f.message) << context;
+            EXPECT_EQ(error.caption, op.caption) << context;
+            EXPECT_EQ(error.buttons, BoxButtons::Ok) << context;
+            EXPECT_TRUE(error.portOpen) << context << ": the box comes before the port is closed";
+            this->ExpectIdle();
+            EXPECT_EQ(this->Settings(), kStartText) << context;
+            EXPECT_EQ(this->P().Text(ControlId::MaxIntensityBox), "4.4\n") << context;
+            EXPECT_TRUE(this->P().Enabled(ControlId::ATestRunButton)) << context;
+            EXPECT_FALSE(this->P().Enabled(ControlId::ATestStopButton)) << context;
+            EXPECT_EQ(this->Commands(), std::vector<std::string>{"\x03"}) << context << ": nothing after the refusal";
+        }
+    }
+}
+
+TYPED_TEST_P(OperationCases, MissingPortFailsToOpen)
+{
+    this->SelectPort("");
+    this->dialog_->Click(ControlId::DownloadButton);
+    ASSERT_EQ(this->Boxes().size(), 2u);
+    EXPECT_EQ(this->Boxes()[1].text,
+              "COMポートが開けませんでした。\n変換ケーブルを使用している場合は接続を確認してください。");
+    EXPECT_EQ(this->Boxes()[1].caption, "OnBnClickedButtonDownload");
+    this->ExpectIdle();
+
+    this->Boxes().clear();
+    this->SelectPort("/dev/quivo-no-such-port");
+    this->dialog_->Click(ControlId::PcExitButton);
+    ASSERT_EQ(this->Boxes().size(), 1u);
+    EXPECT_EQ(this->Boxes()[0].caption, "OnBnClickedButtonPcExit");
+    EXPECT_EQ(this->Boxes()[0].text,
+              "COMポートが開けませんでした。\n変換ケーブルを使用している場合は接続を確認してください。");
+}
+
+TYPED_TEST_P(OperationCases, ReadFailures)
+{
+    struct Case {
+        const char* name;
+        std::function<void(sim::SimulatedUnit&)> inject;
+        const char* message;
+        bool newParameters;
+    };
+    const std::string communication =
+        "通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n「PCモード解除」をクリックしてください。";
+    const std::vector<Case> cases = {
+        {"tenth read unanswered", [](sim::SimulatedUnit& u) { u.SetFault("BRT R", Fault::Silent); },
+         communication.c_str(), false},
+        {"tenth read garbage", [](sim::SimulatedUnit& u) { u.SetFault("BRT R", Fault::Garbage); },
+         communication.c_str(), false},
+        {"history unanswered", [](sim::SimulatedUnit& u) { u.SetFault("HIST", Fault::Silent); },
+         communication.c_str(), true},
+        {"history flood", [](sim::SimulatedUnit& u) { u.SetFault("HIST", Fault::Flood); }, communication.c_str(),
+         true},
+    };
+    for (const Case& c : cases) {
+        this->dialog_ = TypeParam::Make();
+        this->SelectPort(this->unit_.DevicePath());
+        this->unit_.ClearFaults();
+        this->unit_.ClearReceived();
+        this->P().SetText(ControlId::MaxIntensityBox, "1.1\n");
+        this->P().AppendRow(ControlId::HistoryList, {"1\n", "1.1\n", "B"});
+        c.inject(this->unit_);
+        this->dialog_->Click(ControlId::DownloadButton);
+        ASSERT_EQ(this->Boxes().size(), 2u) << c.name;
+        EXPECT_EQ(this->Boxes()[1].text, c.message) << c.name;
+        EXPECT_EQ(this->Boxes()[1].caption, "OnBnClickedButtonDownload") << c.name;
+        EXPECT_TRUE(this->Boxes()[1].noticeVisible) << c.name << ": the notice stays behind an error";
+        this->ExpectIdle();
+        EXPECT_EQ(this->Settings().substr(0, 7), c.newParameters ? "ASI,50\n" : "ASI,45\n") << c.name;
+        EXPECT_EQ(this->P().Text(ControlId::MaxIntensityBox), "1.1\n") << c.name << ": old history kept";
+        EXPECT_EQ(this->P().Rows(ControlId::HistoryList).size(), 1u) << c.name;
+        const auto commands = this->Commands();
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), "EXIT"), 0) << c.name << ": PC mode is not left";
+        EXPECT_FALSE(std::filesystem::exists("~download.txt") && !c.newParameters) << c.name;
+        std::filesystem::remove("~download.txt");
+    }
+}
+
+TYPED_TEST_P(OperationCases, ReadWithTheLineDeadBeforeExit)
+{
+    // The history reply arrives whole, then the line dies before EXIT can be written.
+    this->unit_.SetReply("HIST", "52\r\n41,2\r\n>" + std::string(11, ' '));
+    this->unit_.SetFault("HIST", Fault::HangUp, 50ms);
+    this->dialog_->Click(ControlId::DownloadButton);
+    ASSERT_EQ(this->Boxes().size(), 2u);
+    EXPECT_EQ(this->Boxes()[1].text,
+              "装置のPCモード解除に失敗しました。\n装置の電源やケーブルを確認して下さい。\n"
+              "本体の震度パネルがPCと表示している場合は\n「PCモード解除」をクリックしてください。");
+    EXPECT_EQ(this->Boxes()[1].caption, "OnBnClickedButtonDownload");
+    this->ExpectIdle();
+    EXPECT_EQ(this->Settings().substr(0, 7), "ASI,50\n");
+    EXPECT_EQ(this->P().Text(ControlId::MaxIntensityBox), "5.2\n");
+    EXPECT_EQ(this->P().Rows(ControlId::HistoryList), (std::vector<std::vector<std::string>>{{"1\n", "4.1\n", "B"}}));
+}
+
+TYPED_TEST_P(OperationCases, ReadWithUnwritableDownloadFile)
+{
+    std::filesystem::create_directory("~download.txt");  // root ignores write protection; a folder cannot be opened
+    this->dialog_->Click(ControlId::DownloadButton);
+    ASSERT_EQ(this->Boxes().size(), 2u);
+    EXPECT_EQ(this->Boxes()[1].text, "一時ファイル(~download.txt)のオープン(W)に失敗しました");
+    EXPECT_EQ(this->Boxes()[1].caption, "OnBnClickedButtonDownload");
+    this->ExpectIdle();
+    EXPECT_EQ(this->Settings(), kStartText);
+    std::filesystem::remove("~download.txt");
+}
+
+TYPED_TEST_P(OperationCases, WriteSendsTheStartValuesInOrderWithPauses)
+{
+    this->dialog_->Click(ControlId::UploadButton);
+    this->ExpectIdle();
+    ASSERT_EQ(this->Boxes().size(), 2u);
+    EXPECT_EQ(this->Boxes()[0].text, "開始しますか?");
+    EXPECT_EQ(this->Boxes()[0].caption, "装置への書き込み");
+    EXPECT_TRUE(this->Boxes()[0].noticeVisible);
+    EXPECT_EQ(this->Boxes()[1].text, "書き込みが完了しました");
+    EXPECT_EQ(this->Boxes()[1].caption, "装置への書き込み");
+    EXPECT_FALSE(this->Boxes()[1].noticeVisible);
+
+    ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
+    EXPECT_EQ(this->unit_.ReceivedText(),
+              "\x03"
+              "ASI W 45\rBSI W 25\rCSI W 14\rDSI W 25\rESI W 10\rAJT W 10\rBJT W 10\rCJT W 10\rART W 7680\r"
+              "BRT W 7680\rCRT W 7680\rBZT W 7680\rAPR W 1\rBPR W 0\rCPR W 0\rDPR W 1\rBZC W 1\rSAVE\rEXIT\r");
+    EXPECT_EQ(this->unit_.StoredParameter("ASI"), 45);
+    EXPECT_EQ(this->unit_.StoredParameter("ART"), 7680);
+    EXPECT_EQ(FileContents("~upload.txt"), settings::ToDiskLineEnds(kStartText));
+
+    // Each set command waits 100 ms for its answer and 5 ms more before the next goes out.
+    const auto received = this->unit_.Received();
+    std::vector<std::chrono::steady_clock::time_point> commandStarts;
+    bool atStart = true;
+    for (const auto& byte : received) {
+        if (atStart && byte.byte != 0x03)
+            commandStarts.push_back(byte.at);
+        atStart = byte.byte == '\r' || byte.byte == 0x03;
+    }
+    ASSERT_EQ(commandStarts.size(), 19u);
+    for (std::size_t i = 1; i < 18; ++i)
+        EXPECT_GE(commandStarts[i] - commandStarts[i - 1], 100ms) << "before command " << i;
+}
+
+TYPED_TEST_P(OperationCases, WriteFailures)
+{
+    struct Case {
+        const char* name;
+        const char* command;
+        Fault fault;
+        const char* lastSent;
+        bool completed;
+    };
+    const std::vector<Case> cases = {
+        {"unanswered set command stops the write", "CSI W", Fault::Silent, "CSI W 14", false},
+        {"unanswered save still leaves pc mode", "SAVE", Fault::Silent, "EXIT", true},
+    };
+    for (const Case& c : cases) {
+        this->unit_.ClearFaults();
+        this->unit_.ClearReceived();
+        this->Boxes().clear();
+        this->unit_.SetFault(c.command, c.fault);
+        this->dialog_->Click(ControlId::UploadButton);
+        this->ExpectIdle();
+        ASSERT_EQ(this->Boxes().size(), 2u) << c.name;
+        if (c.completed) {
+            EXPECT_EQ(this->Boxes()[1].text, "書き込みが完了しました") << c.name;
+        } else {
+            EXPECT_EQ(this->Boxes()[1].text,
+                      "通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n"
+                      "「PCモード解除」をクリックしてください。")
+                << c.name;
+            EXPECT_EQ(this->Boxes()[1].caption, "Upload") << c.name;
+        }
+        ASSERT_TRUE(this->unit_.WaitForReceived(c.lastSent, 2s)) << c.name;
+        EXPECT_EQ(this->Commands().back(), c.lastSent) << c.name;
+    }
+}
+
+TYPED_TEST_P(OperationCases, WriteChecksTheRulesFirst)
+{
+    settings::ApplySettingsLine(this->P(), "ASI,18");
+    this->dialog_->Click(ControlId::UploadButton);
+    this->ExpectOnlyBox("[A警報リレー]A警報震度はC解除震度より0.5以上大きくして下さい", "警告", "broken rule");
+    EXPECT_FALSE(this->Boxes()[0].noticeVisible) << "no notice before the rules pass";
+    EXPECT_FALSE(std::filesystem::exists("~upload.txt"));
+    EXPECT_TRUE(this->unit_.ReceivedText().empty());
+
+    this->Boxes().clear();
+    settings::ApplySettingsLine(this->P(), "ASI,45");
+    this->Answer({BoxAnswer::No});
+    this->dialog_->Click(ControlId::UploadButton);
+    EXPECT_EQ(this->Boxes().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists("~upload.txt"));
+    EXPECT_TRUE(this->unit_.ReceivedText().empty());
+    this->ExpectIdle();
+}
+
+TYPED_TEST_P(OperationCases, QuitPath)
+{
+    // No: the dialog ends at once, nothing written.
+    this->Answer({BoxAnswer::No});
+    this->dialog_->Click(ControlId::QuitButton);
+    EXPECT_TRUE(this->dialog_->Ended());
+    ASSERT_EQ(this->Boxes().size(), 1u);
+    EXPECT_EQ(this->Boxes()[0].text, "終了前に装置への書き込みを行いますか?");
+    EXPECT_EQ(this->Boxes()[0].caption, "終了");
+    EXPECT_EQ(this->Boxes()[0].buttons, BoxButtons::YesNo);
+    EXPECT_TRUE(this->unit_.ReceivedText().empty());
+
+    // Yes with a broken rule: only the warning, and the dialog stays.
+    this->dialog_ = TypeParam::Make();
+    this->SelectPort(this->unit_.DevicePath());
+    settings::ApplySettingsLine(this->P(), "DSI,11");
+    this->dialog_->Click(ControlId::QuitButton);
+    EXPECT_FALSE(this->dialog_->Ended());
+    ASSERT_EQ(this->Boxes().size(), 2u);
+    EXPECT_EQ(this->Boxes()[1].text, "[記録動作]記録開始震度は記録終了震度より0.5以上大きくして下さい");
+    EXPECT_TRUE(this->unit_.ReceivedText().empty());
+
+    // Yes with a failed write: the error, and the dialog stays.
+    this->dialog_ = TypeParam::Make();
+    this->SelectPort(this->unit_.DevicePath());
+    this->unit_.SetFault("ETX", Fault::RefuseAlarm);
+    this->dialog_->Click(ControlId::QuitButton);
+    EXPECT_FALSE(this->dialog_->Ended());
+    ASSERT_EQ(this->Boxes().size(), 3u);
+    EXPECT_EQ(this->Boxes()[2].text, "装置が警報動作中です");
+    EXPECT_EQ(this->Boxes()[2].caption, "Upload");
+
+    // Yes, Yes and a write that goes through: the dialog ends after the completion message.
+    this->dialog_ = TypeParam::Make();
+    this->SelectPort(this->unit_.DevicePath());
+    this->unit_.ClearFaults();
+    this->dialog_->Click(ControlId::QuitButton);
+    EXPECT_TRUE(this->dialog_->Ended());
+    ASSERT_EQ(this->Boxes().size(), 3u);
+    EXPECT_EQ(this->Boxes()[2].text, "書き込みが完了しました");
+    EXPECT_EQ(this->unit_.StoredParameter("ASI"), 45);
+}
+
+TYPED_TEST_P(OperationCases, RelayTestsMayRunTogetherTheBuzzerRunsAlone)
+{
+    using enum ControlId;
+    const auto enabled = [this](std::initializer_list<ControlId> ids) {
+        std::string states;
+        for (ControlId id : ids)
+            states += this->P().Enabled(id) ? '1' : '0';
+        return states;
+    };
+    const auto buttons = {ATestRunButton, ATestStopButton, BTestRunButton, BTestStopButton, CTestRunButton,
+                          CTestStopButton, BuzzerTestRunButton, BuzzerTestStopButton, DownloadButton, UploadButton};
+    struct Step {
+        ControlId click;
+        const char* states;  // in the order of `buttons`
+        bool outputOn;
+        char output;
+    };
+    const std::vector<Step> steps = {
+        {ATestRunButton, "0110100000", true, 'A'},
+        {BTestRunButton, "0101100000", true, 'B'},
+        {ATestStopButton, "1001100000", false, 'A'},
+        {BTestStopButton, "1010101011", false, 'B'},
+        {BuzzerTestRunButton, "0000000100", true, 'Z'},
+        {BuzzerTestStopButton, "1010101011", false, 'Z'},
+        {CTestRunButton, "1010010000", true, 'C'},
+        {CTestStopButton, "1010101011", false, 'C'},
+    };
+    for (const Step& step : steps) {
+        this->unit_.ClearReceived();
+        this->dialog_->Click(step.click);
+        EXPECT_EQ(enabled(buttons), step.states) << "after " << static_cast<int>(step.click);
+        ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
+        EXPECT_EQ(this->unit_.TestOutputOn(step.output), step.outputOn) << static_cast<int>(step.click);
+    }
+    // Runs ask first (caption "終了"); stops do not.
+    std::vector<std::string> questions;
+    for (const ShownBox& box : this->Boxes()) {
+        EXPECT_EQ(box.caption, "終了");
+        questions.push_back(box.text);
+    }
+    EXPECT_EQ(questions, (std::vector<std::string>{"A警報試験を本当に実行しますか?", "B警報試験を本当に実行しますか?",
+                                                   "ブザ―試験を本当に実行しますか?", "C解除試験を本当に実行しますか?"}));
+}
+
+TYPED_TEST_P(OperationCases, TestCommandOutcomeIsNotLookedAt)
+{
+    // An unanswered test command still switches the buttons once EXIT is out.
+    this->unit_.SetFault("ARL W", Fault::Silent);
+    this->dialog_->Click(ControlId::ATestRunButton);
+    EXPECT_FALSE(this->P().Enabled(ControlId::ATestRunButton));
+    EXPECT_TRUE(this->P().Enabled(ControlId::ATestStopButton));
+    EXPECT_EQ(this->Boxes().size(), 1u) << "only the question";
+    ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
+
+    // No to the question sends nothing.
+    this->unit_.ClearReceived();
+    this->Answer({BoxAnswer::No});
+    this->dialog_->Click(ControlId::BTestRunButton);
+    EXPECT_TRUE(this->unit_.ReceivedText().empty());
+    EXPECT_TRUE(this->P().Enabled(ControlId::BTestRunButton));
+}
+
+TYPED_TEST_P(OperationCases, ClearMaximumAndDeleteHistory)
+{
+    this->P().SetText(ControlId::MaxIntensityBox, "5.0\n");
+    this->P().AppendRow(ControlId::HistoryList, {"1\n", "5.0\n", "A"});
+    this->unit_.SetFault("ETX", Fault::RefuseCalibrating);
+    this->dialog_->Click(ControlId::ClearMaxButton);
+    this->ExpectOnlyBox("装置がキャリブレーション中です。", "OnBnClickedButtonClrSeismic", "calibrating");
+    EXPECT_EQ(this->P().Text(ControlId::MaxIntensityBox), "5.0\n");
+
+    this->unit_.ClearFaults();
+    this->Boxes().clear();
+    this->dialog_->Click(ControlId::ClearMaxButton);
+    this->dialog_->Click(ControlId::DeleteHistoryButton);
+    EXPECT_TRUE(this->Boxes().empty()) << "success is not reported";
+    EXPECT_EQ(this->P().Text(ControlId::MaxIntensityBox), "--");
+    EXPECT_TRUE(this->P().Rows(ControlId::HistoryList).empty());
+    EXPECT_EQ(this->unit_.MaxIntensity(), 0);
+    EXPECT_TRUE(this->unit_.History().empty() || this->unit_.History().front().first > 79);
+    this->ExpectIdle();
+}
+
+TYPED_TEST_P(OperationCases, PcModeReleaseWithTheUnitSwitchedOffShowsNothing)
+{
+    this->unit_.SetFault("*", Fault::Silent);
+    this->dialog_->Click(ControlId::PcExitButton);
+    EXPECT_TRUE(this->Boxes().empty());
+    ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
+    EXPECT_EQ(this->unit_.ReceivedText(), "EXIT\r");
+    this->ExpectIdle();
+}
+
+TYPED_TEST_P(OperationCases, ImportAndExport)
+{
+    const std::string csv = "settings.csv";
+    // Cancel does nothing.
+    this->dialog_->files.next.reset();
+    this->dialog_->Click(ControlId::ImportButton);
+    this->dialog_->Click(ControlId::ExportButton);
+    EXPECT_TRUE(this->Boxes().empty());
+    EXPECT_FALSE(std::filesystem::exists(csv));
+    ASSERT_EQ(this->dialog_->files.requests.size(), 2u);
+    EXPECT_EQ(this->dialog_->files.requests[0].kind, panel::FileDialogKind::Open);
+    EXPECT_EQ(this->dialog_->files.requests[0].title, "名前を付けて保存:インポート");
+    EXPECT_EQ(this->dialog_->files.requests[1].kind, panel::FileDialogKind::Save);
+    EXPECT_EQ(this->dialog_->files.requests[1].title, "名前を付けて保存:エクスポート");
+    EXPECT_EQ(this->dialog_->files.requests[1].startFolder, this->dialog_->StartDirectory());
+
+    // Export writes exactly the seventeen lines with CR LF, replacing an old file whole.
+    { std::ofstream(csv) << std::string(1000, 'x'); }
+    this->dialog_->files.next = std::filesystem::absolute(csv).string();
+    this->dialog_->Click(ControlId::ExportButton);
+    this->ExpectOnlyBox("エクスポートが完了しました。", "OnBnClickedButtonExport", "export");
+    EXPECT_EQ(FileContents(csv), settings::ToDiskLineEnds(kStartText));
+
+    // Import of a partial file with LF and CR LF lines changes only its keys.
+    struct ImportCase {
+        const char* name;
+        std::string bytes;
+        std::string expected;
+    };
+    std::string changed = kStartText;
+    changed.replace(changed.find("ASI,45"), 6, "ASI,60");
+    changed.replace(changed.find("BZC,1"), 5, "BZC,2");
+    const std::vector<ImportCase> imports = {
+        {"partial lf", "ASI,60\nBZC,2\n", changed},
+        {"partial crlf", "ASI,60\r\nbogus line\r\n\r\nBZC,2", changed},
+        {"empty file", "", kStartText},
+        {"full file back", settings::ToDiskLineEnds(kStartText), kStartText},
+    };
+    for (const ImportCase& c : imports) {
+        this->dialog_ = TypeParam::Make();
+        { std::ofstream(csv, std::ios::binary) << c.bytes; }
+        this->dialog_->files.next = std::filesystem::absolute(csv).string();
+        this->dialog_->Click(ControlId::ImportButton);
+        this->ExpectOnlyBox("インポートが完了しました。", "OnBnClickedButtonImport", c.name);
+        EXPECT_EQ(this->Settings(), c.expected) << c.name;
+    }
+
+    // Export then import gives every value back.
+    this->dialog_ = TypeParam::Make();
+    for (const char* line : {"ASI,61", "BRT,333", "CPR,3", "BZC,4", "DPR,0", "AJT,70", "BZT,1280"})
+        settings::ApplySettingsLine(this->P(), line);
+    const std::string exported = this->Settings();
+    this->dialog_->files.next = std::filesystem::absolute(csv).string();
+    this->dialog_->Click(ControlId::ExportButton);
+    this->dialog_ = TypeParam::Make();
+    this->dialog_->files.next = std::filesystem::absolute(csv).string();
+    this->dialog_->Click(ControlId::ImportButton);
+    EXPECT_EQ(this->Settings(), exported);
+
+    // A file that does not exist cannot be opened.
+    this->Boxes().clear();
+    this->dialog_->files.next = std::filesystem::absolute("no-such-file.csv").string();
+    this->dialog_->Click(ControlId::ImportButton);
+    this->ExpectOnlyBox("ファイルが開けませんでした。", "OnBnClickedButtonImport", "missing file");
+    EXPECT_TRUE(this->unit_.ReceivedText().empty()) << "import and export never talk to the unit";
+}
+
+TYPED_TEST_P(OperationCases, FileErrorsAfterOpeningAreReported)
+{
+    // Reading a folder opens but fails on the first read.
+    std::filesystem::create_directory("a-folder.csv");
+    this->dialog_->files.next = std::filesystem::absolute("a-folder.csv").string();
+    this->dialog_->Click(ControlId::ImportButton);
+    ASSERT_EQ(this->Boxes().size(), 1u);
+    EXPECT_EQ(this->Boxes()[0].caption, "OnBnClickedButtonImport");
+    EXPECT_EQ(this->Boxes()[0].text.rfind("ファイルの読み込み中にエラーが発生しました。\n", 0), 0u) << this->Boxes()[0].text;
+    EXPECT_NE(this->Boxes()[0].text.find("directory"), std::string::npos) << "the system's error text is shown";
+    std::filesystem::remove("a-folder.csv");
+
+    // An export that fails part way (a file size limit refuses the write as a full disk would)
+    // leaves the old file as it was and says why.
+    const std::string csv = "settings.csv";
+    { std::ofstream(csv, std::ios::binary) << "OLD,1\r\n"; }
+    this->Boxes().clear();
+    this->dialog_->files.next = std::filesystem::absolute(csv).string();
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    this->dialog_->Click(ControlId::ExportButton);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_EQ(this->Boxes().size(), 1u);
+    EXPECT_EQ(this->Boxes()[0].caption, "OnBnClickedButtonExport");
+    EXPECT_EQ(this->Boxes()[0].text.rfind("ファイルの書き込み中にエラーが発生しました。\n", 0), 0u) << this->Boxes()[0].text;
+    EXPECT_EQ(FileContents(csv), "OLD,1\r\n");
+}
+
+REGISTER_TYPED_TEST_SUITE_P(OperationCases, ReadAnsweredNoTouchesNothing, ReadLoadsParametersHistoryAndLog,
+                            RefusalsAndSilenceUnderEachCaption, MissingPortFailsToOpen,
+                            ReadFailures, ReadWithTheLineDeadBeforeExit,
+                            ReadWithUnwritableDownloadFile, WriteSendsTheStartValuesInOrderWithPauses,
+                            WriteFailures, WriteChecksTheRulesFirst, QuitPath,
+                            RelayTestsMayRunTogetherTheBuzzerRunsAlone, TestCommandOutcomeIsNotLookedAt,
+                            ClearMaximumAndDeleteHistory, PcModeReleaseWithTheUnitSwitchedOffShowsNothing,
+                            ImportAndExport, FileErrorsAfterOpeningAreReported);
+
+}  // namespace quivo::operations::testing

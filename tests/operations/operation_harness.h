@@ -1,0 +1,86 @@
+// What the operation cases need from a main dialog, so that the same cases run through the
+// in-memory panel and through the real Qt dialog: its panel, clicks that run a button's
+// operation to its end, and scripted message boxes and file choices.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "control_id.h"
+#include "file_chooser.h"
+#include "message_boxes.h"
+#include "panel.h"
+
+namespace quivo::operations::testing {
+
+/// One box as the user saw it, with the dialog's state at that moment.
+struct ShownBox {
+    std::string text;
+    std::string caption;
+    panel::BoxButtons buttons;
+    bool noticeVisible;
+    bool dialogEnabled;
+    bool portOpen;
+};
+
+/// Answers question boxes from a script (Yes once the script is empty) and records every box.
+class ScriptedBoxes : public panel::MessageBoxes {
+public:
+    panel::BoxAnswer Show(const std::string& text, const std::string& caption, panel::BoxButtons buttons) override
+    {
+        shown.push_back({text, caption, buttons, state ? state->noticeVisible() : false,
+                         state ? state->dialogEnabled() : true, state ? state->portOpen() : false});
+        if (buttons == panel::BoxButtons::Ok)
+            return panel::BoxAnswer::Ok;
+        if (answers.empty())
+            return panel::BoxAnswer::Yes;
+        const panel::BoxAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    struct StateProbe {
+        std::function<bool()> noticeVisible;
+        std::function<bool()> dialogEnabled;
+        std::function<bool()> portOpen;
+    };
+
+    std::deque<panel::BoxAnswer> answers;
+    std::vector<ShownBox> shown;
+    std::optional<StateProbe> state;
+};
+
+/// Hands out the next scripted path, or nothing (the user cancelled).
+class ScriptedFiles : public panel::FileChooser {
+public:
+    std::optional<std::string> Choose(const panel::FileDialogRequest& request) override
+    {
+        requests.push_back(request);
+        return next;
+    }
+    std::optional<std::string> next;
+    std::vector<panel::FileDialogRequest> requests;
+};
+
+class OperationHarness {
+public:
+    virtual ~OperationHarness() = default;
+    virtual panel::Panel& Panel() = 0;
+    /// Clicks a push button; returns once its operation has ended.
+    virtual void Click(panel::ControlId button) = 0;
+    /// True once the dialog has ended (by the quit path).
+    virtual bool Ended() const = 0;
+    virtual bool NoticeVisible() const = 0;
+    virtual bool DialogEnabled() const = 0;
+    virtual bool PortOpen() const = 0;
+    /// The start-up directory the file dialogs open in.
+    virtual std::string StartDirectory() const = 0;
+
+    ScriptedBoxes boxes;
+    ScriptedFiles files;
+};
+
+}  // namespace quivo::operations::testing
