@@ -1,0 +1,111 @@
+// Running one command of quivo-cli on a headless dialog: the same operations as the
+// dialog's buttons, on an in-memory panel in its start state.
+#include "run_command.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "button_handlers.h"
+#include "console_boxes.h"
+#include "headless_panel.h"
+#include "headless_wait_notice.h"
+#include "import_export.h"
+#include "read_from_device.h"
+#include "start_state.h"
+#include "text_file.h"
+#include "write_to_device.h"
+
+namespace quivo::cli {
+namespace {
+
+using panel::ControlId;
+
+// Hands the one file a command names to the import.
+class GivenFile : public panel::FileChooser {
+public:
+    explicit GivenFile(std::optional<std::string> path) : path_(std::move(path)) {}
+    std::optional<std::string> Choose(const panel::FileDialogRequest&) override { return path_; }
+
+private:
+    std::optional<std::string> path_;
+};
+
+std::string WithoutLineFeed(std::string text)
+{
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+
+// The settings lines as the unit gave them (the temporary file holds them unconverted),
+// then the maximum and the history as the dialog shows them.
+void PrintReading(const panel::Panel& panel, std::ostream& out)
+{
+    settings::TextFileReader reader;
+    std::string line;
+    if (reader.Open(operations::kDownloadFile))
+        while (reader.ReadLine(line) == settings::ReadStatus::Line)
+            out << line << "\n";
+    out << "max," << WithoutLineFeed(panel.Text(ControlId::MaxIntensityBox)) << "\n";
+    for (const auto& row : panel.Rows(ControlId::HistoryList))
+        out << "history," << WithoutLineFeed(row[0]) << "," << WithoutLineFeed(row[1]) << "," << row[2] << "\n";
+}
+
+std::optional<ControlId> TestButton(const std::string& output, const std::string& state)
+{
+    const bool on = state == "on";
+    if (!on && state != "off")
+        return std::nullopt;
+    if (output == "a")
+        return on ? ControlId::ATestRunButton : ControlId::ATestStopButton;
+    if (output == "b")
+        return on ? ControlId::BTestRunButton : ControlId::BTestStopButton;
+    if (output == "c")
+        return on ? ControlId::CTestRunButton : ControlId::CTestStopButton;
+    if (output == "buzzer")
+        return on ? ControlId::BuzzerTestRunButton : ControlId::BuzzerTestStopButton;
+    return std::nullopt;
+}
+
+}  // namespace
+
+int RunCommand(const CliOptions& options, std::ostream& out, std::ostream& status)
+{
+    panel::HeadlessPanel panel;
+    panel::ApplyStartState(panel);
+    panel.SetItems(ControlId::PortList, {options.port});
+    panel.SetSelection(ControlId::PortList, 0);
+
+    ConsoleBoxes boxes(status);
+    GivenFile file(options.command == "write" ? std::optional<std::string>(options.args[0]) : std::nullopt);
+    panel::HeadlessWindowState window;
+    panel::HeadlessWaitNotices notices(window);
+    link::SerialPort port;
+    operations::DialogContext context{panel, boxes, file, notices, port,
+                                      std::filesystem::current_path().string() + "/"};
+
+    if (options.command == "read") {
+        operations::OnBnClickedButtonDownload(context);
+        if (!boxes.failed())
+            PrintReading(panel, out);
+    } else if (options.command == "write") {
+        operations::OnBnClickedButtonImport(context);
+        if (!boxes.failed())
+            operations::Upload(context);
+    } else if (options.command == "test") {
+        const auto button = TestButton(options.args[0], options.args[1]);
+        if (!button) {
+            status << "test takes a, b, c or buzzer, then on or off\n";
+            return 2;
+        }
+        operations::OperationOfButton(*button)(context);
+    } else {
+        const ControlId button = options.command == "clear-max"        ? ControlId::ClearMaxButton
+                                 : options.command == "delete-history" ? ControlId::DeleteHistoryButton
+                                                                       : ControlId::PcExitButton;
+        operations::OperationOfButton(button)(context);
+    }
+    return boxes.failed() ? 1 : 0;
+}
+
+}  // namespace quivo::cli
