@@ -1,0 +1,53 @@
+// Timing one transfer: wall clock, CPU clock and the floor it is held against.
+#include "bench_run.h"
+
+#include "cpu_time.h"
+#include "protocol_floor.h"
+#include "serial_port.h"
+#include "sim_process.h"
+
+namespace quivo::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::duration_cast;
+using std::chrono::microseconds;
+
+RunMeasurement Failed(std::string why) {
+    RunMeasurement measurement;
+    measurement.outcome.ok = false;
+    measurement.outcome.failure = std::move(why);
+    return measurement;
+}
+
+}  // namespace
+
+RunMeasurement MeasureRun(Transfer transfer, const std::string& simProgram) {
+    SimProcess sim;
+    if (!sim.Start(simProgram)) return Failed("quivo-sim did not start from " + simProgram);
+    link::SerialPort port;
+    const auto openStart = Clock::now();
+    if (!port.OpenPort(link::PortConfig{.portName = sim.DevicePath()})) {
+        port.ClosePort();
+        return Failed("OpenPort " + sim.DevicePath());
+    }
+    const auto opened = Clock::now();
+
+    RunMeasurement measurement;
+    const auto cpuStart = ProcessCpuTime();
+    const auto start = Clock::now();
+    measurement.outcome = transfer == Transfer::Read ? RunFullRead(port) : RunFullWrite(port);
+    const auto end = Clock::now();
+    measurement.cpu = ProcessCpuTime() - cpuStart;
+
+    port.ClosePort();
+    const auto closed = Clock::now();
+    measurement.wall = duration_cast<microseconds>(end - start);
+    measurement.openClose = duration_cast<microseconds>((opened - openStart) + (closed - end));
+    const auto pauses = transfer == Transfer::Read ? kReadPauses : kWritePauses;
+    measurement.floor =
+        pauses + WireTime(measurement.outcome.commandBytes + measurement.outcome.replyBytes);
+    return measurement;
+}
+
+}  // namespace quivo::bench

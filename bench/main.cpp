@@ -1,0 +1,100 @@
+// quivo-bench: times the tool's full read and full write against quivo-sim in its own process.
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench_run.h"
+
+namespace {
+
+using quivo::bench::MeasureRun;
+using quivo::bench::RunMeasurement;
+using quivo::bench::Transfer;
+
+// The goals: each transfer within 3% of its floor, and the tool's CPU under 5% of the wall time.
+constexpr double kFloorMargin = 0.03;
+constexpr double kCpuShare = 0.05;
+
+constexpr const char* kUsage =
+    "usage: quivo-bench [--repeat N] [--sim PATH]\n"
+    "Runs the full read and the full write N times (default 3), each against a fresh\n"
+    "quivo-sim process, and compares the wall time with the protocol's floor and the\n"
+    "bench's own CPU time with the wall time. Exit status 0 when every run met both goals,\n"
+    "1 when one did not, 2 for a bad command line.\n";
+
+struct BenchOptions {
+    int repeat = 3;
+    std::string simProgram = QUIVO_SIM_PROGRAM;
+};
+
+bool ParseOptions(int argc, char** argv, BenchOptions& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        if (flag == "--repeat" && i + 1 < argc) {
+            const std::string_view text = argv[++i];
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), options.repeat);
+            if (error != std::errc{} || end != text.data() + text.size() || options.repeat < 1) {
+                return false;
+            }
+        } else if (flag == "--sim" && i + 1 < argc) {
+            options.simProgram = argv[++i];
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+double Milliseconds(std::chrono::microseconds time) { return static_cast<double>(time.count()) / 1000.0; }
+
+bool MetGoals(const RunMeasurement& run) {
+    return run.outcome.ok &&
+           Milliseconds(run.wall) <= Milliseconds(run.floor) * (1.0 + kFloorMargin) &&
+           Milliseconds(run.cpu) < Milliseconds(run.wall) * kCpuShare;
+}
+
+void PrintRun(const char* name, int repetition, const RunMeasurement& run) {
+    const double wall = Milliseconds(run.wall);
+    const double floor = Milliseconds(run.floor);
+    std::printf("%-6s %3d %10.1f %10.1f %+9.2f%% %8.1f %8.1f %8.2f%% %10.1f  %s\n", name,
+                repetition, wall, floor, (wall / floor - 1.0) * 100.0,
+                Milliseconds(run.outcome.entry), Milliseconds(run.cpu),
+                wall > 0 ? Milliseconds(run.cpu) / wall * 100.0 : 0.0,
+                Milliseconds(run.openClose),
+                !run.outcome.ok ? ("FAILED: " + run.outcome.failure).c_str()
+                : MetGoals(run) ? "ok"
+                                : "missed goal");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    BenchOptions options;
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!ParseOptions(argc, argv, options)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    std::printf("%-6s %3s %10s %10s %10s %8s %8s %9s %10s  %s\n", "run", "#", "wall ms",
+                "floor ms", "over", "entry ms", "cpu ms", "cpu/wall", "open+close", "result");
+    bool allMet = true;
+    for (int repetition = 1; repetition <= options.repeat; ++repetition) {
+        for (const auto& [name, transfer] : {std::pair{"read", Transfer::Read},
+                                             std::pair{"write", Transfer::Write}}) {
+            const RunMeasurement run = MeasureRun(transfer, options.simProgram);
+            PrintRun(name, repetition, run);
+            std::fflush(stdout);
+            allMet = allMet && MetGoals(run);
+        }
+    }
+    std::printf("goals (wall within %.0f%% of floor, cpu under %.0f%% of wall): %s\n",
+                kFloorMargin * 100, kCpuShare * 100, allMet ? "met" : "NOT met");
+    return allMet ? 0 : 1;
+}

@@ -1,0 +1,23 @@
+// The pseudo-terminal pair the simulated unit speaks through.
+#pragma once
+
+#include <string>
+
+#include "unique_fd.h"
+
+namespace quivo::sim {
+
+/// The unit holds the master side; a client opens the slave side by its path.
+struct PseudoTerminal {
+    UniqueFd master;
+    // Held open for the terminal's whole life: with no slave open at all the master reads
+    // EIO and polls POLLHUP between two clients, and the raw settings would be lost.
+    UniqueFd slave;
+    std::string slavePath;
+};
+
+/// Opens a non-blocking master and its slave, the slave set raw at 115200 baud with no echo.
+/// False (and nothing left open) when the system has no terminal to give.
+bool OpenPseudoTerminal(PseudoTerminal& terminal);
+
+}  // namespace quivo::sim

@@ -1,0 +1,18 @@
+// The file that keeps the unit's stored parameters across runs of the simulator.
+#pragma once
+
+#include <string>
+
+#include "unit_parameters.h"
+
+namespace quivo::sim {
+
+/// Reads "KEY,value" lines into `values`; keys missing from the file, unknown keys and
+/// unreadable lines leave `values` as they were. False when the file cannot be opened.
+bool LoadStoredParameters(const std::string& path, ParameterValues& values);
+
+/// Writes the seventeen "KEY,value" lines to a temporary file beside `path` and renames
+/// it over `path`, so a crash leaves either the old or the new copy, never half of one.
+bool SaveStoredParameters(const std::string& path, const ParameterValues& values);
+
+}  // namespace quivo::sim

@@ -1,0 +1,143 @@
+// quivo-sim as its own process: the device path on stdout, rules from flags, how it ends.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "raw_terminal_client.h"
+
+extern char** environ;
+
+namespace quivo::sim {
+namespace {
+
+using namespace std::chrono_literals;
+using test::RawTerminalClient;
+
+// quivo-sim with pipes on its standard input, output and error.
+class SimProcess {
+public:
+    explicit SimProcess(std::vector<std::string> arguments) {
+        int in[2], out[2], err[2];
+        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 ||
+            ::pipe2(err, O_CLOEXEC) != 0) {
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+        arguments.insert(arguments.begin(), QUIVO_SIM_PROGRAM);
+        std::vector<char*> argv;
+        for (auto& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        if (::posix_spawn(&pid_, QUIVO_SIM_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) {
+            pid_ = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(in[0]);
+        ::close(out[1]);
+        ::close(err[1]);
+        stdin_ = in[1];
+        stdout_ = out[0];
+        stderr_ = err[0];
+    }
+    ~SimProcess() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        for (int fd : {stdin_, stdout_, stderr_}) {
+            if (fd >= 0) ::close(fd);
+        }
+    }
+
+    pid_t Pid() const { return pid_; }
+    void CloseStdin() {
+        ::close(stdin_);
+        stdin_ = -1;
+    }
+
+    /// The first line of standard output, without its line end.
+    std::string FirstLine() { return ReadPipe(stdout_, true); }
+    std::string Errors() { return ReadPipe(stderr_, false); }
+
+    /// The exit status once the process has ended within the timeout, or nothing.
+    std::optional<int> WaitForExit(std::chrono::milliseconds timeout) {
+        const int pidFd = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+        if (pidFd < 0) return std::nullopt;
+        pollfd fd{pidFd, POLLIN, 0};
+        const bool ended = ::poll(&fd, 1, static_cast<int>(timeout.count())) == 1;
+        ::close(pidFd);
+        int status = 0;
+        if (!ended || ::waitpid(pid_, &status, 0) != pid_) return std::nullopt;
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    static std::string ReadPipe(int fd, bool oneLine) {
+        std::string text;
+        char c = 0;
+        pollfd readable{fd, POLLIN, 0};
+        while (::poll(&readable, 1, 3000) == 1 && ::read(fd, &c, 1) == 1) {
+            if (oneLine && c == '\n') break;
+            text += c;
+        }
+        return text;
+    }
+
+    pid_t pid_ = -1;
+    int stdin_ = -1;
+    int stdout_ = -1;
+    int stderr_ = -1;
+};
+
+TEST(SimProgramTest, PrintsThePathAndAnswersWithTheRulesOfItsFlags) {
+    SimProcess sim({"--reply", "ASI R=1Eh\\r\\n>", "--fault", "BSI R=trailing"});
+    ASSERT_GT(sim.Pid(), 0);
+    const std::string path = sim.FirstLine();
+    ASSERT_EQ(path.rfind("/dev/pts/", 0), 0u) << path;
+    RawTerminalClient client(path);
+    ASSERT_TRUE(client.IsOpen());
+    client.Send("\x03");
+    EXPECT_EQ(client.ReadAtLeast(2), "$>");
+    client.Send("ASI R\r");
+    EXPECT_EQ(client.ReadUntilEndsWith(">"), "1Eh\r\n>");
+    client.Send("BSI R\r");
+    EXPECT_EQ(client.ReadAtLeast(8), "19h\r\n>\r\n");
+    ::kill(sim.Pid(), SIGTERM);
+    EXPECT_EQ(sim.WaitForExit(3s), 0);
+}
+
+TEST(SimProgramTest, EndsWhenStandardInputEndsIfToldTo) {
+    SimProcess sim({"--stdin-lifetime"});
+    ASSERT_FALSE(sim.FirstLine().empty());
+    sim.CloseStdin();
+    EXPECT_EQ(sim.WaitForExit(3s), 0);
+}
+
+TEST(SimProgramTest, EndsOnInterrupt) {
+    SimProcess sim({});
+    ASSERT_FALSE(sim.FirstLine().empty());
+    ::kill(sim.Pid(), SIGINT);
+    EXPECT_EQ(sim.WaitForExit(3s), 0);
+}
+
+TEST(SimProgramTest, RejectsAnUnknownFlagWithStatus2) {
+    SimProcess sim({"--frobnicate"});
+    EXPECT_EQ(sim.WaitForExit(3s), 2);
+    EXPECT_NE(sim.Errors().find("unknown argument '--frobnicate'"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quivo::sim

@@ -1,0 +1,173 @@
+// Recording of received bytes, prompt stopping, restarts and the stored-parameter file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "simulated_unit_fixture.h"
+
+namespace quivo::sim {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using test::RawTerminalClient;
+using UnitRecordingTest = test::SimulatedUnitTest;
+
+std::size_t CountEntries(const char* directory) {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST_F(UnitRecordingTest, RecordsEveryByteWithTheMomentItArrived) {
+    EnterPcMode();
+    const auto beforeSecond = Clock::now();
+    EXPECT_EQ(Exchange("ASI R\r\n"), "2Dh\r\n>");
+    EXPECT_TRUE(unit_.WaitForReceived("\r\n", 1s));
+    const auto received = unit_.Received();
+    ASSERT_EQ(received.size(), 8u);
+    EXPECT_EQ(unit_.ReceivedText(), "\x03" "ASI R\r\n");
+    // The pause between handshake and command is visible in the time stamps.
+    EXPECT_LT(received[0].at, beforeSecond);
+    EXPECT_GE(received[1].at, beforeSecond);
+    for (std::size_t i = 1; i < received.size(); ++i) EXPECT_GE(received[i].at, received[i - 1].at);
+}
+
+TEST_F(UnitRecordingTest, SplitsReceivedCommandsLikeTheUnitDoes) {
+    client_->Send("\x03" "ASI W 3\r\r\nHIST\rEXIT\r" "DE");
+    EXPECT_TRUE(unit_.WaitForReceived("DE", 1s));
+    EXPECT_EQ(unit_.ReceivedCommands(),
+              (std::vector<std::string>{"\x03", "ASI W 3", "HIST", "EXIT"}));
+}
+
+TEST_F(UnitRecordingTest, WaitEndsFalseAtItsDeadlineAndClearForgets) {
+    EXPECT_FALSE(unit_.WaitForReceived("never", 20ms));
+    client_->Send("ABC");
+    EXPECT_TRUE(unit_.WaitForReceived("ABC", 1s));
+    unit_.ClearReceived();
+    EXPECT_TRUE(unit_.Received().empty());
+    EXPECT_TRUE(unit_.ReceivedText().empty());
+    EXPECT_TRUE(unit_.ReceivedCommands().empty());
+}
+
+TEST_F(UnitRecordingTest, WaitWakesWhenBytesArriveFromAnotherThread) {
+    std::thread sender([this] { client_->Send("\x03"); });
+    EXPECT_TRUE(unit_.WaitForReceived("\x03", 2s));
+    sender.join();
+}
+
+// Stop must not wait for a late answer or for a client that does not read a flood.
+TEST_F(UnitRecordingTest, StopIsPromptWithOutputPendingAndTheClientSeesTheLineDie) {
+    EnterPcMode();
+    unit_.SetFault("ASI R", Fault::Late, 10s);
+    unit_.SetFault("BSI R", Fault::Flood);
+    client_->Send("ASI R\rBSI R\rBSI R\rBSI R\r");
+    EXPECT_TRUE(unit_.WaitForReceived("BSI R\rBSI R\rBSI R\r", 1s));
+    const auto start = Clock::now();
+    unit_.Stop();
+    EXPECT_LT(Clock::now() - start, 1s);
+    EXPECT_TRUE(client_->WaitForHangUp());
+    unit_.Stop();
+}
+
+TEST_F(UnitRecordingTest, StartsAgainOnAFreshTerminalAfterStop) {
+    EnterPcMode();
+    unit_.Stop();
+    client_.reset();
+    ASSERT_TRUE(unit_.Start());
+    RawTerminalClient client(unit_.DevicePath());
+    ASSERT_TRUE(client.IsOpen());
+    client.Send("BZC R\r");
+    EXPECT_EQ(client.ReadUntilEndsWith(">"), "1h\r\n>");
+}
+
+TEST(UnitResourcesTest, LeavesNoDescriptorOrThreadBehind) {
+    // A sanitizer runtime starts a helper thread with the first thread; let that happen first.
+    std::thread([] {}).join();
+    const auto descriptors = CountEntries("/proc/self/fd");
+    const auto threads = CountEntries("/proc/self/task");
+    {
+        SimulatedUnit unit;
+        ASSERT_TRUE(unit.Start());
+        RawTerminalClient client(unit.DevicePath());
+        client.Send("\x03");
+        EXPECT_EQ(client.ReadAtLeast(2), "$>");
+        unit.SetFault("ASI R", Fault::HangUp);
+        client.Send("ASI R\r");
+        EXPECT_TRUE(client.WaitForHangUp());
+        unit.Stop();
+        ASSERT_TRUE(unit.Start());
+    }
+    EXPECT_EQ(CountEntries("/proc/self/fd"), descriptors);
+    EXPECT_EQ(CountEntries("/proc/self/task"), threads);
+}
+
+class StateFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        directory_ = std::filesystem::temp_directory_path() /
+                     ("quivo-sim-state-" + std::to_string(::getpid()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(directory_);
+        std::filesystem::create_directories(directory_);
+        path_ = (directory_ / "unit.state").string();
+    }
+    void TearDown() override { std::filesystem::remove_all(directory_); }
+
+    // Runs one session on a unit using the state file: handshake, the commands, their answers.
+    void RunSession(SimulatedUnit& unit, std::initializer_list<const char*> commands) {
+        ASSERT_TRUE(unit.Start());
+        RawTerminalClient client(unit.DevicePath());
+        client.Send("\x03");
+        ASSERT_EQ(client.ReadAtLeast(2), "$>");
+        for (const char* command : commands) {
+            client.Send(command);
+            EXPECT_EQ(client.ReadUntilEndsWith(">"), "OK\r\n>") << command;
+        }
+    }
+
+    std::filesystem::path directory_;
+    std::string path_;
+};
+
+TEST_F(StateFileTest, SavedParametersSurviveARestartAndUnsavedOnesDoNot) {
+    {
+        SimulatedUnit unit(path_);
+        RunSession(unit, {"ASI W 61\r", "ART W 320\r", "SAVE\r", "BSI W 40\r"});
+    }
+    SimulatedUnit restarted(path_);
+    EXPECT_EQ(restarted.StoredParameter("ASI"), 61);
+    EXPECT_EQ(restarted.Parameter("ASI"), 61);
+    EXPECT_EQ(restarted.Parameter("ART"), 320);
+    EXPECT_EQ(restarted.Parameter("BSI"), 25);
+    // The file was replaced by a rename: no temporary file is left beside it.
+    EXPECT_EQ(CountEntries(directory_.c_str()), 1u);
+}
+
+TEST_F(StateFileTest, MissingFileGivesStartValuesAndDamagedLinesAreSkipped) {
+    EXPECT_EQ(SimulatedUnit(path_).StoredParameter("ASI"), 45);
+    std::ofstream(path_) << "ASI,70\nBSI,abc\nnonsense\nXYZ,5\nCSI,12\r\n";
+    SimulatedUnit unit(path_);
+    EXPECT_EQ(unit.Parameter("ASI"), 70);
+    EXPECT_EQ(unit.Parameter("BSI"), 25);
+    EXPECT_EQ(unit.Parameter("CSI"), 12);
+    EXPECT_EQ(unit.Parameter("BZC"), 1);
+}
+
+TEST_F(StateFileTest, SaveThatCannotWriteTheFileAnswersNg) {
+    SimulatedUnit unit((directory_ / "missing" / "unit.state").string());
+    ASSERT_TRUE(unit.Start());
+    RawTerminalClient client(unit.DevicePath());
+    client.Send("\x03");
+    ASSERT_EQ(client.ReadAtLeast(2), "$>");
+    client.Send("ASI W 50\rSAVE\r");
+    EXPECT_EQ(client.ReadUntilEndsWith("NG\r\n>"), "OK\r\n>NG\r\n>");
+    EXPECT_EQ(unit.StoredParameter("ASI"), 50);
+}
+
+}  // namespace
+}  // namespace quivo::sim
