@@ -2,6 +2,7 @@
 #include "text_file.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -66,17 +67,32 @@ WriteOutcome WriteTextFile(const std::string& path, std::string_view text)
 
 WriteOutcome ReplaceTextFile(const std::string& path, std::string_view text)
 {
+    // An existing file is replaced where it really lies (a link keeps pointing at it), and
+    // only if it could be opened for writing and is not held by another program; the lock
+    // is kept until the new file has taken its place.
+    std::string target = path;
+    int held = -1;
     struct stat existing {};
-    const bool exists = ::stat(path.c_str(), &existing) == 0;
-    // A file that could not be opened for writing is not replaced behind the user's back.
-    if (exists && ::access(path.c_str(), W_OK) != 0)
-        return {WriteResult::OpenFailed, errno};
+    if (::stat(path.c_str(), &existing) == 0) {
+        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+            target = resolved;
+            std::free(resolved);
+        }
+        int error = 0;
+        held = OpenLocked(target.c_str(), O_WRONLY, 0, error);
+        if (held < 0)
+            return {WriteResult::OpenFailed, error};
+    }
 
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = target + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return {WriteResult::OpenFailed, errno};
-    ::fchmod(fd, exists ? (existing.st_mode & 07777) : 0644);
+    if (fd < 0) {
+        const int error = errno;
+        if (held >= 0)
+            ::close(held);
+        return {WriteResult::OpenFailed, error};
+    }
+    ::fchmod(fd, held >= 0 ? (existing.st_mode & 07777) : 0644);
 
     int error = 0;
     bool complete = WriteAll(fd, ToDiskLineEnds(text), error);
@@ -88,14 +104,16 @@ WriteOutcome ReplaceTextFile(const std::string& path, std::string_view text)
         error = errno;
         complete = false;
     }
-    if (complete && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (complete && ::rename(temporary.c_str(), target.c_str()) != 0) {
         error = errno;
         complete = false;
     }
-    if (!complete) {
+    if (!complete)
         ::unlink(temporary.c_str());
+    if (held >= 0)
+        ::close(held);
+    if (!complete)
         return {WriteResult::WriteFailed, error};
-    }
     return {};
 }
 
