@@ -1,0 +1,129 @@
+// Opening, configuring and closing the port, the reader thread, and timed writes.
+#include "serial_port.h"
+
+#include <array>
+#include <chrono>
+#include <system_error>
+
+namespace quivo::link {
+namespace {
+
+// Beyond any command the system sends: the port's own write time-out (10 ms a byte plus
+// 1 s) ends every short write well before this.
+constexpr std::chrono::milliseconds kWriteLimit{10000};
+constexpr int kReadChunk = 100;
+
+// A read of 100 bytes ends 100 ms after the last byte, at the latest 300 ms after it began.
+constexpr platform::PortTimeouts kPortTimeouts{
+    .readInterval = 100,
+    .readTotalMultiplier = 2,
+    .readTotalConstant = 100,
+    .writeTotalMultiplier = 10,
+    .writeTotalConstant = 1000,
+};
+
+// Holds the ring lock for the length of one push or one take.
+class RingLockHold {
+public:
+    explicit RingLockHold(std::binary_semaphore& lock) : lock_(lock) { lock_.acquire(); }
+    ~RingLockHold() { lock_.release(); }
+    RingLockHold(const RingLockHold&) = delete;
+    RingLockHold& operator=(const RingLockHold&) = delete;
+
+private:
+    std::binary_semaphore& lock_;
+};
+
+}  // namespace
+
+SerialPort::~SerialPort() { ClosePort(); }
+
+bool SerialPort::OpenPort(const PortConfig& config) {
+    if (!device_.Open(config.portName)) return false;
+    device_.Purge();
+    const platform::LineSettings line{
+        .baudRate = config.baudRate,
+        .byteSize = config.byteSize,
+        .parity = config.parity,
+        .stopBits = config.stopBits,
+        .parityCheck = (config.parityCheck & 1) != 0,
+    };
+    if (!device_.Configure(line) || !device_.SetTimeouts(kPortTimeouts)) return false;
+    // Nothing is expected yet, so the reader drops whatever arrives before the first command.
+    replyExpected_.store(0);
+    ring_.Clear();
+    run_.store(1);
+    try {
+        reader_ = std::thread(&SerialPort::ReaderLoop, this);
+    } catch (const std::system_error&) {
+        run_.store(0);
+        return false;
+    }
+    return true;
+}
+
+void SerialPort::ClosePort() {
+    if (reader_.joinable()) {
+        run_.store(0);
+        // The reader may be waiting for input with no time limit; the wake ends that wait.
+        device_.Wake();
+        reader_.join();
+    }
+    if (device_.IsOpen()) {
+        // A write counts as done once the system has taken it, not once it is on the wire:
+        // discarding the output here would lose the EXIT command an operation ends with.
+        // Closing lets what is still going out leave first.
+        device_.PurgeInput();
+        device_.Close();
+    }
+}
+
+int SerialPort::SerialWrite(std::string_view bytes) {
+    const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    switch (device_.Write(raw, kWriteLimit)) {
+        case platform::WriteResult::Written: return kWriteDone;
+        case platform::WriteResult::TimedOut: return kWriteTimedOut;
+        case platform::WriteResult::WrittenShort: return kWriteShort;
+        case platform::WriteResult::Refused: return kWriteRefused;
+    }
+    return kWriteRefused;
+}
+
+int SerialPort::TakeReceived(std::span<std::uint8_t, ReceiveRing::kCapacity> destination) {
+    // Bytes that arrive after the count is read stay in the ring for the next take.
+    const int count = ring_.Count();
+    RingLockHold hold(ringLock_);
+    ring_.Take(destination.first(static_cast<std::size_t>(count)));
+    return count;
+}
+
+void SerialPort::ClearRing() {
+    // The lock covers a push the reader began just before the previous exchange stopped
+    // expecting a reply.
+    RingLockHold hold(ringLock_);
+    ring_.Clear();
+}
+
+bool SerialPort::WaitReceived(int minCount, const platform::Deadline& deadline) {
+    std::unique_lock lock(pushedMutex_);
+    return pushed_.wait_until(lock, deadline.End(), [&] { return ring_.Count() >= minCount; });
+}
+
+void SerialPort::ReaderLoop() {
+    std::array<std::uint8_t, kReadChunk> chunk{};
+    while (run_.load() == 1) {
+        if (device_.WaitForInput() <= 0) continue;
+        const int n = device_.Read(chunk);
+        if (n > 0 && replyExpected_.load() == 1) {
+            {
+                RingLockHold hold(ringLock_);
+                ring_.Push(std::span(chunk).first(static_cast<std::size_t>(n)));
+            }
+            // Taking the waiter's mutex once orders this push before or after its look at the count.
+            { std::lock_guard lock(pushedMutex_); }
+            pushed_.notify_all();
+        }
+    }
+}
+
+}  // namespace quivo::link

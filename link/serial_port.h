@@ -1,0 +1,85 @@
+// The one serial link to the unit: the open port, its reader thread and the receive ring.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <semaphore>
+#include <span>
+#include <string_view>
+#include <thread>
+
+#include "deadline.h"
+#include "port_config.h"
+#include "receive_ring.h"
+#include "serial_device.h"
+
+namespace quivo::link {
+
+/// Results of SerialPort::SerialWrite.
+inline constexpr int kWriteDone = 0;       // every byte was written
+inline constexpr int kWriteTimedOut = 1;   // 10 s passed while the write went on, or it failed on the way
+inline constexpr int kWriteShort = 2;      // the port's write time-out ended it with bytes left over
+inline constexpr int kWriteRefused = 3;    // the port refused the write at once
+
+/// One COM port, open for the length of one operation.
+///
+/// Every member function belongs to the thread that owns the SerialPort (the dialog's
+/// thread). While the port is open, a reader thread of its own reads whatever the unit
+/// sends and pushes it into the receive ring, but only while a reply is expected
+/// (SetReplyExpected(true)); at other times what it reads is dropped. The ring lock is held
+/// for one push (reader thread), one take (TakeReceived) or one clear (ClearRing) and
+/// nothing else; after each push the reader wakes a WaitReceived in progress.
+///
+/// States: closed (no port, no reader); half open (port open, no reader: OpenPort failed
+/// after opening); open (port and reader running); stopping (inside ClosePort, until the
+/// reader has ended). ClosePort leads from every state to closed.
+///
+/// Calling order: OpenPort; any number of exchanges (ClearRing, SetReplyExpected(true),
+/// SerialWrite, WaitReceived, SetReplyExpected(false), TakeReceived); ClosePort.
+/// ClosePort is due after every OpenPort, failed or not, since a failed OpenPort may leave
+/// the port open.
+class SerialPort {
+public:
+    SerialPort() = default;
+    /// Closes the port and stops the reader thread.
+    ~SerialPort();
+    SerialPort(const SerialPort&) = delete;
+    SerialPort& operator=(const SerialPort&) = delete;
+
+    /// Opens and configures the port and starts the reader thread; true when all of that
+    /// worked. Only called while closed.
+    bool OpenPort(const PortConfig& config);
+    /// Stops the reader thread and closes the port; harmless when nothing is open.
+    void ClosePort();
+    /// Writes bytes, waiting at most 10 s: kWriteDone, kWriteTimedOut, kWriteShort or kWriteRefused.
+    int SerialWrite(std::string_view bytes);
+    /// Moves every byte the ring holds into destination and returns their number.
+    int TakeReceived(std::span<std::uint8_t, ReceiveRing::kCapacity> destination);
+
+    /// Blocks until the ring holds at least minCount bytes or the deadline passes; true when they are there.
+    bool WaitReceived(int minCount, const platform::Deadline& deadline);
+    /// Empties the ring; called while no reply is expected, so nothing new is pushed after it.
+    void ClearRing();
+    /// Lets the reader keep (true) or drop (false) what it reads from now on.
+    void SetReplyExpected(bool expected) { replyExpected_.store(expected ? 1 : 0); }
+
+    bool IsOpen() const { return device_.IsOpen(); }
+
+private:
+    void ReaderLoop();
+
+    platform::SerialDevice device_;
+    std::thread reader_;
+    std::atomic<int> run_{0};
+    std::atomic<int> replyExpected_{0};
+    ReceiveRing ring_;
+    std::binary_semaphore ringLock_{1};
+    // Guards nothing but the sleep of WaitReceived, so that a push cannot slip in between
+    // its look at the count and its sleep.
+    std::mutex pushedMutex_;
+    std::condition_variable pushed_;
+};
+
+}  // namespace quivo::link

@@ -1,0 +1,88 @@
+// The operating system's serial port, as the link needs it: open, line settings, transfer
+// time-outs, a wait for received bytes that another thread can end, reads and writes.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace quivo::platform {
+
+/// Line settings in the system codes the caller passes through unchanged.
+struct LineSettings {
+    std::uint32_t baudRate = 115200;
+    std::uint8_t byteSize = 8;   // data bits, 5 to 8
+    std::uint8_t parity = 0;     // 0 none, 1 odd, 2 even, 3 mark, 4 space
+    std::uint8_t stopBits = 0;   // 0 one, 1 one and a half, 2 two
+    bool parityCheck = false;    // check the parity of received characters
+};
+
+/// Transfer time-outs in milliseconds, as the port is configured. A read of n bytes ends at
+/// the latest readTotalMultiplier × n + readTotalConstant after it began. The interval and
+/// write time-outs are the port driver's own on systems that have them (Win32); the POSIX
+/// device hands bytes on as soon as it has read them and keeps writing until the caller's
+/// limit, so it does not use them.
+struct PortTimeouts {
+    int readInterval = 0;
+    int readTotalMultiplier = 0;
+    int readTotalConstant = 0;
+    int writeTotalMultiplier = 0;
+    int writeTotalConstant = 0;
+};
+
+/// Result of Write.
+enum class WriteResult {
+    Written,       // every byte was handed to the port
+    TimedOut,      // the caller's limit passed, or the port failed while the write went on
+    WrittenShort,  // the port driver's own write time-out ended the write early (Win32)
+    Refused,       // the port refused the write at once
+};
+
+/// One serial port, used from two threads: WaitForInput and Read belong to the one reader
+/// thread; Wake may be called from any thread; everything else belongs to the thread that
+/// opened the port, and Close must not run while the reader thread still uses the port.
+class SerialDevice {
+public:
+    SerialDevice() = default;
+    ~SerialDevice();
+    SerialDevice(const SerialDevice&) = delete;
+    SerialDevice& operator=(const SerialDevice&) = delete;
+
+    /// Opens a port by name ("ttyUSB0" names /dev/ttyUSB0; a name with a '/' is a path),
+    /// for this process alone. False when it is missing, held by another program or port
+    /// object, or no terminal device.
+    bool Open(const std::string& portName);
+    bool IsOpen() const { return fd_ >= 0; }
+    /// Discards everything waiting in the port's input and output queues.
+    void Purge();
+    /// Discards what was received and not yet read; bytes still going out are kept.
+    void PurgeInput();
+    /// Reads the port's settings, applies these line settings without flow control and in
+    /// binary (raw) mode, writes them back. False when the port refuses either step.
+    bool Configure(const LineSettings& settings);
+    /// Sets the time-outs of Read and Write. False when the port has none to set.
+    bool SetTimeouts(const PortTimeouts& timeouts);
+    /// Reader thread: blocks until received bytes wait in the input queue or Wake is
+    /// called. The number of bytes waiting; 0 when woken, on an error, or after a short
+    /// wait on a dead line.
+    int WaitForInput();
+    /// Ends the current and every later WaitForInput and Read until the port is closed.
+    void Wake();
+    /// Reader thread: reads up to destination.size() bytes under the read time-outs.
+    /// The number of bytes read, 0 on an error or when woken.
+    int Read(std::span<std::uint8_t> destination);
+    /// Writes all bytes under the write time-out and the caller's limit.
+    WriteResult Write(std::span<const std::uint8_t> bytes, std::chrono::milliseconds limit);
+    /// Closes the port, letting bytes still going out leave first; nothing happens when none is open.
+    void Close();
+
+private:
+    int fd_ = -1;
+    int wakeRead_ = -1;   // a pipe whose read end turns readable on Wake
+    int wakeWrite_ = -1;
+    PortTimeouts timeouts_{};
+};
+
+}  // namespace quivo::platform

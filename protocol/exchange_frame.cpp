@@ -1,0 +1,55 @@
+// The shared steps of the command exchanges.
+#include "exchange_frame.h"
+
+#include <array>
+
+#include "deadline.h"
+
+namespace quivo::protocol {
+namespace {
+
+constexpr std::size_t kMaxReply = link::ReceiveRing::kCapacity;
+constexpr std::size_t kMaxAtOneTake = 1024;
+constexpr char kPrompt = '>';
+
+}  // namespace
+
+bool StartExchange(link::SerialPort& port, std::string_view command) {
+    port.ClearRing();
+    port.SetReplyExpected(true);
+    if (port.SerialWrite(command) == link::kWriteDone) return true;
+    // Leaving the reader keeping bytes would let it push while the next exchange clears.
+    port.SetReplyExpected(false);
+    return false;
+}
+
+bool AwaitAnswer(link::SerialPort& port, int minCount) {
+    const bool arrived = port.WaitReceived(minCount, platform::Deadline(kAnswerLimit));
+    port.SetReplyExpected(false);
+    return arrived;
+}
+
+std::optional<std::string> CollectPromptedReply(link::SerialPort& port) {
+    const platform::Deadline limit(kAnswerLimit);
+    std::string reply;
+    bool complete = false;
+    while (!complete && port.WaitReceived(1, limit)) {
+        const std::string taken = TakeAll(port);
+        if (taken.size() > kMaxAtOneTake || reply.size() + taken.size() > kMaxReply) break;
+        reply += taken;
+        // Only a prompt that ends what has come counts: bytes behind it mean the reply is
+        // not what the unit sends, and the wait runs on into its limit.
+        complete = reply.back() == kPrompt;
+    }
+    port.SetReplyExpected(false);
+    if (!complete) return std::nullopt;
+    return reply;
+}
+
+std::string TakeAll(link::SerialPort& port) {
+    std::array<std::uint8_t, link::ReceiveRing::kCapacity> buffer;
+    const int n = port.TakeReceived(buffer);
+    return std::string(buffer.begin(), buffer.begin() + n);
+}
+
+}  // namespace quivo::protocol

@@ -1,0 +1,61 @@
+// Dialog templates as data: each control with its id, kind, text and place in dialog units.
+// The Qt dialogs build their widgets from these, in template order.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace quivo::res {
+
+/// The face and size every template asks for: a Japanese monospace font at 9 points
+/// (IPAGothic stands in for "ＭＳ ゴシック", which Linux systems do not have).
+inline constexpr std::string_view kDialogFontFace = "IPAGothic";
+inline constexpr int kDialogFontPointSize = 9;
+
+/// Id of controls that are never addressed: labels and group frames.
+inline constexpr int kStaticId = -1;
+
+enum class ItemKind {
+    GroupFrame,         // etched frame; its title is the text, or a check box that sits on its top edge
+    Label,              // static text, left-aligned, shown as written (no mnemonics)
+    CheckBox,           // flips itself on click
+    DropList,           // pick-only drop-down list
+    NumEdit,            // set-time field: digits only, right-aligned
+    Spin,               // up-down control attached to the right edge of the NumEdit just before it
+    PushButton,
+    DefaultPushButton,  // pressed by Enter unless another push button has the focus
+    ReadOnlyEdit,       // read-only, centred
+    ReportList,         // list in report style, bordered
+    Icon,               // icon 128
+};
+
+struct DialogItem {
+    ItemKind kind;
+    int id;
+    std::string_view text;
+    int x, y, cx, cy;                  // dialog units
+    std::string_view accessibleName;   // what a screen reader speaks; empty: the text
+    int labelFor = kStaticId;          // a label: the control it names for a screen reader
+};
+
+struct DialogTemplate {
+    int id;
+    std::string_view caption;
+    int cx, cy;                     // client area, dialog units
+    std::vector<DialogItem> items;  // template order: the tab stops among them give the tab order
+};
+
+/// Template 102, the main panel.
+const DialogTemplate& MainPanelTemplate();
+/// Template 100, the about box.
+const DialogTemplate& AboutBoxTemplate();
+/// Template 131, the table of intensity classes.
+const DialogTemplate& SeismicClassTemplate();
+/// Template 132, the wait notice.
+const DialogTemplate& WaitNoticeTemplate();
+
+/// Control ids of the small dialogs.
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdSeismicClassList = 1065;
+
+}  // namespace quivo::res

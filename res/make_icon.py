@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Draws icon 128 (a seismograph trace on a blue tile) into icon_128.png.
+
+Run from anywhere: python3 res/make_icon.py. Needs only the standard library.
+"""
+import math
+import pathlib
+import struct
+import zlib
+
+SIZE = 64
+SUPERSAMPLE = 4
+TILE = (31, 78, 140)
+TRACE = (255, 255, 255)
+MARK = (230, 60, 50)
+
+# The trace: quiet, a burst of shaking, quiet again (x and y in tile units 0..1).
+TRACE_POINTS = [(0.10, 0.55), (0.30, 0.55), (0.36, 0.40), (0.42, 0.75), (0.48, 0.22),
+                (0.54, 0.85), (0.60, 0.35), (0.66, 0.66), (0.72, 0.50), (0.90, 0.55)]
+
+
+def inside_rounded_tile(x, y):
+    margin, radius = 0.04, 0.16
+    lo, hi = margin + radius, 1 - margin - radius
+    dx = max(lo - x, 0, x - hi)
+    dy = max(lo - y, 0, y - hi)
+    return dx * dx + dy * dy <= radius * radius and margin <= x <= 1 - margin and margin <= y <= 1 - margin
+
+
+def distance_to_segment(px, py, ax, ay, bx, by):
+    vx, vy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy)))
+    return math.hypot(px - (ax + t * vx), py - (ay + t * vy))
+
+
+def colour_at(x, y):
+    if not inside_rounded_tile(x, y):
+        return None
+    if math.hypot(x - 0.80, y - 0.22) <= 0.07:
+        return MARK
+    near = min(distance_to_segment(x, y, *a, *b) for a, b in zip(TRACE_POINTS, TRACE_POINTS[1:]))
+    return TRACE if near <= 0.035 else TILE
+
+
+def render():
+    rows = []
+    n = SUPERSAMPLE
+    for py in range(SIZE):
+        row = bytearray([0])  # filter type: none
+        for px in range(SIZE):
+            r = g = b = a = 0
+            for sy in range(n):
+                for sx in range(n):
+                    c = colour_at((px + (sx + 0.5) / n) / SIZE, (py + (sy + 0.5) / n) / SIZE)
+                    if c is not None:
+                        r, g, b, a = r + c[0], g + c[1], b + c[2], a + 1
+            row += bytes([r // a, g // a, b // a, 255 * a // (n * n)]) if a else bytes(4)
+        rows.append(bytes(row))
+    return b"".join(rows)
+
+
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+
+def main():
+    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(render(), 9)) + chunk(b"IEND", b"")
+    (pathlib.Path(__file__).resolve().parent / "icon_128.png").write_bytes(png)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,250 @@
+// The serial link against the simulated unit on a pseudo-terminal: opening and refusing
+// ports, the line settings, the reader thread keeping or dropping bytes, writes, and
+// closing in every state without leaving a thread or a descriptor behind.
+#include "serial_port.h"
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <thread>
+
+#include "simulated_unit.h"
+
+namespace quivo::link {
+namespace {
+
+using namespace std::chrono_literals;
+
+PortConfig ConfigFor(const std::string& name) { return PortConfig{.portName = name}; }
+
+std::string Taken(SerialPort& port) {
+    std::array<std::uint8_t, ReceiveRing::kCapacity> buffer{};
+    const int n = port.TakeReceived(buffer);
+    return std::string(buffer.begin(), buffer.begin() + n);
+}
+
+// ClosePort must end the reader whatever it is doing; a hang shows as a missed limit.
+bool ClosesWithin(SerialPort& port, std::chrono::milliseconds limit) {
+    auto closing = std::async(std::launch::async, [&] { port.ClosePort(); });
+    return closing.wait_for(limit) == std::future_status::ready;
+}
+
+std::chrono::nanoseconds ProcessCpuTime() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+std::size_t Entries(const char* directory) {
+    const std::filesystem::directory_iterator entries(directory);
+    return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
+}
+
+// A second descriptor of the unit's terminal, opened before the port takes it for itself:
+// the line settings and the input queue belong to the terminal, so they show here too.
+class TerminalView {
+public:
+    explicit TerminalView(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_NOCTTY)) {}
+    ~TerminalView() { ::close(fd_); }
+    TerminalView(const TerminalView&) = delete;
+    TerminalView& operator=(const TerminalView&) = delete;
+
+    termios Settings() const {
+        termios tio{};
+        ::tcgetattr(fd_, &tio);
+        return tio;
+    }
+
+    /// True once the port has read everything the unit sent, at most timeout.
+    bool InputDrained(std::chrono::milliseconds timeout) const {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        int queued = 0;
+        while (::ioctl(fd_, FIONREAD, &queued) == 0 && queued > 0) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::yield();
+        }
+        return queued == 0;
+    }
+
+private:
+    int fd_;
+};
+
+class SerialPortTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(unit.Start()); }
+
+    sim::SimulatedUnit unit;
+};
+
+TEST_F(SerialPortTest, PortsThatCannotBeOpenedLeaveNothingOpen) {
+    SerialPort holder;
+    ASSERT_TRUE(holder.OpenPort(ConfigFor(unit.DevicePath())));
+    { std::ofstream("not-a-port") << "x"; }
+
+    struct Case {
+        const char* name;
+        std::string portName;
+    };
+    const Case cases[] = {
+        {"missing device", "/dev/quivo-no-such-port"},
+        {"empty name from an empty port list", ""},
+        {"not a terminal", "./not-a-port"},
+        {"held by another port", unit.DevicePath()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SerialPort port;
+        EXPECT_FALSE(port.OpenPort(ConfigFor(c.portName)));
+        EXPECT_FALSE(port.IsOpen());
+        port.ClosePort();
+        port.ClosePort();
+    }
+}
+
+TEST_F(SerialPortTest, PortRefusingItsSettingsStaysOpenUntilClosed) {
+    SerialPort port;
+    SerialPort second;
+    // One and a half stop bits are a setting a terminal does not have.
+    EXPECT_FALSE(port.OpenPort(PortConfig{.portName = unit.DevicePath(), .stopBits = 1}));
+    EXPECT_TRUE(port.IsOpen());
+    EXPECT_FALSE(second.OpenPort(ConfigFor(unit.DevicePath())));
+    port.ClosePort();
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_TRUE(second.OpenPort(ConfigFor(unit.DevicePath())));
+    second.ClosePort();
+}
+
+TEST_F(SerialPortTest, LineRunsAt115200EightNoneOneRawWithoutFlowControl) {
+    const TerminalView view(unit.DevicePath());
+    SerialPort port;
+    ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
+    const termios tio = view.Settings();
+    EXPECT_EQ(::cfgetospeed(&tio), B115200);
+    EXPECT_EQ(::cfgetispeed(&tio), B115200);
+    EXPECT_EQ(tio.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_EQ(tio.c_cflag & (PARENB | CSTOPB | CRTSCTS), 0u);
+    EXPECT_EQ(tio.c_cflag & (CLOCAL | CREAD), static_cast<tcflag_t>(CLOCAL | CREAD));
+    EXPECT_EQ(tio.c_iflag & (INPCK | IXON | IXOFF | ICRNL | ISTRIP), 0u);
+    EXPECT_EQ(tio.c_oflag & OPOST, 0u);
+    EXPECT_EQ(tio.c_lflag & (ICANON | ECHO | ISIG), 0u);
+}
+
+TEST_F(SerialPortTest, BytesWhileAReplyIsExpectedReachTheRingInOrder) {
+    SerialPort port;
+    ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
+    std::string sent;
+    for (int i = 0; i < 250; ++i) sent += static_cast<char>('!' + i % 90);
+    port.SetReplyExpected(true);
+    unit.SendUnasked(sent);
+    ASSERT_TRUE(port.WaitReceived(250, platform::Deadline(2s)));
+    port.SetReplyExpected(false);
+    EXPECT_EQ(Taken(port), sent);
+}
+
+TEST_F(SerialPortTest, BytesWhileNoReplyIsExpectedAreReadAndDropped) {
+    const TerminalView view(unit.DevicePath());
+    SerialPort port;
+    ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
+    unit.SendUnasked("OK\r\n>");
+    ASSERT_TRUE(view.InputDrained(2s));
+    // The reader ends its read of them within 300 ms; they must not turn up in the ring.
+    EXPECT_FALSE(port.WaitReceived(1, platform::Deadline(500ms)));
+}
+
+TEST_F(SerialPortTest, WriteReachesTheUnit) {
+    SerialPort port;
+    ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
+    EXPECT_EQ(port.SerialWrite("\x03"), kWriteDone);
+    EXPECT_TRUE(unit.WaitForReceived("\x03", 2s));
+}
+
+TEST_F(SerialPortTest, DeadLineRefusesWritesAndStillCloses) {
+    SerialPort port;
+    ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
+    unit.SetFault("ETX", sim::Fault::HangUp);
+    ASSERT_EQ(port.SerialWrite("\x03"), kWriteDone);
+    ASSERT_TRUE(unit.WaitForReceived("\x03", 2s));
+    const auto end = std::chrono::steady_clock::now() + 2s;
+    int result = kWriteDone;
+    while (result == kWriteDone && std::chrono::steady_clock::now() < end) {
+        result = port.SerialWrite("EXIT\r");
+    }
+    EXPECT_EQ(result, kWriteRefused);
+    EXPECT_TRUE(ClosesWithin(port, 1s));
+}
+
+// An operation ends with EXIT and closes the port at once; what was written must still go
+// out. A long write leaves bytes on the way at the moment of closing even on a fast line.
+TEST_F(SerialPortTest, BytesWrittenJustBeforeClosingStillGoOut) {
+    SerialPort port;
+    ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
+    std::string sent(100000, '*');
+    sent += "EXIT\r";
+    EXPECT_EQ(port.SerialWrite(sent), kWriteDone);
+    port.ClosePort();
+    EXPECT_TRUE(unit.WaitForReceived(sent, 2s)) << unit.ReceivedText().size() << " bytes arrived";
+}
+
+// A dead line reports itself on every look at it; the reader must wait rather than spin.
+TEST_F(SerialPortTest, DeadLineDoesNotKeepTheReaderBusy) {
+    SerialPort port;
+    ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
+    unit.SetFault("ETX", sim::Fault::HangUp);
+    ASSERT_EQ(port.SerialWrite("\x03"), kWriteDone);
+    ASSERT_TRUE(unit.WaitForReceived("\x03", 2s));
+    const auto cpuBefore = ProcessCpuTime();
+    EXPECT_FALSE(port.WaitReceived(1, platform::Deadline(600ms)));
+    EXPECT_LT(ProcessCpuTime() - cpuBefore, 200ms);
+}
+
+TEST_F(SerialPortTest, ClosesPromptlyWhetherTheUnitIsSilentOrFloods) {
+    struct Case {
+        const char* name;
+        std::size_t unasked;
+    };
+    const Case cases[] = {{"silent", 0}, {"flooding", 200000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SerialPort port;
+        ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
+        if (c.unasked > 0) {
+            port.SetReplyExpected(true);
+            unit.SendUnasked(std::string(c.unasked, '*'));
+            ASSERT_TRUE(port.WaitReceived(1, platform::Deadline(2s)));
+        }
+        EXPECT_TRUE(ClosesWithin(port, 1s));
+        EXPECT_FALSE(port.IsOpen());
+    }
+}
+
+TEST_F(SerialPortTest, OpenAndCloseLeaveNoThreadOrDescriptorBehind) {
+    const std::size_t fds = Entries("/proc/self/fd");
+    const std::size_t threads = Entries("/proc/self/task");
+    SerialPort port;
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
+        EXPECT_EQ(Entries("/proc/self/task"), threads + 1);
+        port.SetReplyExpected(true);
+        unit.SendUnasked("$>");
+        EXPECT_TRUE(port.WaitReceived(2, platform::Deadline(2s)));
+        port.SetReplyExpected(false);
+        EXPECT_EQ(Taken(port), "$>");
+        port.ClosePort();
+        EXPECT_EQ(Entries("/proc/self/fd"), fds);
+        EXPECT_EQ(Entries("/proc/self/task"), threads);
+    }
+}
+
+}  // namespace
+}  // namespace quivo::link

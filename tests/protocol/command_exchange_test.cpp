@@ -1,0 +1,261 @@
+// The command exchanges against the simulated unit: the PC-mode handshake, parameter reads
+// with the communication log, set and plain commands, and every way the unit can fail them.
+#include "command_exchange.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+#include "unit_on_port.h"
+
+namespace quivo::protocol {
+namespace {
+
+using namespace std::chrono_literals;
+using sim::Fault;
+
+using CommandExchange = UnitOnPort;
+
+std::chrono::nanoseconds ProcessCpuTime() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+TEST_F(CommandExchange, HandshakeAnswers) {
+    struct Case {
+        const char* name;
+        std::string answer;
+        int result;
+    };
+    const Case cases[] = {
+        {"in PC mode", "$>", kPcModeEntered},
+        {"only the first two bytes count", "$>junk\r\n", kPcModeEntered},
+        {"calibrating", "E1", kPcModeCalibrating},
+        {"in operation or asleep", "E2\r\n", kPcModeBusyOrAsleep},
+        {"raising an alarm", "E3", kPcModeAlarmActive},
+        {"unknown refusal", "E9", kPcModeNoAnswer},
+        {"dollar without prompt", "$x", kPcModeNoAnswer},
+        {"answer starting with CR", "\r$>", kPcModeNoAnswer},
+        {"a single byte", "$", kPcModeNoAnswer},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        unit.SetReply("ETX", c.answer);
+        EXPECT_EQ(EnterPcMode(port, false), c.result);
+    }
+}
+
+TEST_F(CommandExchange, SilentUnitFailsEveryExchangeWithinItsTimeLimit) {
+    EnterPcModeFirst();
+    unit.SetFault("*", Fault::Silent);
+    std::int32_t value = 5;
+    struct Case {
+        const char* name;
+        std::function<int()> exchange;
+        int failure;
+        std::chrono::milliseconds pause;
+    };
+    const Case cases[] = {
+        {"handshake", [&] { return EnterPcMode(port, false); }, kPcModeNoAnswer, 0ms},
+        {"read", [&] { return ReadParameter(port, "ASI R\r", value); }, 0, 200ms},
+        {"set", [&] { return WriteParameter(port, "ASI W", 45); }, 0, 100ms},
+        {"plain", [&] { return SendCommand(port, "SAVE\r"); }, 0, 100ms},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto start = std::chrono::steady_clock::now();
+        const auto cpuBefore = ProcessCpuTime();
+        EXPECT_EQ(c.exchange(), c.failure);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(took, c.pause + 1000ms);
+        EXPECT_LT(took, c.pause + 3000ms);
+        // The wait sleeps until bytes come or the limit passes; it does not spin.
+        EXPECT_LT(ProcessCpuTime() - cpuBefore, 300ms);
+    }
+    EXPECT_EQ(value, 5);
+}
+
+TEST_F(CommandExchange, EntryEmptiesTheLogOnlyWhenAskedAndAccepted) {
+    struct Case {
+        const char* name;
+        Fault fault;
+        bool resetLog;
+        bool emptied;
+    };
+    const Case cases[] = {
+        {"accepted, reset asked", Fault::None, true, true},
+        {"accepted, no reset asked", Fault::None, false, false},
+        {"refused, reset asked", Fault::RefuseAlarm, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteLog("old replies>");
+        unit.SetFault("ETX", c.fault);
+        EnterPcMode(port, c.resetLog);
+        EXPECT_EQ(LogContents(), c.emptied ? "" : "old replies>");
+    }
+}
+
+TEST_F(CommandExchange, LogHeldByAnotherWriterIsLeftAlone) {
+    WriteLog("held>");
+    const int holder = ::open(kCommLogName, O_RDWR);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(EnterPcMode(port, true), kPcModeEntered);
+    unit.SetParameter("ASI", 45);
+    std::int32_t value = 0;
+    EXPECT_EQ(ReadParameter(port, "ASI R\r", value), 1);
+    EXPECT_EQ(value, 45);
+    ::close(holder);
+    EXPECT_EQ(LogContents(), "held>");
+}
+
+TEST_F(CommandExchange, ReadOfAllSeventeenParametersIsLoggedInOrder) {
+    const char* keys[] = {"ASI", "BSI", "CSI", "DSI", "ESI", "AJT", "BJT", "CJT", "ART",
+                          "BRT", "CRT", "BZT", "APR", "BPR", "CPR", "DPR", "BZC"};
+    std::string expectedLog;
+    for (int i = 0; i < 17; ++i) {
+        unit.SetParameter(keys[i], 10 + i);
+        char reply[16];
+        std::snprintf(reply, sizeof reply, "%Xh\r\n>", 10 + i);
+        expectedLog += reply;
+    }
+    WriteLog("from the previous read");
+    ASSERT_EQ(EnterPcMode(port, true), kPcModeEntered);
+    for (int i = 0; i < 17; ++i) {
+        SCOPED_TRACE(keys[i]);
+        std::int32_t value = -1;
+        EXPECT_EQ(ReadParameter(port, std::string(keys[i]) + " R\r", value), 1);
+        EXPECT_EQ(value, 10 + i);
+    }
+    EXPECT_EQ(LogContents(), expectedLog);
+}
+
+TEST_F(CommandExchange, ReadFailures) {
+    EnterPcModeFirst();
+    unit.SetParameter("ASI", 45);
+    const std::string kEcho = "ASI R\r2Dh>";
+    const std::string kFloodWithPrompt = std::string(2000, '0') + "h>";
+    struct Case {
+        const char* name;
+        Fault fault;
+        std::string reply;   // instead of the normal reply, when not empty
+        std::int32_t value;  // 77 means untouched
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"echo of the command: bad reply", Fault::None, kEcho, 0, kEcho},
+        {"bytes after the prompt in one go", Fault::TrailingBytes, "", 77, ""},
+        {"garbage", Fault::Garbage, "", 77, ""},
+        {"more than 1024 bytes at once", Fault::None, kFloodWithPrompt, 77, ""},
+        {"more than 4096 bytes in all", Fault::Flood, "", 77, ""},
+        {"line dies mid-reply", Fault::HangUp, "", 77, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        unit.ClearFaults();
+        unit.SetFault("ASI R", c.fault);
+        if (!c.reply.empty()) unit.SetReply("ASI R", c.reply);
+        std::filesystem::remove(kCommLogName);
+        std::int32_t value = 77;
+        EXPECT_EQ(ReadParameter(port, "ASI R\r", value), 0);
+        EXPECT_EQ(value, c.value);
+        EXPECT_EQ(LogContents(), c.logged);
+    }
+}
+
+TEST_F(CommandExchange, LateReplyWithinTheLimitIsRead) {
+    EnterPcModeFirst();
+    unit.SetParameter("CJT", 60);
+    unit.SetFault("CJT R", Fault::Late, 800ms);
+    std::int32_t value = 0;
+    EXPECT_EQ(ReadParameter(port, "CJT R\r", value), 1);
+    EXPECT_EQ(value, 60);
+}
+
+TEST_F(CommandExchange, SetAndPlainCommandsGoOutAsFormed) {
+    EnterPcModeFirst();
+    unit.ClearReceived();
+    EXPECT_EQ(WriteParameter(port, "ASI W", -5), 1);
+    EXPECT_EQ(WriteParameter(port, "ARL W", 1), 1);
+    EXPECT_EQ(SendCommand(port, "CLR\r"), 1);
+    EXPECT_EQ(unit.ReceivedText(), "ASI W -5\rARL W 1\rCLR\r");
+    EXPECT_EQ(unit.Parameter("ASI"), -5);
+    EXPECT_TRUE(unit.TestOutputOn('A'));
+}
+
+TEST_F(CommandExchange, AnyAnswerAcceptsASetCommand) {
+    EnterPcModeFirst();
+    unit.SetFault("BSI W", Fault::Garbage);
+    EXPECT_EQ(WriteParameter(port, "BSI W", 30), 1);
+}
+
+// The unit needs its pause after each command before the next one comes.
+TEST_F(CommandExchange, NextCommandFollowsOnlyAfterThePause) {
+    EnterPcModeFirst();
+    struct Case {
+        const char* name;
+        std::function<void()> exchange;
+        std::chrono::milliseconds pause;
+    };
+    std::int32_t value = 0;
+    const Case cases[] = {
+        {"read", [&] { ReadParameter(port, "ASI R\r", value); }, 200ms},
+        {"set", [&] { WriteParameter(port, "ASI W", 45); }, 100ms},
+        {"plain", [&] { SendCommand(port, "SAVE\r"); }, 100ms},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        unit.ClearReceived();
+        c.exchange();
+        EXPECT_EQ(SendCommand(port, "CLR\r"), 1);
+        const auto received = unit.Received();
+        ASSERT_GE(received.size(), 5u);
+        const auto lastOfFirst = received[received.size() - 5].at;
+        const auto firstOfNext = received[received.size() - 4].at;
+        EXPECT_GE(firstOfNext - lastOfFirst, c.pause);
+    }
+}
+
+// What the unit says after the wait, or unasked, is read while no reply is expected and
+// dropped, so it cannot spoil the next reply.
+TEST_F(CommandExchange, LateAndUnaskedBytesDoNotReachTheNextReply) {
+    EnterPcModeFirst();
+    unit.SetParameter("ASI", 45);
+    EXPECT_EQ(SendCommand(port, "SAVE\r"), 1);
+    unit.SendUnasked("FFh>");
+    ASSERT_TRUE(unit.WaitForReceived("SAVE\r", 2s));
+    EXPECT_FALSE(port.WaitReceived(1, platform::Deadline(500ms)));
+    std::int32_t value = 0;
+    EXPECT_EQ(ReadParameter(port, "ASI R\r", value), 1);
+    EXPECT_EQ(value, 45);
+}
+
+TEST_F(CommandExchange, ExitLeavesPcMode) {
+    EnterPcModeFirst();
+    EXPECT_EQ(ExitPcMode(port), 1);
+    ASSERT_TRUE(unit.WaitForReceived("EXIT\r", 2s));
+    EXPECT_FALSE(unit.InPcMode());
+}
+
+TEST_F(CommandExchange, DeadLineFailsEveryExchange) {
+    EnterPcModeFirst();
+    unit.SetFault("CLR", Fault::HangUp);
+    SendCommand(port, "CLR\r");
+    EXPECT_EQ(EnterPcMode(port, true), kPcModeNoAnswer);
+    std::int32_t value = 3;
+    EXPECT_EQ(ReadParameter(port, "ASI R\r", value), 0);
+    EXPECT_EQ(value, 3);
+    EXPECT_EQ(WriteParameter(port, "BZZ W", 0), 0);
+    EXPECT_EQ(SendCommand(port, "DEL\r"), 0);
+    EXPECT_EQ(ExitPcMode(port), 0);
+}
+
+}  // namespace
+}  // namespace quivo::protocol

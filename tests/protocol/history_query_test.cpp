@@ -1,0 +1,46 @@
+// The history query against the simulated unit.
+#include "history_query.h"
+
+#include <gtest/gtest.h>
+
+#include "unit_on_port.h"
+
+namespace quivo::protocol {
+namespace {
+
+using sim::Fault;
+using HistoryQuery = UnitOnPort;
+
+TEST_F(HistoryQuery, ReadsMaximumAndEvents) {
+    EnterPcModeFirst();
+    unit.SetMaxIntensity(52);
+    unit.SetHistory({{52, 3}, {41, 1}});
+    HistoryReport report;
+    EXPECT_EQ(ReadHistory(port, report), 1);
+    EXPECT_EQ(report.maxIntensity, 52);
+    EXPECT_EQ(report.entries[0].intensity, 52);
+    EXPECT_EQ(report.entries[0].relays, 3);
+    EXPECT_EQ(report.entries[1].intensity, 41);
+    EXPECT_EQ(report.entries[1].relays, 1);
+    EXPECT_GT(report.entries[2].intensity, 79);
+    EXPECT_EQ(LogContents(), "");
+}
+
+TEST_F(HistoryQuery, FailedQueryLeavesTheReportAlone) {
+    EnterPcModeFirst();
+    const Fault faults[] = {Fault::Silent, Fault::TrailingBytes, Fault::Garbage, Fault::Flood, Fault::HangUp};
+    for (const Fault fault : faults) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        unit.SetFault("HIST", fault);
+        HistoryReport report;
+        report.maxIntensity = 12;
+        report.entries[0] = HistoryEntry{34, 5};
+        EXPECT_EQ(ReadHistory(port, report), 0);
+        EXPECT_EQ(report.maxIntensity, 12);
+        EXPECT_EQ(report.entries[0].intensity, 34);
+        EXPECT_EQ(report.entries[0].relays, 5);
+    }
+}
+
+}  // namespace
+}  // namespace quivo::protocol

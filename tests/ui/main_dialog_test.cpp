@@ -1,0 +1,333 @@
+// The main dialog's behaviour: start state, the user's clicks and selections, ending the
+// dialog, the about box, the port list, the start-up directory and the serial link.
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "about_dlg.h"
+#include "dialog_fixture.h"
+#include "modal_watch.h"
+#include "panel_cases.h"
+#include "seismic_class_dlg.h"
+#include "simulated_unit.h"
+
+namespace quivo::panel::cases {
+
+// The shared panel cases, run on the dialog's real widgets.
+struct DialogPanelFactory {
+    static std::shared_ptr<Panel> Make()
+    {
+        auto dialog = std::make_shared<ui::CQuivoDlg>();
+        return std::shared_ptr<Panel>(dialog, &dialog->Controls());
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(QtWidgets, PanelRules, DialogPanelFactory);
+
+}  // namespace quivo::panel::cases
+
+namespace quivo::ui {
+namespace {
+
+using panel::ControlId;
+using testing::ControlOf;
+using testing::ModalWatch;
+
+TEST(MainDialog, StartStateOnTheWidgets)
+{
+    CQuivoDlg dialog;
+    for (auto [id, ticked] : std::vector<std::pair<ControlId, bool>>{{ControlId::ARelayCheck, true},
+                                                                     {ControlId::BRelayCheck, false},
+                                                                     {ControlId::CRelayCheck, false},
+                                                                     {ControlId::BuzzerCheck, true},
+                                                                     {ControlId::RecordCheck, true}})
+        EXPECT_EQ(ControlOf<QCheckBox>(dialog, id)->isChecked(), ticked) << static_cast<int>(id);
+    for (auto [id, shown] : std::vector<std::pair<ControlId, const char*>>{
+             {ControlId::AIntensityList, "4.5"}, {ControlId::BIntensityList, "2.5"}, {ControlId::CIntensityList, "1.4"},
+             {ControlId::RecordStartList, "2.5"}, {ControlId::RecordEndList, "1.0"}, {ControlId::AContinuationList, "1"},
+             {ControlId::BContinuationList, "1"}, {ControlId::CContinuationList, "1"}, {ControlId::AMillisecondList, "0"},
+             {ControlId::BMillisecondList, "0"}, {ControlId::CMillisecondList, "0"},
+             {ControlId::AOffList, "停止ボタンが押されたらリレーOFF"}, {ControlId::BOffList, "停止ボタンが押されたらリレーOFF"},
+             {ControlId::COnList, "A警報リレーがONの後"}, {ControlId::COffList, "停止ボタンが押されたらリレーOFF"},
+             {ControlId::BuzzerConditionList, "A警報リレーがONの間"}})
+        EXPECT_EQ(ControlOf<QComboBox>(dialog, id)->currentText().toStdString(), shown) << static_cast<int>(id);
+    for (ControlId id : {ControlId::ASetTimeEdit, ControlId::BSetTimeEdit, ControlId::CSetTimeEdit,
+                         ControlId::BuzzerSetTimeEdit})
+        EXPECT_EQ(ControlOf<QLineEdit>(dialog, id)->text(), QStringLiteral("60")) << static_cast<int>(id);
+
+    const std::set<int> disabled = {1068, 1067, 1020, 1022, 1023, 1025, 1071, 1070, 1030, 1035,
+                                    1037, 1073, 1072, 1040, 1075, 1074, 1050, 1052, 1054, 1064};
+    std::set<int> found;
+    for (QWidget* widget : dialog.findChildren<QWidget*>())
+        if (widget->property("controlId").isValid() && !widget->isEnabled())
+            found.insert(widget->property("controlId").toInt());
+    EXPECT_EQ(found, disabled);
+    EXPECT_FALSE(dialog.windowIcon().isNull());
+}
+
+TEST(MainDialog, OpensWithTheFocusOnThePortList)
+{
+    CQuivoDlg dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.Control(ControlId::PortList));
+}
+
+TEST(MainDialog, UseBoxClicksAndConditionChoicesRunTheOptionRules)
+{
+    CQuivoDlg dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    panel::Panel& panel = dialog.Controls();
+
+    QTest::mouseClick(ControlOf<QCheckBox>(dialog, ControlId::BRelayCheck), Qt::LeftButton);
+    EXPECT_EQ(panel.Checked(ControlId::BRelayCheck), 1);
+    EXPECT_TRUE(panel.Enabled(ControlId::BIntensityList));
+    EXPECT_FALSE(panel.Enabled(ControlId::BSetTimeEdit));
+
+    // Arrow keys on a closed list change its choice as the user's pick does.
+    auto* off = ControlOf<QComboBox>(dialog, ControlId::BOffList);
+    off->setFocus();
+    QTest::keyClick(off, Qt::Key_Down);
+    EXPECT_EQ(panel.Selection(ControlId::BOffList), 1);
+    EXPECT_TRUE(panel.Enabled(ControlId::BSetTimeEdit));
+    EXPECT_TRUE(panel.Enabled(ControlId::BSetTimeSpin));
+
+    auto* buzzer = ControlOf<QComboBox>(dialog, ControlId::BuzzerConditionList);
+    buzzer->setFocus();
+    QTest::keyClick(buzzer, Qt::Key_Down);
+    QTest::keyClick(buzzer, Qt::Key_Down);
+    EXPECT_TRUE(panel.Enabled(ControlId::BuzzerSetTimeEdit));
+
+    QTest::mouseClick(ControlOf<QCheckBox>(dialog, ControlId::RecordCheck), Qt::LeftButton);
+    EXPECT_FALSE(panel.Enabled(ControlId::RecordStartList));
+}
+
+TEST(MainDialog, ToolTipsShowOnlyOverEnabledControls)
+{
+    CQuivoDlg dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto hover = [](QWidget* widget) {
+        QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(widget, &event);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string{};
+    };
+    EXPECT_EQ(hover(dialog.Control(ControlId::ASetTimeEdit)), "") << "disabled at start";
+    dialog.Controls().SetEnabled(ControlId::ASetTimeEdit, true);
+    EXPECT_EQ(hover(dialog.Control(ControlId::ASetTimeEdit)), "0~604800");
+    EXPECT_EQ(hover(dialog.Control(ControlId::GetPortButton)), "PCに接続しているポート(COM)を取得します");
+    QToolTip::hideText();
+}
+
+TEST(MainDialog, SelectionsSetByCodeRunNoRule)
+{
+    CQuivoDlg dialog;
+    dialog.Controls().SetSelection(ControlId::AOffList, 1);
+    EXPECT_FALSE(dialog.Controls().Enabled(ControlId::ASetTimeEdit));
+}
+
+TEST(MainDialog, EscapeEndsTheDialogAtOnceFromAnyControl)
+{
+    CQuivoDlg dialog;
+    bool quitAsked = false;
+    dialog.SetClickHandler(ControlId::QuitButton, [&] { quitAsked = true; });
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QWidget* list = dialog.Control(ControlId::AIntensityList);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(quitAsked);
+}
+
+TEST(MainDialog, EnterPressesTheQuitButton)
+{
+    struct Case {
+        const char* name;
+        bool withHandler;
+        bool visibleAfter;
+    };
+    for (const Case& c : {Case{"default_ends_the_dialog", false, false}, Case{"handler_decides", true, true}}) {
+        CQuivoDlg dialog;
+        int handled = 0;
+        if (c.withHandler)
+            dialog.SetClickHandler(ControlId::QuitButton, [&] { ++handled; });
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QWidget* list = dialog.Control(ControlId::PortList);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_EQ(dialog.isVisible(), c.visibleAfter) << c.name;
+        EXPECT_EQ(handled, c.withHandler ? 1 : 0) << c.name;
+        if (!c.withHandler) {
+            EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.name;
+        }
+    }
+}
+
+TEST(MainDialog, HasNoCloseBoxAndCannotBeResized)
+{
+    CQuivoDlg dialog;
+
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+}
+
+TEST(MainDialog, DeviceButtonsRunTheirHandlers)
+{
+    CQuivoDlg dialog;
+    std::vector<int> clicked;
+    for (ControlId id : {ControlId::DownloadButton, ControlId::ATestRunButton, ControlId::ImportButton})
+        dialog.SetClickHandler(id, [&clicked, id] { clicked.push_back(static_cast<int>(id)); });
+    for (ControlId id : {ControlId::DownloadButton, ControlId::UploadButton, ControlId::ATestRunButton,
+                         ControlId::ImportButton})
+        QTest::mouseClick(ControlOf<QPushButton>(dialog, id), Qt::LeftButton);
+    EXPECT_EQ(clicked, (std::vector<int>{1009, 1049, 1007}));
+}
+
+std::string AboutBoxText(QWidget& box)
+{
+    std::string texts;
+    for (const QLabel* label : box.findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            texts += label->text().toStdString() + "|";
+    return texts;
+}
+
+TEST(AboutBox, ShowsNameVersionIconAndOk)
+{
+    CAboutDlg about;
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("バージョン情報 Quivo"));
+    const QLabel* version = nullptr;
+    const QLabel* icon = nullptr;
+    for (const QLabel* label : about.findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("Tremolux 設定, Version 1.0"))
+            version = label;
+        if (!label->pixmap().isNull())
+            icon = label;
+    }
+    ASSERT_NE(version, nullptr) << AboutBoxText(about);
+    EXPECT_EQ(version->textFormat(), Qt::PlainText);
+    EXPECT_EQ(version->buddy(), nullptr);
+    ASSERT_NE(icon, nullptr);
+    const auto buttons = about.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.front()->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(buttons.front()->isDefault());
+    about.show();
+    QTest::mouseClick(buttons.front(), Qt::LeftButton);
+    EXPECT_EQ(about.result(), QDialog::Accepted);
+    EXPECT_FALSE(about.isVisible());
+}
+
+TEST(AboutBox, OpensFromTheWindowMenuAndTheAboutCommand)
+{
+    CQuivoDlg dialog;
+    std::vector<QAction*> items;
+    for (QAction* action : dialog.SystemMenu().actions())
+        if (!action->isSeparator())
+            items.push_back(action);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items.front()->text(), QStringLiteral("バージョン情報 Quivo(&A)..."));
+
+    auto opensAbout = [](const std::function<void()>& trigger) {
+        bool about = false;
+        ModalWatch watch([&about](QWidget& modal) { about = qobject_cast<CAboutDlg*>(&modal) != nullptr; });
+        trigger();
+        return about;
+    };
+    EXPECT_TRUE(opensAbout([&] { items.front()->trigger(); }));
+    EXPECT_TRUE(opensAbout([&] { dialog.OnSysCommand(0x0010); }));
+    EXPECT_TRUE(opensAbout([&] { dialog.OnSysCommand(0x001F); }));
+
+    ModalWatch none([](QWidget&) {}, nullptr, false);
+    dialog.OnSysCommand(0x0020);
+    EXPECT_FALSE(none.Seen());
+}
+
+TEST(MainDialog, SeismicClassButtonOpensTheSameTableEachTime)
+{
+    CQuivoDlg dialog;
+    for (int press = 0; press < 2; ++press) {
+        int rows = -1;
+        ModalWatch watch([&rows](QWidget& modal) {
+            if (auto* classes = qobject_cast<CSeismicClassDlg*>(&modal))
+                rows = classes->List().rowCount();
+        });
+        QTest::mouseClick(ControlOf<QPushButton>(dialog, ControlId::SeismicClassButton), Qt::LeftButton);
+        EXPECT_EQ(rows, 10) << "press " << press;
+    }
+}
+
+TEST(MainDialog, PortListKeepsThePinnedPortFirstOnEveryRefill)
+{
+    CQuivoDlg dialog("/dev/pts/quivo-test");
+    panel::Panel& panel = dialog.Controls();
+    auto* list = ControlOf<QComboBox>(dialog, ControlId::PortList);
+    EXPECT_EQ(list->itemText(0), QStringLiteral("/dev/pts/quivo-test"));
+    EXPECT_EQ(panel.Selection(ControlId::PortList), 0);
+    EXPECT_EQ(panel.Text(ControlId::PortList), "/dev/pts/quivo-test");
+
+    const int count = list->count();
+    list->setCurrentIndex(count - 1);
+    QTest::mouseClick(ControlOf<QPushButton>(dialog, ControlId::GetPortButton), Qt::LeftButton);
+    EXPECT_EQ(list->itemText(0), QStringLiteral("/dev/pts/quivo-test"));
+    EXPECT_EQ(list->count(), count);
+    EXPECT_EQ(panel.Selection(ControlId::PortList), 0);
+}
+
+TEST(MainDialog, StartDirectoryIsCapturedOnceWhateverItsLength)
+{
+    const QString before = QDir::currentPath();
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    // Deeper than the 255 characters a fixed buffer would hold.
+    QString deep = scratch.path();
+    while (deep.size() <= 300)
+        deep += QStringLiteral("/ディレクトリ_directory");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_TRUE(QDir::setCurrent(deep));
+    CQuivoDlg dialog;
+    ASSERT_TRUE(QDir::setCurrent(before));
+    EXPECT_EQ(dialog.WorkDir(), (QDir(deep).canonicalPath() + "/").toStdString());
+    EXPECT_EQ(QDir::currentPath(), before);
+}
+
+TEST(MainDialog, DestructionClosesTheSerialPort)
+{
+    sim::SimulatedUnit unit;
+    ASSERT_TRUE(unit.Start());
+    link::PortConfig config;
+    config.portName = unit.DevicePath();
+    {
+        CQuivoDlg dialog(unit.DevicePath());
+        ASSERT_TRUE(dialog.Port().OpenPort(config));
+        link::SerialPort other;
+        EXPECT_FALSE(other.OpenPort(config)) << "the dialog's port holds the device";
+        other.ClosePort();
+    }
+    link::SerialPort after;
+    EXPECT_TRUE(after.OpenPort(config));
+    after.ClosePort();
+}
+
+}  // namespace
+}  // namespace quivo::ui

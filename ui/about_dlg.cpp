@@ -1,0 +1,21 @@
+// CAboutDlg: the about box.
+#include "about_dlg.h"
+
+#include <QPushButton>
+
+#include "app_icon.h"
+#include "dialog_template.h"
+#include "template_widgets.h"
+
+namespace quivo::ui {
+
+CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(AppIcon());
+    const TemplateControls controls = BuildTemplate(*this, res::AboutBoxTemplate());
+    connect(qobject_cast<QPushButton*>(controls.at(res::kIdOk)), &QPushButton::clicked, this, &QDialog::accept);
+}
+
+}  // namespace quivo::ui

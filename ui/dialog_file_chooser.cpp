@@ -1,0 +1,48 @@
+// The import and export file dialogs, shown with Qt's own QFileDialog.
+#include "dialog_file_chooser.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace quivo::ui {
+namespace {
+
+// The name field opens with "*.csv". Qt would take a pattern there as the chosen file and
+// return ".../*.csv"; a pattern is no file name, so OK does nothing until a name is given.
+class PatternRefusingFileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override
+    {
+        for (const QString& file : selectedFiles())
+            if (QFileInfo(file).fileName().contains(QRegularExpression(QStringLiteral("[*?]"))))
+                return;
+        QFileDialog::accept();
+    }
+};
+
+}  // namespace
+
+std::optional<std::string> DialogFileChooser::Choose(const panel::FileDialogRequest& request)
+{
+    const bool save = request.kind == panel::FileDialogKind::Save;
+    PatternRefusingFileDialog dialog(&owner_, QString::fromStdString(request.title), QString::fromStdString(request.startFolder));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = {QStringLiteral("csv ﾌｧｲﾙ(*.csv)"), QStringLiteral("all files(*.*)")};
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.front());
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(QStringLiteral("*.csv"));
+    // A window made while its owner is disabled starts disabled too.
+    dialog.setEnabled(true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+}  // namespace quivo::ui

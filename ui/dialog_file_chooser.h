@@ -1,0 +1,24 @@
+// The import and export file dialogs, shown with Qt's own (not the desktop's) QFileDialog.
+#pragma once
+
+#include <QWidget>
+
+#include "file_chooser.h"
+
+namespace quivo::ui {
+
+/// A modal file dialog owned by one window: the request's title and start folder, the
+/// filters "csv ﾌｧｲﾙ(*.csv)" (chosen) and "all files(*.*)", "*.csv" in the name field,
+/// ".csv" added to a name without suffix, and a question before a file is overwritten.
+/// A pattern in the name field ("*.csv") is not taken as the chosen file.
+/// It leaves the process's current directory as it is. UI thread only.
+class DialogFileChooser final : public panel::FileChooser {
+public:
+    explicit DialogFileChooser(QWidget& owner) : owner_(owner) {}
+    std::optional<std::string> Choose(const panel::FileDialogRequest& request) override;
+
+private:
+    QWidget& owner_;
+};
+
+}  // namespace quivo::ui

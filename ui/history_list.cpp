@@ -1,0 +1,38 @@
+// Set-up of the history list 1060: its columns, grid lines and row shading.
+#include "history_list.h"
+
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include "history_display.h"
+#include "report_columns.h"
+
+namespace quivo::ui {
+namespace {
+
+// The shade belongs to the row's place, not to its data: it is decided when the row is
+// drawn, so rows refilled after a new read are shaded by their new places.
+class ShadedRowDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (panel::IsShadedHistoryRow(index.row()))
+            option->backgroundBrush = QColor(240, 240, 240);
+    }
+};
+
+}  // namespace
+
+void SetUpHistoryList(QTableWidget& list)
+{
+    InsertReportColumns(list, {{QStringLiteral("番号"), 50}, {QStringLiteral("最大震度"), 80},
+                               {QStringLiteral("動作履歴"), 80}});
+    list.setShowGrid(true);
+    list.setItemDelegate(new ShadedRowDelegate(&list));
+}
+
+}  // namespace quivo::ui

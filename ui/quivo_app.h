@@ -1,0 +1,21 @@
+// CQuivoApp: the application, which runs the main dialog until it ends.
+#pragma once
+
+namespace quivo::ui {
+
+/// InitInstance reads the command line, starts the simulated unit for --demo, and runs
+/// CQuivoDlg modally inside a QApplication. Construct once, on the main thread.
+class CQuivoApp {
+public:
+    CQuivoApp(int& argc, char** argv) : m_argc(argc), m_argv(argv) {}
+
+    /// Runs the program; its result is the process's exit status (0, or 1 when the simulated
+    /// unit cannot start, 2 for a wrong command line).
+    int InitInstance();
+
+private:
+    int& m_argc;
+    char** m_argv;
+};
+
+}  // namespace quivo::ui

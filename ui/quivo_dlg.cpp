@@ -1,0 +1,225 @@
+// CQuivoDlg: the main dialog, the program's one window.
+#include "quivo_dlg.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "about_dlg.h"
+#include "app_icon.h"
+#include "dialog_template.h"
+#include "history_list.h"
+#include "num_edit.h"
+#include "option_enabling.h"
+#include "panel_template.h"
+#include "port_list.h"
+#include "ports.h"
+#include "seismic_class_dlg.h"
+#include "spin_button_ctrl.h"
+#include "start_state.h"
+#include "string_table.h"
+
+namespace quivo::ui {
+namespace {
+
+using panel::ControlId;
+
+// Read once, whatever its length; later changes of the current directory do not move it.
+std::string StartDirectory()
+{
+    QString directory = QDir::currentPath();
+    if (!directory.endsWith(QLatin1Char('/')))
+        directory += QLatin1Char('/');
+    return directory.toStdString();
+}
+
+struct ToolTip {
+    ControlId control;
+    const char* text;
+};
+
+constexpr ToolTip kToolTips[] = {
+    {ControlId::GetPortButton, "PCに接続しているポート(COM)を取得します"},
+    {ControlId::PcExitButton, "強制的にPCモードを解除します"},
+    {ControlId::ImportButton, "設定内容をファイルから読み込みます"},
+    {ControlId::ExportButton, "設定内容をファイルに書き込みます"},
+    {ControlId::ASetTimeEdit, "0~604800"},
+    {ControlId::BSetTimeEdit, "0~604800"},
+    {ControlId::CSetTimeEdit, "0~604800"},
+    {ControlId::BuzzerSetTimeEdit, "1~604800"},
+};
+
+struct OptionRule {
+    ControlId control;
+    void (*rule)(panel::Panel&);
+};
+
+constexpr OptionRule kUseBoxRules[] = {
+    {ControlId::ARelayCheck, panel::OnBnClickedCheckARelay},
+    {ControlId::BRelayCheck, panel::OnBnClickedCheckBRelay},
+    {ControlId::CRelayCheck, panel::OnBnClickedCheckCRelay},
+    {ControlId::BuzzerCheck, panel::OnBnClickedCheckBuzzer},
+    {ControlId::RecordCheck, panel::OnBnClickedCheckRecord},
+};
+
+constexpr OptionRule kConditionListRules[] = {
+    {ControlId::AOffList, panel::OnCbnSelchangeComboAOff},
+    {ControlId::BOffList, panel::OnCbnSelchangeComboBOff},
+    {ControlId::COnList, panel::OnCbnSelchangeComboCOn},
+    {ControlId::COffList, panel::OnCbnSelchangeComboCOff},
+    {ControlId::BuzzerConditionList, panel::OnCbnSelchangeComboBuzzer},
+};
+
+}  // namespace
+
+CQuivoDlg::CQuivoDlg(std::string pinnedPort, QWidget* parent)
+    : QDialog(parent),
+      m_appIcon(AppIcon()),
+      m_strWorkDir(StartDirectory()),
+      m_boxes(*this),
+      m_files(*this),
+      m_notices(*this),
+      m_pinnedPort(std::move(pinnedPort))
+{
+    // No close box and no maximize box; the size is fixed.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint);
+    m_panel = std::make_unique<QtPanel>(*this, BuildTemplate(*this, res::MainPanelTemplate()));
+    OnInitDialog();
+    ConnectControls();
+}
+
+CQuivoDlg::~CQuivoDlg() = default;
+
+void CQuivoDlg::OnInitDialog()
+{
+    m_sysMenu = new QMenu(this);
+    m_sysMenu->addSeparator();
+    QAction* about = m_sysMenu->addAction(QString::fromUtf8(res::kIdsAboutBox.data(),
+                                                           static_cast<qsizetype>(res::kIdsAboutBox.size())));
+    connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
+
+    setWindowIcon(m_appIcon);
+
+    for (const panel::SetTimeField& field : panel::SetTimeFields()) {
+        auto* edit = qobject_cast<CNumEdit*>(Control(field.edit));
+        edit->m_nMin = field.min;
+        edit->m_nMax = field.max;
+        qobject_cast<CSpinButtonCtrl*>(Control(field.spin))->SetRange32(field.min, field.max);
+    }
+    panel::ApplyStartState(*m_panel);
+    SetUpHistoryList(*qobject_cast<QTableWidget*>(Control(ControlId::HistoryList)));
+    OnBnClickedButtonGetPort();
+    RegisterToolTips();
+    Control(ControlId::PortList)->setFocus();
+}
+
+void CQuivoDlg::RegisterToolTips()
+{
+    // Qt's tooltips have no balloon shape; the texts and the controls are the same.
+    for (const ToolTip& tip : kToolTips) {
+        Control(tip.control)->setToolTip(QString::fromUtf8(tip.text));
+        Control(tip.control)->installEventFilter(this);
+    }
+}
+
+bool CQuivoDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // A disabled control shows no tooltip: the range of a set time that does not apply
+    // is no help. (Qt would show it.)
+    if (event->type() == QEvent::ToolTip && !static_cast<QWidget*>(watched)->isEnabled())
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void CQuivoDlg::ConnectControls()
+{
+    for (const OptionRule& use : kUseBoxRules)
+        connect(qobject_cast<QCheckBox*>(Control(use.control)), &QCheckBox::clicked, this,
+                [this, rule = use.rule] { rule(*m_panel); });
+    // Only the user's choice counts, as for a list's selection-change notification:
+    // selections set by code run no rule.
+    for (const OptionRule& condition : kConditionListRules)
+        connect(qobject_cast<QComboBox*>(Control(condition.control)), &QComboBox::activated, this,
+                [this, rule = condition.rule] { rule(*m_panel); });
+    for (const QPushButton* button : findChildren<QPushButton*>()) {
+        const int id = ControlIdOf(button);
+        if (id != res::kStaticId)
+            connect(button, &QPushButton::clicked, this,
+                    [this, id] { OnButtonClicked(static_cast<ControlId>(id)); });
+    }
+}
+
+void CQuivoDlg::SetClickHandler(ControlId button, std::function<void()> handler)
+{
+    m_clickHandlers[button] = std::move(handler);
+}
+
+void CQuivoDlg::OnButtonClicked(ControlId button)
+{
+    if (const auto found = m_clickHandlers.find(button); found != m_clickHandlers.end() && found->second) {
+        // A copy: the handler may replace itself while it runs.
+        const std::function<void()> handler = found->second;
+        handler();
+        return;
+    }
+    switch (button) {
+    case ControlId::QuitButton:
+        accept();
+        break;
+    case ControlId::GetPortButton:
+        OnBnClickedButtonGetPort();
+        break;
+    case ControlId::SeismicClassButton:
+        OnBnClickedButtonSeismicClass();
+        break;
+    default:
+        break;
+    }
+}
+
+void CQuivoDlg::OnBnClickedOk()
+{
+    OnButtonClicked(ControlId::QuitButton);
+}
+
+void CQuivoDlg::OnBnClickedButtonGetPort()
+{
+    panel::OnBnClickedButtonGetPort(*m_panel, platform::ListSerialPorts(), m_pinnedPort);
+}
+
+void CQuivoDlg::OnBnClickedButtonSeismicClass()
+{
+    CSeismicClassDlg classes(this);
+    classes.exec();
+}
+
+void CQuivoDlg::OnSysCommand(unsigned command)
+{
+    if ((command & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about(this);
+        about.exec();
+    }
+}
+
+void CQuivoDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    m_sysMenu->exec(event->globalPos());
+}
+
+void CQuivoDlg::closeEvent(QCloseEvent* event)
+{
+    // The window system's close (close box, Alt+F4) is not offered; the dialog ends by its
+    // quit button or Escape.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+}  // namespace quivo::ui

@@ -1,0 +1,94 @@
+// CQuivoDlg: the main dialog, the program's one window.
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "control_id.h"
+#include "dialog_file_chooser.h"
+#include "dialog_message_boxes.h"
+#include "prog_dialog.h"
+#include "qt_panel.h"
+#include "serial_port.h"
+
+class QMenu;
+
+namespace quivo::ui {
+
+/// Template 102 in its start state, with the tooltips, the icon and the about box; the
+/// option groups follow their use boxes and condition lists, 1062 refills the port list and
+/// 1061 opens the intensity class table. It owns the one serial link, which it closes when
+/// destroyed, and the boxes, file dialogs and wait notices that operations show over it.
+/// Escape ends it at once (rejected); it has no close box. UI thread only.
+class CQuivoDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    /// pinnedPort, when not empty, stands first in the port list after every refill
+    /// (the simulated unit of --demo, or the port given with --port).
+    explicit CQuivoDlg(std::string pinnedPort = {}, QWidget* parent = nullptr);
+    ~CQuivoDlg() override;
+
+    /// The panel over this dialog's controls.
+    panel::Panel& Controls() { return *m_panel; }
+    /// The message boxes owned by this dialog.
+    panel::MessageBoxes& Boxes() { return m_boxes; }
+    /// The import and export file dialogs over this dialog.
+    panel::FileChooser& Files() { return m_files; }
+    /// The wait notices that disable this dialog while an operation runs.
+    panel::WaitNotices& Notices() { return m_notices; }
+    /// The one serial link; closed when the dialog is destroyed.
+    link::SerialPort& Port() { return m_port; }
+    /// The current directory when the dialog was made, with a trailing '/'.
+    const std::string& WorkDir() const { return m_strWorkDir; }
+    /// The widget of a control of template 102; nullptr for an id it does not have.
+    QWidget* Control(panel::ControlId id) const { return m_panel->Control(id); }
+
+    /// Runs `handler` instead of the button's own action when the push button is clicked.
+    /// Without one, "終了" accepts the dialog, 1062 refills the port list, 1061 opens the
+    /// intensity class table, and the device buttons do nothing.
+    void SetClickHandler(panel::ControlId button, std::function<void()> handler);
+
+    /// The quit button: its handler, or else the end of the dialog (accepted).
+    void OnBnClickedOk();
+    /// Refills the port list: the pinned port, then the ports present now; selects the first.
+    void OnBnClickedButtonGetPort();
+    /// Opens the intensity class table modally.
+    void OnBnClickedButtonSeismicClass();
+    /// Window commands: the about command (0x0010, low four bits ignored) opens the about box.
+    void OnSysCommand(unsigned command);
+
+    /// The about command of the dialog's menu.
+    static constexpr unsigned IDM_ABOUTBOX = 0x0010;
+    /// The dialog's window menu, opened by a right click on the dialog: it holds the about item.
+    QMenu& SystemMenu() const { return *m_sysMenu; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnInitDialog();
+    void ConnectControls();
+    void RegisterToolTips();
+    void OnButtonClicked(panel::ControlId button);
+
+    QIcon m_appIcon;
+    std::string m_strWorkDir;
+    link::SerialPort m_port;
+    std::unique_ptr<QtPanel> m_panel;
+    DialogMessageBoxes m_boxes;
+    DialogFileChooser m_files;
+    ProgDialogs m_notices;
+    QMenu* m_sysMenu = nullptr;
+    std::string m_pinnedPort;
+    std::map<panel::ControlId, std::function<void()>> m_clickHandlers;
+};
+
+}  // namespace quivo::ui

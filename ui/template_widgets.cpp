@@ -1,0 +1,232 @@
+// Builds a dialog's widgets from its template.
+#include "template_widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <vector>
+
+#include "app_icon.h"
+#include "dialog_units.h"
+#include "num_edit.h"
+#include "panel_template.h"
+#include "spin_button_ctrl.h"
+
+namespace quivo::ui {
+namespace {
+
+using res::DialogItem;
+using res::ItemKind;
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect Place(const DialogItem& item, const DialogUnits& units)
+{
+    return units.Rect(item.x, item.y, item.cx, item.cy);
+}
+
+// The frame's line runs through the middle of its first text line, where its title (a label
+// or a check box with an opaque background) sits on it.
+QWidget* MakeFrame(QDialog& dialog, const DialogItem& item, const DialogUnits& units)
+{
+    auto* frame = new QFrame(&dialog);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    QRect place = Place(item, units);
+    place.setTop(place.top() + units.CharHeight() / 2);
+    frame->setGeometry(place);
+    if (!item.text.empty()) {
+        auto* title = new QLabel(QStringLiteral(" %1 ").arg(Text(item.text)), &dialog);
+        title->setTextFormat(Qt::PlainText);
+        title->setAutoFillBackground(true);
+        title->adjustSize();
+        title->move(units.X(item.x + 5), units.Y(item.y));
+    }
+    return frame;
+}
+
+QWidget* MakeLabel(QDialog& dialog, const DialogItem& item, const DialogUnits& units)
+{
+    auto* label = new QLabel(Text(item.text), &dialog);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QRect place = Place(item, units);
+    place.setHeight(std::max(place.height(), units.CharHeight()));
+    label->setGeometry(place);
+    return label;
+}
+
+QWidget* MakeCheckBox(QDialog& dialog, const DialogItem& item, const DialogUnits& units)
+{
+    auto* box = new QCheckBox(Text(item.text), &dialog);
+    // Opaque and only as wide as its text, so that on a frame it cuts the line like a title.
+    box->setAutoFillBackground(true);
+    const QRect place = Place(item, units);
+    box->setGeometry(place.x(), place.y(), box->sizeHint().width(), place.height());
+    return box;
+}
+
+QWidget* MakeDropList(QDialog& dialog, const DialogItem& item)
+{
+    auto* list = new QComboBox(&dialog);
+    list->setEditable(false);
+    for (const std::string& text : panel::ListItems(static_cast<panel::ControlId>(item.id)))
+        list->addItem(QString::fromStdString(text));
+    list->setCurrentIndex(-1);
+    return list;
+}
+
+QWidget* MakeReportList(QDialog& dialog, const DialogUnits& units)
+{
+    auto* list = new QTableWidget(&dialog);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectItems);
+    list->setSortingEnabled(false);
+    list->setWordWrap(false);
+    list->setCornerButtonEnabled(false);
+    // Tab leaves the list for the next control, as in any other dialog control.
+    list->setTabKeyNavigation(false);
+    list->verticalHeader()->hide();
+    list->verticalHeader()->setMinimumSectionSize(1);
+    list->verticalHeader()->setDefaultSectionSize(units.CharHeight() + 4);
+    QHeaderView* header = list->horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return list;
+}
+
+QWidget* MakeIcon(QDialog& dialog, const DialogItem& item, const DialogUnits& units)
+{
+    auto* icon = new QLabel(&dialog);
+    icon->setPixmap(AppIcon().pixmap(32, 32));
+    icon->setGeometry(units.X(item.x), units.Y(item.y), 32, 32);
+    return icon;
+}
+
+QWidget* MakeItem(QDialog& dialog, const DialogItem& item, const DialogUnits& units, CNumEdit*& lastField)
+{
+    switch (item.kind) {
+    case ItemKind::GroupFrame:
+        return MakeFrame(dialog, item, units);
+    case ItemKind::Label:
+        return MakeLabel(dialog, item, units);
+    case ItemKind::CheckBox:
+        return MakeCheckBox(dialog, item, units);
+    case ItemKind::DropList:
+        return MakeDropList(dialog, item);
+    case ItemKind::NumEdit:
+        lastField = new CNumEdit(&dialog);
+        return lastField;
+    case ItemKind::Spin: {
+        auto* spin = new CSpinButtonCtrl(&dialog);
+        spin->resize(units.X(item.cx), units.Y(item.cy));
+        if (lastField != nullptr)
+            spin->SetBuddy(lastField);
+        return spin;
+    }
+    case ItemKind::PushButton:
+    case ItemKind::DefaultPushButton: {
+        auto* button = new QPushButton(Text(item.text), &dialog);
+        button->setDefault(item.kind == ItemKind::DefaultPushButton);
+        return button;
+    }
+    case ItemKind::ReadOnlyEdit: {
+        auto* edit = new QLineEdit(&dialog);
+        edit->setReadOnly(true);
+        edit->setAlignment(Qt::AlignCenter);
+        return edit;
+    }
+    case ItemKind::ReportList:
+        return MakeReportList(dialog, units);
+    case ItemKind::Icon:
+        return MakeIcon(dialog, item, units);
+    }
+    return nullptr;
+}
+
+// Kinds whose geometry the template gives as it stands; the others place themselves.
+bool TakesTemplatePlace(ItemKind kind)
+{
+    return kind != ItemKind::GroupFrame && kind != ItemKind::Label && kind != ItemKind::CheckBox &&
+           kind != ItemKind::Spin && kind != ItemKind::Icon;
+}
+
+// Qt's accessibility bridge on Linux gives a drop-down list its current item as its name,
+// so the group and label reach the screen reader as its description there.
+void Name(QWidget& widget, const DialogItem& item)
+{
+    const QString name = Text(item.accessibleName.empty() ? item.text : item.accessibleName);
+    if (name.isEmpty())
+        return;
+    widget.setAccessibleName(name);
+    if (item.kind == ItemKind::DropList)
+        widget.setAccessibleDescription(name);
+}
+
+bool IsTabStop(ItemKind kind)
+{
+    return kind != ItemKind::GroupFrame && kind != ItemKind::Label && kind != ItemKind::Spin &&
+           kind != ItemKind::Icon;
+}
+
+}  // namespace
+
+QFont TemplateFont()
+{
+    return QFont(Text(res::kDialogFontFace), res::kDialogFontPointSize);
+}
+
+TemplateControls BuildTemplate(QDialog& dialog, const res::DialogTemplate& dialogTemplate)
+{
+    dialog.setFont(TemplateFont());
+    dialog.setWindowTitle(Text(dialogTemplate.caption));
+    const DialogUnits units(dialog.font());
+    dialog.setFixedSize(units.Size(dialogTemplate.cx, dialogTemplate.cy));
+
+    TemplateControls controls;
+    std::vector<QWidget*> tabStops;
+    std::vector<std::pair<QLabel*, int>> labels;
+    CNumEdit* lastField = nullptr;
+    for (const DialogItem& item : dialogTemplate.items) {
+        QWidget* widget = MakeItem(dialog, item, units, lastField);
+        if (TakesTemplatePlace(item.kind))
+            widget->setGeometry(Place(item, units));
+        Name(*widget, item);
+        if (item.labelFor != res::kStaticId)
+            labels.emplace_back(qobject_cast<QLabel*>(widget), item.labelFor);
+        if (item.id != res::kStaticId) {
+            widget->setObjectName(QStringLiteral("control%1").arg(item.id));
+            widget->setProperty("controlId", item.id);
+            controls[item.id] = widget;
+        }
+        if (IsTabStop(item.kind))
+            tabStops.push_back(widget);
+    }
+    for (std::size_t i = 1; i < tabStops.size(); ++i)
+        QWidget::setTabOrder(tabStops[i - 1], tabStops[i]);
+    // A label names its control for screen readers (the "labelled by" relation); the
+    // labels hold no '&', so this adds no access key.
+    for (const auto& [label, id] : labels)
+        label->setBuddy(controls.at(id));
+    return controls;
+}
+
+int ControlIdOf(const QWidget* widget)
+{
+    const QVariant id = widget->property("controlId");
+    return id.isValid() ? id.toInt() : res::kStaticId;
+}
+
+}  // namespace quivo::ui
