@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "about_dlg.h"
+#include "button_handlers.h"
 #include "app_icon.h"
 #include "dialog_template.h"
 #include "history_list.h"
@@ -23,6 +24,7 @@
 #include "spin_button_ctrl.h"
 #include "start_state.h"
 #include "string_table.h"
+#include "write_to_device.h"
 
 namespace quivo::ui {
 namespace {
@@ -92,6 +94,7 @@ CQuivoDlg::CQuivoDlg(std::string pinnedPort, QWidget* parent)
     m_panel = std::make_unique<QtPanel>(*this, BuildTemplate(*this, res::MainPanelTemplate()));
     OnInitDialog();
     ConnectControls();
+    SetDialogServices(m_boxes, m_files);
 }
 
 CQuivoDlg::~CQuivoDlg() = default;
@@ -169,9 +172,13 @@ void CQuivoDlg::OnButtonClicked(ControlId button)
         return;
     }
     switch (button) {
-    case ControlId::QuitButton:
-        accept();
+    case ControlId::QuitButton: {
+        bool end = false;
+        m_runner->Run([&end](operations::DialogContext& context) { end = operations::OnBnClickedOk(context); });
+        if (end)
+            accept();
         break;
+    }
     case ControlId::GetPortButton:
         OnBnClickedButtonGetPort();
         break;
@@ -179,8 +186,16 @@ void CQuivoDlg::OnButtonClicked(ControlId button)
         OnBnClickedButtonSeismicClass();
         break;
     default:
+        if (const operations::ButtonHandler operation = operations::OperationOfButton(button))
+            m_runner->Run(operation);
         break;
     }
+}
+
+void CQuivoDlg::SetDialogServices(panel::MessageBoxes& boxes, panel::FileChooser& files)
+{
+    m_runner = std::make_unique<OperationRunner>(
+        *this, operations::DialogContext{*m_panel, boxes, files, m_notices, m_port, m_strWorkDir});
 }
 
 void CQuivoDlg::OnBnClickedOk()

@@ -12,6 +12,7 @@
 #include "control_id.h"
 #include "dialog_file_chooser.h"
 #include "dialog_message_boxes.h"
+#include "operation_runner.h"
 #include "prog_dialog.h"
 #include "qt_panel.h"
 #include "serial_port.h"
@@ -50,11 +51,16 @@ public:
     QWidget* Control(panel::ControlId id) const { return m_panel->Control(id); }
 
     /// Runs `handler` instead of the button's own action when the push button is clicked.
-    /// Without one, "終了" accepts the dialog, 1062 refills the port list, 1061 opens the
-    /// intensity class table, and the device buttons do nothing.
+    /// Without one, "終了" offers a write and then ends the dialog (accepted), 1062 refills
+    /// the port list, 1061 opens the intensity class table, and the device, file and test
+    /// buttons run their operations.
     void SetClickHandler(panel::ControlId button, std::function<void()> handler);
 
-    /// The quit button: its handler, or else the end of the dialog (accepted).
+    /// The boxes and file dialogs the operations show (the dialog's own ones at first);
+    /// tests answer them from a script.
+    void SetDialogServices(panel::MessageBoxes& boxes, panel::FileChooser& files);
+
+    /// The quit button: its handler, or else the write offer and the end of the dialog.
     void OnBnClickedOk();
     /// Refills the port list: the pinned port, then the ports present now; selects the first.
     void OnBnClickedButtonGetPort();
@@ -89,6 +95,7 @@ private:
     QMenu* m_sysMenu = nullptr;
     std::string m_pinnedPort;
     std::map<panel::ControlId, std::function<void()>> m_clickHandlers;
+    std::unique_ptr<OperationRunner> m_runner;
 };
 
 }  // namespace quivo::ui
