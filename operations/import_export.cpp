@@ -25,10 +25,7 @@ void OnBnClickedButtonImport(DialogContext& context)
         ShowNotice(context, kCannotOpen, kImportCaption);
         return;
     }
-    std::string line;
-    settings::ReadStatus status;
-    while ((status = reader.ReadLine(line)) == settings::ReadStatus::Line)
-        settings::ApplySettingsLine(context.panel, line);
+    const settings::ReadStatus status = settings::ApplySettingsFile(context.panel, reader);
     reader.Close();
     // Lines applied before a read error stay applied; the user learns the file was cut short.
     if (status == settings::ReadStatus::Error) {

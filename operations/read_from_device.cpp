@@ -82,10 +82,7 @@ void OnBnClickedButtonDownload(DialogContext& context)
         ShowNotice(context, "一時ファイル(~download.txt)のオープン(R)に失敗しました", caption);
         return;
     }
-    std::string line;
-    settings::ReadStatus status;
-    while ((status = reader.ReadLine(line)) == settings::ReadStatus::Line)
-        settings::ApplySettingsLine(context.panel, line);
+    const settings::ReadStatus status = settings::ApplySettingsFile(context.panel, reader);
     reader.Close();
     if (status == settings::ReadStatus::Error) {
         ShowNotice(context, "一時ファイル(~download.txt)のオープン(R)に失敗しました", caption);

@@ -169,4 +169,13 @@ void ApplySettingsLine(Panel& panel, std::string line)
     }
 }
 
+ReadStatus ApplySettingsFile(Panel& panel, TextFileReader& file)
+{
+    std::string line;
+    ReadStatus status;
+    while ((status = file.ReadLine(line)) == ReadStatus::Line)
+        ApplySettingsLine(panel, line);
+    return status;
+}
+
 }  // namespace quivo::settings

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "panel.h"
+#include "text_file.h"
 
 namespace quivo::settings {
 
@@ -16,5 +17,10 @@ std::string BuildSettingsText(const panel::Panel& panel);
 /// Applies one line (without its line end) to the controls: a line whose key is none of the
 /// seventeen, matched exactly, changes nothing. A code key also runs its group's enabling.
 void ApplySettingsLine(panel::Panel& panel, std::string line);
+
+/// Applies every line of an open settings file, in file order, blank ones included. End when
+/// the file was read to its end; Error when reading failed part way (the lines before stay
+/// applied).
+ReadStatus ApplySettingsFile(panel::Panel& panel, TextFileReader& file);
 
 }  // namespace quivo::settings
