@@ -20,6 +20,7 @@
 #include "about_dlg.h"
 #include "dialog_fixture.h"
 #include "modal_watch.h"
+#include "operation_harness.h"
 #include "panel_cases.h"
 #include "seismic_class_dlg.h"
 #include "simulated_unit.h"
@@ -161,8 +162,12 @@ TEST(MainDialog, EnterPressesTheQuitButton)
         bool withHandler;
         bool visibleAfter;
     };
-    for (const Case& c : {Case{"default_ends_the_dialog", false, false}, Case{"handler_decides", true, true}}) {
+    for (const Case& c : {Case{"default_asks_then_ends_the_dialog", false, false}, Case{"handler_decides", true, true}}) {
         CQuivoDlg dialog;
+        operations::testing::ScriptedBoxes boxes;
+        operations::testing::ScriptedFiles files;
+        boxes.answers = {panel::BoxAnswer::No};
+        dialog.SetDialogServices(boxes, files);
         int handled = 0;
         if (c.withHandler)
             dialog.SetClickHandler(ControlId::QuitButton, [&] { ++handled; });
@@ -175,6 +180,8 @@ TEST(MainDialog, EnterPressesTheQuitButton)
         EXPECT_EQ(handled, c.withHandler ? 1 : 0) << c.name;
         if (!c.withHandler) {
             EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.name;
+            ASSERT_EQ(boxes.shown.size(), 1u) << c.name;
+            EXPECT_EQ(boxes.shown[0].text, "終了前に装置への書き込みを行いますか?") << c.name;
         }
     }
 }
@@ -195,12 +202,13 @@ TEST(MainDialog, DeviceButtonsRunTheirHandlers)
 {
     CQuivoDlg dialog;
     std::vector<int> clicked;
-    for (ControlId id : {ControlId::DownloadButton, ControlId::ATestRunButton, ControlId::ImportButton})
+    for (ControlId id : {ControlId::DownloadButton, ControlId::UploadButton, ControlId::ATestRunButton,
+                         ControlId::ImportButton})
         dialog.SetClickHandler(id, [&clicked, id] { clicked.push_back(static_cast<int>(id)); });
     for (ControlId id : {ControlId::DownloadButton, ControlId::UploadButton, ControlId::ATestRunButton,
                          ControlId::ImportButton})
         QTest::mouseClick(ControlOf<QPushButton>(dialog, id), Qt::LeftButton);
-    EXPECT_EQ(clicked, (std::vector<int>{1009, 1049, 1007}));
+    EXPECT_EQ(clicked, (std::vector<int>{1009, 1010, 1049, 1007}));
 }
 
 std::string AboutBoxText(QWidget& box)
