@@ -31,7 +31,7 @@ CProgDialog::CProgDialog(QWidget* owner) : m_pRequestedOwner(owner)
 CProgDialog::~CProgDialog()
 {
     if (m_bParentDisabled && m_pParentWnd) {
-        // Clicks and keys made while the operation blocked the event loop are still queued;
+        // Clicks and keys made while the owner was disabled may still be queued;
         // they reach the owner now, while it is disabled and drops them, instead of
         // starting another operation once it is enabled.
         QCoreApplication::processEvents();

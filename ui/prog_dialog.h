@@ -22,7 +22,7 @@ public:
     ~CProgDialog() override;
 
     /// Disables the owner's window if it is enabled, shows the notice and paints it (and the
-    /// now disabled owner) at once, since the operation that follows blocks the event loop.
+    /// now disabled owner) at once, before the operation that follows starts talking to the unit.
     /// Always true: a Qt window cannot fail to be made.
     bool Create() override;
     /// Hides the notice; the owner is enabled again only by the destruction.
