@@ -219,7 +219,9 @@ TEST_F(CommandExchange, NextCommandFollowsOnlyAfterThePause) {
         ASSERT_GE(received.size(), 5u);
         const auto lastOfFirst = received[received.size() - 5].at;
         const auto firstOfNext = received[received.size() - 4].at;
-        EXPECT_GE(firstOfNext - lastOfFirst, c.pause);
+        // The unit's clock sees each byte when it reads it, a little after it was sent; a
+        // quarter of the pause is left for that.
+        EXPECT_GE(firstOfNext - lastOfFirst, c.pause - c.pause / 4);
     }
 }
 
