@@ -32,15 +32,6 @@ std::string DownloadText(const std::array<std::int32_t, settings::kParameterCoun
     return text;
 }
 
-// Entries a short history reply does not reach stay empty, so nothing invented is shown.
-protocol::HistoryReport EmptyHistoryReport()
-{
-    protocol::HistoryReport report;
-    for (auto& entry : report.entries)
-        entry = {0xFF, 0};
-    return report;
-}
-
 }  // namespace
 
 void OnBnClickedButtonDownload(DialogContext& context)
@@ -89,7 +80,7 @@ void OnBnClickedButtonDownload(DialogContext& context)
         return;
     }
 
-    protocol::HistoryReport report = EmptyHistoryReport();
+    protocol::HistoryReport report;
     if (protocol::ReadHistory(context.port, report) == 0) {
         ShowDeviceError(context, DeviceError::CommunicationError, kOperation);
         return;

@@ -30,9 +30,6 @@ public:
     /// Runs `operation` to its end; returns on the dialog's thread once it has ended.
     void Run(const std::function<void(operations::DialogContext&)>& operation);
 
-    /// True while an operation runs.
-    bool Running() const { return running_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -10,10 +10,9 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <sys/resource.h>
-#include <csignal>
 #include <unistd.h>
 
+#include "file_size_limit.h"
 #include "operation_harness.h"
 #include "panel_binding.h"
 #include "settings_file.h"
@@ -615,15 +614,10 @@ TYPED_TEST_P(OperationCases, FileErrorsAfterOpeningAreReported)
     { std::ofstream(csv, std::ios::binary) << "OLD,1\r\n"; }
     this->Boxes().clear();
     this->dialog_->files.next = std::filesystem::absolute(csv).string();
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    this->dialog_->Click(ControlId::ExportButton);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        quivo::testing::FileSizeLimit limit(64);
+        this->dialog_->Click(ControlId::ExportButton);
+    }
     ASSERT_EQ(this->Boxes().size(), 1u);
     EXPECT_EQ(this->Boxes()[0].caption, "OnBnClickedButtonExport");
     EXPECT_EQ(this->Boxes()[0].text.rfind("ファイルの書き込み中にエラーが発生しました。\n", 0), 0u) << this->Boxes()[0].text;

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/resource.h>
-#include <csignal>
 #include <cerrno>
 #include <sys/file.h>
 #include <unistd.h>
@@ -12,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "file_size_limit.h"
 #include "settings_file.h"
 #include "text_file.h"
 
@@ -163,35 +162,12 @@ TEST_F(TextFileTest, ReplaceWritesANewFileAndLeavesNoTemporary)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);
 }
 
-// A file size limit makes the system refuse the write part way, as a full disk does,
-// also for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 TEST_F(TextFileTest, ReplaceThatFailsPartWayKeepsTheOldFile)
 {
     Put(Path("keep.csv"), "OLD,1\r\n");
     WriteOutcome outcome;
     {
-        FileSizeLimit limit(8);
+        quivo::testing::FileSizeLimit limit(8);
         outcome = ReplaceTextFile(Path("keep.csv"), "ASI,45\nBSI,25\nCSI,14\n");
     }
     EXPECT_EQ(outcome.result, WriteResult::WriteFailed);

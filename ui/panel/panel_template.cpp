@@ -96,14 +96,6 @@ const SetTimeField* FieldOfSpin(ControlId spin)
     return nullptr;
 }
 
-const SetTimeField* FieldOfEdit(ControlId edit)
-{
-    for (const auto& field : SetTimeFields())
-        if (field.edit == edit)
-            return &field;
-    return nullptr;
-}
-
 const std::vector<ControlId>& CheckControls()
 {
     static const std::vector<ControlId> boxes = {ControlId::ARelayCheck, ControlId::BRelayCheck,

@@ -25,7 +25,6 @@ struct SetTimeField {
 const std::vector<SetTimeField>& SetTimeFields();
 /// The field a spin is attached to; nullptr for an id that is no spin.
 const SetTimeField* FieldOfSpin(ControlId spin);
-const SetTimeField* FieldOfEdit(ControlId edit);
 
 /// The five use boxes.
 const std::vector<ControlId>& CheckControls();
