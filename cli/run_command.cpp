@@ -12,7 +12,6 @@
 #include "import_export.h"
 #include "read_from_device.h"
 #include "start_state.h"
-#include "text_file.h"
 #include "write_to_device.h"
 
 namespace quivo::cli {
@@ -37,18 +36,23 @@ std::string WithoutLineFeed(std::string text)
     return text;
 }
 
-// The settings lines as the unit gave them (the temporary file holds them unconverted),
-// then the maximum and the history as the dialog shows them.
-void PrintReading(const panel::Panel& panel, std::ostream& out)
+// The settings lines as the unit gave them, then the maximum and the history as the dialog
+// shows them.
+void PrintReading(const std::string& readText, const panel::Panel& panel, std::ostream& out)
 {
-    settings::TextFileReader reader;
-    std::string line;
-    if (reader.Open(operations::kDownloadFile))
-        while (reader.ReadLine(line) == settings::ReadStatus::Line)
-            out << line << "\n";
+    out << readText;
     out << "max," << WithoutLineFeed(panel.Text(ControlId::MaxIntensityBox)) << "\n";
     for (const auto& row : panel.Rows(ControlId::HistoryList))
         out << "history," << WithoutLineFeed(row[0]) << "," << WithoutLineFeed(row[1]) << "," << row[2] << "\n";
+}
+
+// The start-up directory only seeds the dialog's file dialogs; a working folder that was
+// deleted under the shell leaves it empty, and the operation's own file step reports it.
+std::string StartDirectory()
+{
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    return error ? std::string{} : current.string() + "/";
 }
 
 std::optional<ControlId> TestButton(const std::string& output, const std::string& state)
@@ -81,13 +85,14 @@ int RunCommand(const CliOptions& options, std::ostream& out, std::ostream& statu
     panel::HeadlessWindowState window;
     panel::HeadlessWaitNotices notices(window);
     link::SerialPort port;
-    operations::DialogContext context{panel, boxes, file, notices, port,
-                                      std::filesystem::current_path().string() + "/"};
+    std::string readText;
+    operations::DialogContext context{panel, boxes, file, notices, port, StartDirectory()};
+    context.readText = &readText;
 
     if (options.command == "read") {
         operations::OnBnClickedButtonDownload(context);
         if (!boxes.failed())
-            PrintReading(panel, out);
+            PrintReading(readText, panel, out);
     } else if (options.command == "write") {
         operations::OnBnClickedButtonImport(context);
         if (!boxes.failed())

@@ -7,6 +7,7 @@ namespace quivo::link {
 
 void ReceiveRing::Clear() {
     count_.store(0);
+    overflowed_.store(false);
     writeIndex_ = 0;
     readIndex_ = 0;
     storage_.fill(0);
@@ -16,6 +17,7 @@ void ReceiveRing::Push(std::span<const std::uint8_t> chunk) {
     const int n = static_cast<int>(chunk.size());
     if (count_.load() + n > kCapacity) {
         Clear();
+        overflowed_.store(true);
         return;
     }
     const int first = std::min(n, kCapacity - writeIndex_);

@@ -25,7 +25,8 @@ public:
     void Clear();
 
     /// Appends a chunk. A chunk that does not fit empties the ring: the bytes held and the
-    /// chunk are lost together, so a reply is never kept with a gap in it.
+    /// chunk are lost together, so a reply is never kept with a gap in it, and the ring
+    /// remembers the loss until the next Clear.
     void Push(std::span<const std::uint8_t> chunk);
 
     /// Moves destination.size() bytes, oldest first, into destination. When fewer are held,
@@ -37,8 +38,13 @@ public:
 
     std::int16_t Capacity() const { return kCapacity; }
 
+    /// True when a push overflowed since the last Clear: what is held now is only the tail
+    /// of what came, never a whole reply. Safe to read without the ring lock.
+    bool Overflowed() const { return overflowed_.load(); }
+
 private:
     std::atomic<std::int16_t> count_{0};
+    std::atomic<bool> overflowed_{false};
     std::int16_t writeIndex_ = 0;
     std::int16_t readIndex_ = 0;
     std::array<std::uint8_t, kCapacity> storage_{};

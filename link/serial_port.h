@@ -62,6 +62,8 @@ public:
     bool WaitReceived(int minCount, const platform::Deadline& deadline);
     /// Empties the ring; called while no reply is expected, so nothing new is pushed after it.
     void ClearRing();
+    /// True when more came since the last ClearRing than the ring holds: part of it is lost.
+    bool RingOverflowed() const { return ring_.Overflowed(); }
     /// Lets the reader keep (true) or drop (false) what it reads from now on.
     void SetReplyExpected(bool expected) { replyExpected_.store(expected ? 1 : 0); }
 

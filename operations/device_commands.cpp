@@ -54,6 +54,11 @@ void DeviceCommandSequence(DialogContext& context, const DeviceCommand& command)
     if (command.question != nullptr && !AskYes(context, command.question, "終了"))
         return;
 
+    if (StopRequested(context)) {
+        ShowStoppedBeforePcMode(context, command.operation);
+        return;
+    }
+
     PortSession session(context.port);
     if (!session.Open(context.panel)) {
         ShowDeviceError(context, DeviceError::PortOpenFailed, command.operation);
@@ -62,6 +67,10 @@ void DeviceCommandSequence(DialogContext& context, const DeviceCommand& command)
     const int entry = protocol::EnterPcMode(context.port, false);
     if (entry != 0) {
         ShowDeviceError(context, protocol::PcModeEntryError(entry), command.operation);
+        return;
+    }
+    if (StopRequested(context)) {
+        StopInPcMode(context, command.operation, "コマンドは送信していません。");
         return;
     }
     command.send(context.port);

@@ -1,6 +1,8 @@
 // What every operation on the unit shares.
 #include "device_session.h"
 
+#include "command_exchange.h"
+
 namespace quivo::operations {
 
 link::PortConfig DevicePortConfig(const panel::Panel& panel)
@@ -41,6 +43,26 @@ bool AskYes(DialogContext& context, const std::string& question, const std::stri
 void ShowNotice(DialogContext& context, const std::string& text, const std::string& caption)
 {
     context.boxes.Show(text, caption, panel::BoxButtons::Ok);
+}
+
+bool StopRequested(const DialogContext& context)
+{
+    return context.stop != nullptr && context.stop->Requested();
+}
+
+void ShowStoppedBeforePcMode(DialogContext& context, protocol::DeviceOperation operation)
+{
+    ShowNotice(context, "中断しました。装置には何も送信していません。", protocol::DeviceErrorCaption(operation));
+}
+
+void StopInPcMode(DialogContext& context, protocol::DeviceOperation operation, const std::string& done)
+{
+    if (protocol::ExitPcMode(context.port) == 0) {
+        ShowDeviceError(context, protocol::DeviceError::PcModeReleaseFailed, operation);
+        ShowNotice(context, "中断しました。" + done, protocol::DeviceErrorCaption(operation));
+        return;
+    }
+    ShowNotice(context, "中断しました。" + done + "PCモードは解除しました。", protocol::DeviceErrorCaption(operation));
 }
 
 }  // namespace quivo::operations

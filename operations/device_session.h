@@ -39,4 +39,14 @@ bool AskYes(DialogContext& context, const std::string& question, const std::stri
 /// Shows an OK box.
 void ShowNotice(DialogContext& context, const std::string& text, const std::string& caption);
 
+/// True when a stop was asked for; the operation then sends no further command.
+bool StopRequested(const DialogContext& context);
+
+/// Ends an operation stopped before the unit entered PC mode: nothing was sent.
+void ShowStoppedBeforePcMode(DialogContext& context, protocol::DeviceOperation operation);
+
+/// Ends an operation stopped in PC mode: sends EXIT (a failure to send it is shown as
+/// PcModeReleaseFailed), then tells what was done, `done`, and that it stopped.
+void StopInPcMode(DialogContext& context, protocol::DeviceOperation operation, const std::string& done);
+
 }  // namespace quivo::operations

@@ -9,6 +9,7 @@
 #include "panel.h"
 #include "wait_notice.h"
 #include "serial_port.h"
+#include "stop_request.h"
 
 namespace quivo::operations {
 
@@ -19,6 +20,11 @@ struct DialogContext {
     panel::WaitNotices& notices;
     link::SerialPort& port;
     std::string startDirectory;  // the current directory at start, with a trailing '/'
+    /// Looked at between exchanges; none for the dialog, which offers no way to stop.
+    const StopRequest* stop = nullptr;
+    /// When given, a read fills it with the settings text as the unit gave it, before the
+    /// panel converted anything (the command-line tool prints the unit's own values).
+    std::string* readText = nullptr;
 };
 
 }  // namespace quivo::operations

@@ -10,7 +10,7 @@
 #include "history_query.h"
 #include "panel_binding.h"
 #include "settings_file.h"
-#include "text_file.h"
+#include "working_file.h"
 
 namespace quivo::operations {
 namespace {
@@ -43,6 +43,20 @@ void OnBnClickedButtonDownload(DialogContext& context)
         return;
     }
 
+    // The file is this run's from before the first command to the last line applied: a
+    // second run in the same folder fails here, before it sends anything, instead of
+    // reading this run's values (or this run reading its).
+    const std::string caption = protocol::DeviceErrorCaption(kOperation);
+    settings::WorkingFile file;
+    if (!file.Open(kDownloadFile)) {
+        ShowNotice(context, "一時ファイル(~download.txt)のオープン(W)に失敗しました", caption);
+        return;
+    }
+    if (StopRequested(context)) {
+        ShowStoppedBeforePcMode(context, kOperation);
+        return;
+    }
+
     PortSession session(context.port);
     if (!session.Open(context.panel)) {
         ShowDeviceError(context, DeviceError::PortOpenFailed, kOperation);
@@ -56,6 +70,10 @@ void OnBnClickedButtonDownload(DialogContext& context)
 
     std::array<std::int32_t, settings::kParameterCount> values{};
     for (std::size_t i = 0; i < ReadCommandTable.size(); ++i) {
+        if (StopRequested(context)) {
+            StopInPcMode(context, kOperation, "読み込んだ値はパネルに反映していません。");
+            return;
+        }
         std::this_thread::sleep_for(kPauseBeforeRead);
         if (protocol::ReadParameter(context.port, ReadCommandTable[i], values[i]) == 0) {
             ShowDeviceError(context, DeviceError::CommunicationError, kOperation);
@@ -63,23 +81,25 @@ void OnBnClickedButtonDownload(DialogContext& context)
         }
     }
 
-    const std::string caption = protocol::DeviceErrorCaption(kOperation);
-    if (settings::WriteTextFile(kDownloadFile, DownloadText(values)).result != settings::WriteResult::Written) {
+    const std::string text = DownloadText(values);
+    if (!file.Write(text)) {
         ShowNotice(context, "一時ファイル(~download.txt)のオープン(W)に失敗しました", caption);
         return;
     }
-    settings::TextFileReader reader;
-    if (!reader.Open(kDownloadFile)) {
+    std::vector<std::string> lines;
+    if (!file.ReadBack(lines)) {
         ShowNotice(context, "一時ファイル(~download.txt)のオープン(R)に失敗しました", caption);
         return;
     }
-    const settings::ReadStatus status = settings::ApplySettingsFile(context.panel, reader);
-    reader.Close();
-    if (status == settings::ReadStatus::Error) {
-        ShowNotice(context, "一時ファイル(~download.txt)のオープン(R)に失敗しました", caption);
-        return;
-    }
+    for (const std::string& line : lines)
+        settings::ApplySettingsLine(context.panel, line);
+    if (context.readText != nullptr)
+        *context.readText = text;
 
+    if (StopRequested(context)) {
+        StopInPcMode(context, kOperation, "設定値はパネルに反映しましたが、履歴は読み込んでいません。");
+        return;
+    }
     protocol::HistoryReport report;
     if (protocol::ReadHistory(context.port, report) == 0) {
         ShowDeviceError(context, DeviceError::CommunicationError, kOperation);

@@ -9,7 +9,7 @@
 #include "panel_binding.h"
 #include "settings_file.h"
 #include "settings_validation.h"
-#include "text_file.h"
+#include "working_file.h"
 
 namespace quivo::operations {
 namespace {
@@ -18,6 +18,14 @@ using protocol::DeviceError;
 constexpr auto kOperation = protocol::DeviceOperation::Upload;
 constexpr const char* kCaption = "装置への書き込み";
 constexpr auto kPauseAfterSet = std::chrono::milliseconds(5);
+
+// What a write stopped part way leaves: the unit stores the values it took only on SAVE,
+// which was not sent.
+std::string StoppedWriteText(std::size_t sent, std::size_t all)
+{
+    return std::to_string(all) + "件中" + std::to_string(sent) +
+           "件の設定を送信しましたが、SAVEは送信していないため装置には保存されていません。";
+}
 
 }  // namespace
 
@@ -32,10 +40,23 @@ int Upload(DialogContext& context)
         return 0;
     }
 
+    // The file is this run's until the last set command is out, and what is sent is read
+    // back through the same descriptor and must be exactly what was written: another run in
+    // the same folder, or anybody who rewrote the file meanwhile, can never have its lines
+    // sent. All of this happens before the port is opened, so a file fault sends nothing.
     const std::string caption = protocol::DeviceErrorCaption(kOperation);
-    const std::string text = settings::BuildSettingsText(context.panel);
-    if (settings::WriteTextFile(kUploadFile, text).result != settings::WriteResult::Written) {
+    settings::WorkingFile file;
+    if (!file.Open(kUploadFile) || !file.Write(settings::BuildSettingsText(context.panel))) {
         ShowNotice(context, "一時ファイル(~upload.txt)のオープン(W)に失敗しました", caption);
+        return 0;
+    }
+    std::vector<std::string> lines;
+    if (!file.ReadBack(lines)) {
+        ShowNotice(context, "一時ファイル(~upload.txt)のオープン(R)に失敗しました", caption);
+        return 0;
+    }
+    if (StopRequested(context)) {
+        ShowStoppedBeforePcMode(context, kOperation);
         return 0;
     }
 
@@ -50,15 +71,12 @@ int Upload(DialogContext& context)
         return 0;
     }
 
-    settings::TextFileReader reader;
-    if (!reader.Open(kUploadFile)) {
-        ShowNotice(context, "一時ファイル(~upload.txt)のオープン(R)に失敗しました", caption);
-        return 0;
-    }
-    std::string line;
-    settings::ReadStatus status;
-    while ((status = reader.ReadLine(line)) == settings::ReadStatus::Line) {
-        const settings::SettingsLine split = settings::SplitSettingsLine(line);
+    for (std::size_t sent = 0; sent < lines.size(); ++sent) {
+        if (StopRequested(context)) {
+            StopInPcMode(context, kOperation, StoppedWriteText(sent, lines.size()));
+            return 0;
+        }
+        const settings::SettingsLine split = settings::SplitSettingsLine(lines[sent]);
         const int answered = protocol::WriteParameter(context.port, split.key + " W", split.value);
         std::this_thread::sleep_for(kPauseAfterSet);
         if (answered == 0) {
@@ -66,10 +84,8 @@ int Upload(DialogContext& context)
             return 0;
         }
     }
-    reader.Close();
-    // A file that could not be read to its end must not be stored as if it were complete.
-    if (status == settings::ReadStatus::Error) {
-        ShowNotice(context, "一時ファイル(~upload.txt)のオープン(R)に失敗しました", caption);
+    if (StopRequested(context)) {
+        StopInPcMode(context, kOperation, StoppedWriteText(lines.size(), lines.size()));
         return 0;
     }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -45,7 +46,7 @@ enum class WriteResult {
 /// opened the port, and Close must not run while the reader thread still uses the port.
 class SerialDevice {
 public:
-    SerialDevice() = default;
+    SerialDevice();
     ~SerialDevice();
     SerialDevice(const SerialDevice&) = delete;
     SerialDevice& operator=(const SerialDevice&) = delete;
@@ -75,11 +76,15 @@ public:
     int Read(std::span<std::uint8_t> destination);
     /// Writes all bytes under the write time-out and the caller's limit.
     WriteResult Write(std::span<const std::uint8_t> bytes, std::chrono::milliseconds limit);
-    /// Closes the port, letting bytes still going out leave first; nothing happens when none is open.
+    /// Closes the port, letting bytes still going out leave first, and gives the device back
+    /// the settings it had when it was opened; nothing happens when none is open.
     void Close();
 
 private:
+    struct OriginalSettings;
+
     int fd_ = -1;
+    std::unique_ptr<OriginalSettings> original_;  // the device's settings before Configure
     int wakeRead_ = -1;   // a pipe whose read end turns readable on Wake
     int wakeWrite_ = -1;
     PortTimeouts timeouts_{};

@@ -74,6 +74,12 @@ void CloseIfOpen(int& fd) {
 
 }  // namespace
 
+struct SerialDevice::OriginalSettings {
+    termios tio;
+};
+
+SerialDevice::SerialDevice() = default;
+
 SerialDevice::~SerialDevice() { Close(); }
 
 bool SerialDevice::Open(const std::string& portName) {
@@ -92,6 +98,10 @@ bool SerialDevice::Open(const std::string& portName) {
         return false;
     }
     ::ioctl(fd, TIOCEXCL);
+    // Raw mode belongs to this use of the device only: a terminal left without echo and line
+    // editing (a shell's own /dev/tty, a console port) is of no use to whoever comes next.
+    termios tio{};
+    if (::tcgetattr(fd, &tio) == 0) original_ = std::make_unique<OriginalSettings>(OriginalSettings{tio});
     fd_ = fd;
     wakeRead_ = wake[0];
     wakeWrite_ = wake[1];
@@ -206,7 +216,13 @@ void SerialDevice::Close() {
     // Exclusive mode belongs to the terminal, not to this descriptor: it would outlive the
     // close and turn away the next open while another program (a simulated unit) still
     // holds the terminal's other side.
-    if (IsOpen()) ::ioctl(fd_, TIOCNXCL);
+    if (IsOpen()) {
+        // Once what is going out has left, so that the EXIT command still goes at the
+        // unit's speed.
+        if (original_) ::tcsetattr(fd_, TCSADRAIN, &original_->tio);
+        ::ioctl(fd_, TIOCNXCL);
+    }
+    original_.reset();
     CloseIfOpen(fd_);
     CloseIfOpen(wakeRead_);
     CloseIfOpen(wakeWrite_);

@@ -3,16 +3,20 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quivo::protocol {
 namespace {
 
-// Opens the log and takes it for this writer alone; -1 when either fails.
+// Opens the log and takes it for this writer alone; -1 when either fails. A link planted
+// under the log's name is not followed, and anything but a regular file (a FIFO would
+// hold the operation forever) is left alone.
 int OpenExclusive(int flags) {
-    const int fd = ::open(kCommLogName, flags | O_CLOEXEC, 0644);
+    const int fd = ::open(kCommLogName, flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return -1;
     }

@@ -26,7 +26,7 @@ bool StartExchange(link::SerialPort& port, std::string_view command) {
 bool AwaitAnswer(link::SerialPort& port, int minCount) {
     const bool arrived = port.WaitReceived(minCount, platform::Deadline(kAnswerLimit));
     port.SetReplyExpected(false);
-    return arrived;
+    return arrived && !port.RingOverflowed();
 }
 
 std::optional<std::string> CollectPromptedReply(link::SerialPort& port) {
@@ -42,7 +42,9 @@ std::optional<std::string> CollectPromptedReply(link::SerialPort& port) {
         complete = reply.back() == kPrompt;
     }
     port.SetReplyExpected(false);
-    if (!complete) return std::nullopt;
+    // A ring that overflowed during the pause emptied itself and kept only the tail: a
+    // prompt at the end of that tail does not make it the reply.
+    if (!complete || port.RingOverflowed()) return std::nullopt;
     return reply;
 }
 

@@ -23,13 +23,14 @@ inline constexpr std::chrono::milliseconds kCommandPause{100};
 bool StartExchange(link::SerialPort& port, std::string_view command);
 
 /// Waits until the ring holds at least minCount bytes or kAnswerLimit passes, then has the
-/// reader drop what still comes. True when the bytes came in time.
+/// reader drop what still comes. True when the bytes came in time and the ring did not
+/// overflow meanwhile.
 bool AwaitAnswer(link::SerialPort& port, int minCount);
 
 /// Collects a reply until its last byte is the prompt '>' or kAnswerLimit passes, then has
 /// the reader drop what still comes. The reply, prompt included; nothing when it did not
 /// end with the prompt in time, or when it overran (more than 1024 bytes at one take, more
-/// than 4096 in all).
+/// than 4096 in all, counted also while the ring filled up during the pause).
 std::optional<std::string> CollectPromptedReply(link::SerialPort& port);
 
 /// Takes everything the ring holds.

@@ -1,6 +1,7 @@
 // The two conversions between the panel's controls and settings text.
 #include "panel_binding.h"
 
+#include <climits>
 #include <functional>
 #include <string_view>
 
@@ -38,11 +39,17 @@ std::int32_t ContinuationOf(const Panel& panel, ControlId list)
     return panel.Selection(list) * 10 + 10;
 }
 
+// A millisecond list without a selection is written with the first remainder that selects
+// nothing when read back (124 to 127 have no list position): the file keeps saying that
+// nobody chose the milliseconds, and the value never reads as a set time of zero.
+constexpr std::int32_t kUnchosenMillisecondCode = 124;
+
 std::int32_t SetTimeOf(const Panel& panel, SetTimeControls controls)
 {
     const int position = panel.Selection(controls.milliseconds);
     const bool known = position >= 0 && position < static_cast<int>(MillisecondCodes.size());
-    return panel.SpinPosition(controls.spin) * kTicksPerSecond + (known ? MillisecondCodes[position] : 0);
+    return panel.SpinPosition(controls.spin) * kTicksPerSecond +
+           (known ? MillisecondCodes[position] : kUnchosenMillisecondCode);
 }
 
 std::int32_t OptionCodeOf(const Panel& panel, OptionControls controls)
@@ -57,16 +64,24 @@ std::int32_t CReleaseCodeOf(const Panel& panel)
     return 1 + panel.Selection(ControlId::COnList) + 2 * panel.Selection(ControlId::COffList);
 }
 
+// List positions are worked out in 64 bits: 79 − value or value − 1 leave the 32-bit range
+// for values near its ends. A position no list can have selects nothing, as any other
+// out-of-range value does.
+void SelectPosition(Panel& panel, ControlId list, std::int64_t position)
+{
+    panel.SetSelection(list, position < 0 || position > INT_MAX ? -1 : static_cast<int>(position));
+}
+
 void ApplySetTime(Panel& panel, SetTimeControls controls, std::int32_t value)
 {
     panel.SetSpinPosition(controls.spin, value / kTicksPerSecond);
-    panel.SetSelection(controls.milliseconds, (value % kTicksPerSecond + 6) / 13);
+    SelectPosition(panel, controls.milliseconds, (value % kTicksPerSecond + 6) / 13);
 }
 
 void ApplyOptionCode(Panel& panel, OptionControls controls, std::int32_t value)
 {
     panel.SetChecked(controls.box, value != 0);
-    panel.SetSelection(controls.list, value == 0 ? 0 : value - 1);
+    SelectPosition(panel, controls.list, value == 0 ? 0 : std::int64_t{value} - 1);
     controls.enabling(panel);
 }
 
@@ -74,8 +89,9 @@ void ApplyCReleaseCode(Panel& panel, std::int32_t value)
 {
     panel.SetChecked(ControlId::CRelayCheck, value != 0);
     // Code 1 + on + 2 × off: the lowest bit of value − 1 is the on-condition.
-    panel.SetSelection(ControlId::COnList, value == 0 ? 0 : (value - 1) & 1);
-    panel.SetSelection(ControlId::COffList, value == 0 ? 0 : (value - 1) / 2);
+    const std::int64_t code = std::int64_t{value} - 1;
+    SelectPosition(panel, ControlId::COnList, value == 0 ? 0 : code & 1);
+    SelectPosition(panel, ControlId::COffList, value == 0 ? 0 : code / 2);
     panel::OnBnClickedCheckCRelay(panel);
     panel::OnCbnSelchangeComboCOff(panel);
 }
@@ -98,13 +114,13 @@ struct Binding {
 Binding IntensityBinding(std::string_view key, ControlId list)
 {
     return {key, [list](const Panel& p) { return IntensityOf(p, list); },
-            [list](Panel& p, std::int32_t v) { p.SetSelection(list, kTopIntensity - v); }};
+            [list](Panel& p, std::int32_t v) { SelectPosition(p, list, kTopIntensity - std::int64_t{v}); }};
 }
 
 Binding ContinuationBinding(std::string_view key, ControlId list)
 {
     return {key, [list](const Panel& p) { return ContinuationOf(p, list); },
-            [list](Panel& p, std::int32_t v) { p.SetSelection(list, v / 10 - 1); }};
+            [list](Panel& p, std::int32_t v) { SelectPosition(p, list, v / 10 - 1); }};
 }
 
 Binding SetTimeBinding(std::string_view key, SetTimeControls controls)

@@ -10,8 +10,9 @@ namespace quivo::settings {
 
 /// The seventeen settings lines ("ASI,45\n" ... "BZC,1\n") from the controls as they are
 /// now, enabled or not. Changes no control.
-/// A millisecond list without a selection counts as 0 ms, so the set time keeps its whole
-/// seconds; a list without a selection otherwise enters the arithmetic as position -1.
+/// A millisecond list without a selection is written with the remainder 124, which selects
+/// nothing again when read back and never makes a set time of zero; a list without a
+/// selection otherwise enters the arithmetic as position -1.
 std::string BuildSettingsText(const panel::Panel& panel);
 
 /// Applies one line (without its line end) to the controls: a line whose key is none of the

@@ -96,11 +96,49 @@ std::optional<const char*> FirstBrokenRule(const PanelReading& r)
     return std::nullopt;
 }
 
+// Every parameter list of the panel, in the panel's order, with the warning that names it.
+struct ListField {
+    ControlId list;
+    const char* warning;
+};
+
+constexpr ListField kListFields[] = {
+    {ControlId::AIntensityList, "[A警報リレー]A警報震度を選択して下さい"},
+    {ControlId::AContinuationList, "[A警報リレー]A警報リレーの継続秒数を選択して下さい"},
+    {ControlId::AOffList, "[A警報リレー]A警報リレーのOFFになる条件を選択して下さい"},
+    {ControlId::AMillisecondList, "[A警報リレー]A警報リレーの設定時間(ミリ秒)を選択して下さい"},
+    {ControlId::BIntensityList, "[B警報リレー]B警報震度を選択して下さい"},
+    {ControlId::BContinuationList, "[B警報リレー]B警報リレーの継続秒数を選択して下さい"},
+    {ControlId::BOffList, "[B警報リレー]B警報リレーのOFFになる条件を選択して下さい"},
+    {ControlId::BMillisecondList, "[B警報リレー]B警報リレーの設定時間(ミリ秒)を選択して下さい"},
+    {ControlId::CIntensityList, "[C解除リレー]C解除震度を選択して下さい"},
+    {ControlId::CContinuationList, "[C解除リレー]C解除リレーの継続秒数を選択して下さい"},
+    {ControlId::COnList, "[C解除リレー]C解除リレーのONになる条件を選択して下さい"},
+    {ControlId::COffList, "[C解除リレー]C解除リレーのOFFになる条件を選択して下さい"},
+    {ControlId::CMillisecondList, "[C解除リレー]C解除リレーの設定時間(ミリ秒)を選択して下さい"},
+    {ControlId::BuzzerConditionList, "[ブザー]ブザーの鳴動条件を選択して下さい"},
+    {ControlId::RecordStartList, "[記録動作]記録開始震度を選択して下さい"},
+    {ControlId::RecordEndList, "[記録動作]記録終了震度を選択して下さい"},
+};
+
+// A list is empty only after an out-of-range value was read or imported. Its value would be
+// one nobody chose (an intensity of 8.0, a set time of zero), so it is refused before any
+// rule looks at the positions.
+std::optional<const char*> FirstUnchosenList(const panel::Panel& panel)
+{
+    for (const ListField& field : kListFields)
+        if (panel.Selection(field.list) < 0)
+            return field.warning;
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool ValidateSettings(const panel::Panel& panel, panel::MessageBoxes& boxes)
 {
-    const auto broken = FirstBrokenRule(Read(panel));
+    auto broken = FirstUnchosenList(panel);
+    if (!broken)
+        broken = FirstBrokenRule(Read(panel));
     if (!broken)
         return true;
     boxes.Show(*broken, "警告", panel::BoxButtons::Ok);

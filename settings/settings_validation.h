@@ -6,7 +6,8 @@
 
 namespace quivo::settings {
 
-/// Tests the unit's rules in order on the controls as they are now. The first broken rule
+/// Tests that every parameter list has a selection, then the unit's rules in order, on the
+/// controls as they are now. The first list without a selection or the first broken rule
 /// is shown in a "警告" box with an OK button and the result is false; true when every
 /// rule holds (no box shown). Changes no control.
 bool ValidateSettings(const panel::Panel& panel, panel::MessageBoxes& boxes);

@@ -5,116 +5,164 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "file_access.h"
 #include "settings_file.h"
 
 namespace quivo::settings {
 namespace {
 
-bool WriteAll(int fd, std::string_view bytes, int& error)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            error = errno;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
     }
-    return true;
-}
-
-// Opens with an exclusive lock, as a file held by another program must not be shared.
-int OpenLocked(const char* path, int flags, mode_t mode, int& error)
-{
-    const int fd = ::open(path, flags | O_CLOEXEC, mode);
-    if (fd < 0) {
-        error = errno;
-        return -1;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    /// Closes now, reporting what close reports (a delayed write error shows here).
+    int Close()
+    {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        error = errno;
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
-}  // namespace
+private:
+    int fd_;
+};
 
-WriteOutcome WriteTextFile(const std::string& path, std::string_view text)
+// Emptying and rewriting the file itself keeps its links, owner and mode; a failure part
+// way leaves it cut short, which is why this is only the fallback.
+WriteOutcome RewriteInPlace(int fd, std::string_view disk)
 {
     int error = 0;
-    // Truncate only after the lock is ours, so a file held elsewhere is left untouched.
-    const int fd = OpenLocked(path.c_str(), O_WRONLY | O_CREAT, 0666, error);
-    if (fd < 0)
-        return {WriteResult::OpenFailed, error};
-    if (::ftruncate(fd, 0) != 0 || !WriteAll(fd, ToDiskLineEnds(text), error)) {
-        if (error == 0)
-            error = errno;
-        ::close(fd);
+    if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)
+        return {WriteResult::WriteFailed, errno};
+    if (!WriteAll(fd, disk, error))
         return {WriteResult::WriteFailed, error};
-    }
-    if (::close(fd) != 0)
+    if (::fsync(fd) != 0)
         return {WriteResult::WriteFailed, errno};
     return {};
 }
 
-WriteOutcome ReplaceTextFile(const std::string& path, std::string_view text)
+// A new file beside `target`, complete on disk. -1 with `error` when the folder takes no new file.
+int MakeSibling(const std::string& target, std::string& name, int& error)
 {
-    // An existing file is replaced where it really lies (a link keeps pointing at it), and
-    // only if it could be opened for writing and is not held by another program; the lock
-    // is kept until the new file has taken its place.
-    std::string target = path;
-    int held = -1;
-    struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0) {
-        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-            target = resolved;
-            std::free(resolved);
-        }
-        int error = 0;
-        held = OpenLocked(target.c_str(), O_WRONLY, 0, error);
-        if (held < 0)
-            return {WriteResult::OpenFailed, error};
-    }
+    name = target + ".XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        error = errno;
+    return fd;
+}
 
-    std::string temporary = target + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        if (held >= 0)
-            ::close(held);
-        return {WriteResult::OpenFailed, error};
-    }
-    ::fchmod(fd, held >= 0 ? (existing.st_mode & 07777) : 0644);
-
+WriteOutcome CompleteAndRename(int fd, const std::string& sibling, const std::string& target, std::string_view disk)
+{
+    Descriptor file(fd);
     int error = 0;
-    bool complete = WriteAll(fd, ToDiskLineEnds(text), error);
+    bool complete = WriteAll(fd, disk, error);
     if (complete && ::fsync(fd) != 0) {
         error = errno;
         complete = false;
     }
-    if (::close(fd) != 0 && complete) {
+    if (file.Close() != 0 && complete) {
         error = errno;
         complete = false;
     }
-    if (complete && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (complete && ::rename(sibling.c_str(), target.c_str()) != 0) {
         error = errno;
         complete = false;
     }
-    if (!complete)
-        ::unlink(temporary.c_str());
-    if (held >= 0)
-        ::close(held);
-    if (!complete)
+    if (!complete) {
+        ::unlink(sibling.c_str());
         return {WriteResult::WriteFailed, error};
+    }
     return {};
+}
+
+WriteOutcome WriteNewFile(const std::string& path, std::string_view disk)
+{
+    std::string sibling;
+    int error = 0;
+    const int fd = MakeSibling(path, sibling, error);
+    if (fd < 0)
+        return {WriteResult::OpenFailed, error};
+    ::fchmod(fd, 0644);
+    return CompleteAndRename(fd, sibling, path, disk);
+}
+
+// The old file stays locked until the new one has taken its place, so a program that holds
+// it never sees it change under it.
+WriteOutcome ReplaceExistingFile(const std::string& path, std::string_view disk)
+{
+    std::string target = path;
+    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+        target = resolved;
+        std::free(resolved);
+    }
+    int error = 0;
+    Descriptor held(OpenRegularLocked(target.c_str(), O_WRONLY, 0, error));
+    struct stat old {};
+    if (held.get() < 0)
+        return {WriteResult::OpenFailed, error};
+    if (::fstat(held.get(), &old) != 0)
+        return {WriteResult::OpenFailed, errno};
+    if (old.st_nlink > 1)
+        return RewriteInPlace(held.get(), disk);
+
+    std::string sibling;
+    const int fd = MakeSibling(target, sibling, error);
+    if (fd < 0)
+        return RewriteInPlace(held.get(), disk);
+    struct stat made {};
+    const bool sameOwner = ::fstat(fd, &made) == 0 && made.st_uid == old.st_uid && made.st_gid == old.st_gid;
+    if (!sameOwner && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        ::close(fd);
+        ::unlink(sibling.c_str());
+        return RewriteInPlace(held.get(), disk);
+    }
+    ::fchmod(fd, old.st_mode & 07777);
+    return CompleteAndRename(fd, sibling, target, disk);
+}
+
+}  // namespace
+
+WriteOutcome ReplaceTextFile(const std::string& path, std::string_view text)
+{
+    const std::string disk = ToDiskLineEnds(text);
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) != 0) {
+        if (errno != ENOENT)
+            return {WriteResult::OpenFailed, errno};
+        return WriteNewFile(path, disk);
+    }
+    // A device, a FIFO or a folder is never replaced by a settings file, nor opened.
+    if (!S_ISREG(existing.st_mode))
+        return {WriteResult::OpenFailed, EINVAL};
+    return ReplaceExistingFile(path, disk);
+}
+
+std::vector<std::string> SplitTextLines(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        if (end == std::string_view::npos) {
+            bytes = {};
+        } else {
+            bytes.remove_prefix(end + 1);
+            if (line.ends_with('\r'))
+                line.remove_suffix(1);
+        }
+        lines.emplace_back(line);
+    }
+    return lines;
 }
 
 TextFileReader::~TextFileReader()
@@ -126,50 +174,27 @@ bool TextFileReader::Open(const std::string& path)
 {
     Close();
     error_ = 0;
-    atEnd_ = false;
-    buffer_.clear();
-    fd_ = OpenLocked(path.c_str(), O_RDONLY, 0, error_);
+    loaded_ = false;
+    lines_.clear();
+    next_ = 0;
+    fd_ = OpenRegularLocked(path.c_str(), O_RDONLY, 0, error_);
     return fd_ >= 0;
-}
-
-bool TextFileReader::Fill()
-{
-    char chunk[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd_, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            error_ = errno;
-            return false;
-        }
-        if (got == 0)
-            atEnd_ = true;
-        buffer_.append(chunk, static_cast<std::size_t>(got));
-        return true;
-    }
 }
 
 ReadStatus TextFileReader::ReadLine(std::string& line)
 {
     if (fd_ < 0)
         return ReadStatus::End;
-    std::size_t end;
-    while ((end = buffer_.find('\n')) == std::string::npos && !atEnd_) {
-        if (!Fill())
+    if (!loaded_) {
+        std::string bytes;
+        if (!ReadToEnd(fd_, kSettingsFileLimit, bytes, error_))
             return ReadStatus::Error;
+        lines_ = SplitTextLines(bytes);
+        loaded_ = true;
     }
-    const bool endedByLineFeed = end != std::string::npos;
-    if (!endedByLineFeed) {
-        if (buffer_.empty())
-            return ReadStatus::End;
-        end = buffer_.size();
-    }
-    line.assign(buffer_, 0, end);
-    buffer_.erase(0, end + 1);
-    // CR LF ends a line like a lone LF; a CR without a following LF is part of the line.
-    if (endedByLineFeed && !line.empty() && line.back() == '\r')
-        line.pop_back();
+    if (next_ == lines_.size())
+        return ReadStatus::End;
+    line = std::move(lines_[next_++]);
     return ReadStatus::Line;
 }
 
@@ -182,6 +207,8 @@ void TextFileReader::Close()
 
 std::string SystemErrorText(int error)
 {
+    if (error == EFBIG)
+        return "ファイルが大きすぎます(1 MiB まで)";
     return std::strerror(error);
 }
 

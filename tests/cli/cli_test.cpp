@@ -44,8 +44,15 @@ TEST(CliOptions, CommandLines)
 
 class CliCommands : public ::testing::Test {
 protected:
+    // Each test in a folder of its own: runs in one folder share their temporary files, and
+    // a second run there waits for nobody but fails.
     void SetUp() override
     {
+        home_ = std::filesystem::current_path();
+        dir_ = home_ / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".run");
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        std::filesystem::current_path(dir_);
         ASSERT_TRUE(unit_.Start());
         unit_.SetParameter("ART", 7700);
         unit_.SetMaxIntensity(45);
@@ -64,6 +71,14 @@ protected:
         return RunCommand(*options, out_, status_);
     }
 
+    void TearDown() override
+    {
+        std::filesystem::current_path(home_);
+        std::filesystem::remove_all(dir_);
+    }
+
+    std::filesystem::path home_;
+    std::filesystem::path dir_;
     sim::SimulatedUnit unit_;
     std::ostringstream out_;
     std::ostringstream status_;

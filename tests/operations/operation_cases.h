@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "file_size_limit.h"
@@ -17,6 +18,8 @@
 #include "panel_binding.h"
 #include "settings_file.h"
 #include "simulated_unit.h"
+#include "text_file.h"
+#include "working_file.h"
 
 namespace quivo::operations::testing {
 
@@ -268,7 +271,10 @@ TYPED_TEST_P(OperationCases, ReadFailures)
         EXPECT_EQ(this->P().Rows(ControlId::HistoryList).size(), 1u) << c.name;
         const auto commands = this->Commands();
         EXPECT_EQ(std::count(commands.begin(), commands.end(), "EXIT"), 0) << c.name << ": PC mode is not left";
-        EXPECT_FALSE(std::filesystem::exists("~download.txt") && !c.newParameters) << c.name;
+        // The file is taken (and so made) before the first command, but written only once all
+        // seventeen values are in.
+        if (!c.newParameters)
+            EXPECT_EQ(FileContents("~download.txt"), "") << c.name;
         std::filesystem::remove("~download.txt");
     }
 }
@@ -290,16 +296,85 @@ TYPED_TEST_P(OperationCases, ReadWithTheLineDeadBeforeExit)
     EXPECT_EQ(this->P().Rows(ControlId::HistoryList), (std::vector<std::vector<std::string>>{{"1\n", "4.1\n", "B"}}));
 }
 
-TYPED_TEST_P(OperationCases, ReadWithUnwritableDownloadFile)
+// Each run holds its temporary file from before the first command to the end: a file that
+// cannot be taken (another run holds it, or it is a link or a special file planted under
+// its name) fails the operation before it sends anything.
+TYPED_TEST_P(OperationCases, TemporaryFilesThatCannotBeTakenSendNothing)
 {
-    std::filesystem::create_directory("~download.txt");  // root ignores write protection; a folder cannot be opened
-    this->dialog_->Click(ControlId::DownloadButton);
-    ASSERT_EQ(this->Boxes().size(), 2u);
-    EXPECT_EQ(this->Boxes()[1].text, "一時ファイル(~download.txt)のオープン(W)に失敗しました");
-    EXPECT_EQ(this->Boxes()[1].caption, "OnBnClickedButtonDownload");
-    this->ExpectIdle();
-    EXPECT_EQ(this->Settings(), kStartText);
-    std::filesystem::remove("~download.txt");
+    { std::ofstream("victim", std::ios::binary) << "precious"; }
+    struct Plant {
+        const char* what;
+        std::function<void(const char*)> make;
+    };
+    std::unique_ptr<settings::WorkingFile> holder;
+    const std::vector<Plant> plants = {
+        {"folder", [](const char* name) { std::filesystem::create_directory(name); }},
+        {"fifo", [](const char* name) { ASSERT_EQ(::mkfifo(name, 0644), 0); }},
+        {"link", [](const char* name) { std::filesystem::create_symlink("victim", name); }},
+        {"another run holds it",
+         [&holder](const char* name) {
+             holder = std::make_unique<settings::WorkingFile>();
+             ASSERT_TRUE(holder->Open(name));
+         }},
+    };
+    struct Operation {
+        ControlId button;
+        const char* file;
+        const char* message;
+        const char* caption;
+    };
+    const std::vector<Operation> operations = {
+        {ControlId::DownloadButton, "~download.txt", "一時ファイル(~download.txt)のオープン(W)に失敗しました",
+         "OnBnClickedButtonDownload"},
+        {ControlId::UploadButton, "~upload.txt", "一時ファイル(~upload.txt)のオープン(W)に失敗しました", "Upload"},
+    };
+    for (const Operation& op : operations) {
+        for (const Plant& plant : plants) {
+            const std::string name = std::string(op.file) + " " + plant.what;
+            this->Boxes().clear();
+            plant.make(op.file);
+            this->dialog_->Click(op.button);
+            ASSERT_EQ(this->Boxes().size(), 2u) << name;
+            EXPECT_EQ(this->Boxes()[1].text, op.message) << name;
+            EXPECT_EQ(this->Boxes()[1].caption, op.caption) << name;
+            EXPECT_FALSE(this->Boxes()[1].portOpen) << name << ": no port was opened";
+            this->ExpectIdle();
+            EXPECT_TRUE(this->unit_.ReceivedText().empty()) << name;
+            EXPECT_EQ(this->Settings(), kStartText) << name;
+            holder.reset();
+            std::filesystem::remove(op.file);
+        }
+    }
+    EXPECT_EQ(FileContents("victim"), "precious");
+}
+
+// A list left empty by a value out of its range (from the unit or a file) would be written
+// as a value nobody chose; the write refuses before it asks anything.
+TYPED_TEST_P(OperationCases, WriteWithAnEmptyListSendsNothing)
+{
+    struct Case {
+        const char* file;
+        const char* warning;
+    };
+    const std::vector<Case> cases = {
+        {"ASI,abc\r\n", "[A警報リレー]A警報震度を選択して下さい"},
+        {"ART,124\r\nAPR,2\r\n", "[A警報リレー]A警報リレーの設定時間(ミリ秒)を選択して下さい"},
+        {"CPR,-1\r\n", "[C解除リレー]C解除リレーのOFFになる条件を選択して下さい"},
+        {"BSI,-2147483648\r\n", "[B警報リレー]B警報震度を選択して下さい"},
+    };
+    for (const Case& c : cases) {
+        this->dialog_ = TypeParam::Make();
+        this->SelectPort(this->unit_.DevicePath());
+        { std::ofstream("empty-list.csv", std::ios::binary) << c.file; }
+        this->dialog_->files.next = std::filesystem::absolute("empty-list.csv").string();
+        this->dialog_->Click(ControlId::ImportButton);
+        this->Boxes().clear();
+        this->dialog_->Click(ControlId::UploadButton);
+        this->ExpectOnlyBox(c.warning, "警告", c.file);
+        this->ExpectIdle();
+        EXPECT_TRUE(this->unit_.ReceivedText().empty()) << c.file;
+        EXPECT_FALSE(std::filesystem::exists("~upload.txt")) << c.file;
+    }
 }
 
 TYPED_TEST_P(OperationCases, WriteSendsTheStartValuesInOrderWithPauses)
@@ -598,15 +673,30 @@ TYPED_TEST_P(OperationCases, ImportAndExport)
 
 TYPED_TEST_P(OperationCases, FileErrorsAfterOpeningAreReported)
 {
-    // Reading a folder opens but fails on the first read.
-    std::filesystem::create_directory("a-folder.csv");
-    this->dialog_->files.next = std::filesystem::absolute("a-folder.csv").string();
+    // A file past the size limit is no settings file: refused with the read error, and
+    // nothing of it is applied.
+    { std::ofstream("huge.csv", std::ios::binary) << "ASI,60\r\n" << std::string(settings::kSettingsFileLimit, 'x'); }
+    this->dialog_->files.next = std::filesystem::absolute("huge.csv").string();
     this->dialog_->Click(ControlId::ImportButton);
     ASSERT_EQ(this->Boxes().size(), 1u);
     EXPECT_EQ(this->Boxes()[0].caption, "OnBnClickedButtonImport");
-    EXPECT_EQ(this->Boxes()[0].text.rfind("ファイルの読み込み中にエラーが発生しました。\n", 0), 0u) << this->Boxes()[0].text;
-    EXPECT_NE(this->Boxes()[0].text.find("directory"), std::string::npos) << "the system's error text is shown";
-    std::filesystem::remove("a-folder.csv");
+    EXPECT_EQ(this->Boxes()[0].text, "ファイルの読み込み中にエラーが発生しました。\nファイルが大きすぎます(1 MiB まで)");
+    EXPECT_EQ(this->Settings(), kStartText);
+    std::filesystem::remove("huge.csv");
+
+    // Special files are no settings files either: a FIFO must not hold the dialog.
+    ASSERT_EQ(::mkfifo("fifo.csv", 0644), 0);
+    for (const char* special : {"fifo.csv", "/dev/zero"}) {
+        for (ControlId button : {ControlId::ImportButton, ControlId::ExportButton}) {
+            this->Boxes().clear();
+            this->dialog_->files.next = std::filesystem::absolute(special).string();
+            this->dialog_->Click(button);
+            ASSERT_EQ(this->Boxes().size(), 1u) << special;
+            EXPECT_EQ(this->Boxes()[0].text, "ファイルが開けませんでした。") << special;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo("fifo.csv"));
+    std::filesystem::remove("fifo.csv");
 
     // An export that fails part way (a file size limit refuses the write as a full disk would)
     // leaves the old file as it was and says why.
@@ -627,7 +717,8 @@ TYPED_TEST_P(OperationCases, FileErrorsAfterOpeningAreReported)
 REGISTER_TYPED_TEST_SUITE_P(OperationCases, ReadAnsweredNoTouchesNothing, ReadLoadsParametersHistoryAndLog,
                             RefusalsAndSilenceUnderEachCaption, MissingPortFailsToOpen,
                             ReadFailures, ReadWithTheLineDeadBeforeExit,
-                            ReadWithUnwritableDownloadFile, WriteSendsTheStartValuesInOrderWithPauses,
+                            TemporaryFilesThatCannotBeTakenSendNothing, WriteWithAnEmptyListSendsNothing,
+                            WriteSendsTheStartValuesInOrderWithPauses,
                             WriteFailures, WriteChecksTheRulesFirst, QuitPath,
                             RelayTestsMayRunTogetherTheBuzzerRunsAlone, TestCommandOutcomeIsNotLookedAt,
                             ClearMaximumAndDeleteHistory, PcModeReleaseWithTheUnitSwitchedOffShowsNothing,

@@ -64,7 +64,8 @@ inline const std::vector<ConversionCase>& AllConversionCases()
     static const std::vector<ConversionCase> cases = {
         {"art_320_is_2s_500ms", "ART,320", {{AMillisecondList, 5}}, {}, {{ASetTimeSpin, 2}}, "ART", "320"},
         {"art_remainder_20_selects_200ms", "ART,7700", {{AMillisecondList, 2}}, {}, {{ASetTimeSpin, 60}}, "ART", "7706"},
-        {"art_remainder_124_selects_nothing", "ART,7804", {{AMillisecondList, -1}}, {}, {{ASetTimeSpin, 60}}, "ART", "7680"},
+        {"art_remainder_124_selects_nothing_and_is_kept", "ART,7804", {{AMillisecondList, -1}}, {}, {{ASetTimeSpin, 60}}, "ART", "7804"},
+        {"art_below_1s_without_ms_never_written_as_0", "ART,127", {{AMillisecondList, -1}}, {}, {{ASetTimeSpin, 0}}, "ART", "124"},
         {"brt_uses_b_controls", "BRT,141", {{BMillisecondList, 1}}, {}, {{BSetTimeSpin, 1}}, "BRT", "141"},
         {"crt_uses_c_controls", "CRT,115", {{CMillisecondList, 9}}, {}, {{CSetTimeSpin, 0}}, "CRT", "115"},
         {"ajt_15_selects_1", "AJT,15", {{AContinuationList, 0}}, {}, {}, "AJT", "10"},
@@ -90,8 +91,19 @@ inline const std::vector<ConversionCase>& AllConversionCases()
         {"value_4_5_reads_4_and_selects_nothing", "CSI,4.5", {{CIntensityList, -1}}, {}, {}, "CSI", "80"},
         {"key_alone_applies_0", "DSI", {{RecordStartList, -1}}, {}, {}, "DSI", "80"},
         {"art_negative_seconds_limited_to_0", "ART,-256", {{AMillisecondList, 0}}, {}, {{ASetTimeSpin, 0}}, "ART", "0"},
-        {"art_beyond_range_limited", "ART,2147483647", {{AMillisecondList, -1}}, {}, {{ASetTimeSpin, 604800}}, "ART", "77414400"},
+        {"art_beyond_range_limited", "ART,2147483647", {{AMillisecondList, -1}}, {}, {{ASetTimeSpin, 604800}}, "ART", "77414524"},
         {"bzt_below_1s_limited_to_1s", "BZT,100", {}, {}, {{BuzzerSetTimeSpin, 1}}, "BZT", "128"},
+        // Values at the ends of the 32-bit range: 79 − value and value − 1 leave it, and
+        // must still select nothing like any other value out of range.
+        {"bsi_int_min_selects_nothing", "BSI,-2147483648", {{BIntensityList, -1}}, {}, {}, "BSI", "80"},
+        {"asi_below_int_min_selects_nothing", "ASI,-2147483649", {{AIntensityList, -1}}, {}, {}, "ASI", "80"},
+        {"asi_int_max_selects_nothing", "ASI,2147483647", {{AIntensityList, -1}}, {}, {}, "ASI", "80"},
+        {"ajt_int_min_selects_nothing", "AJT,-2147483648", {{AContinuationList, -1}}, {}, {}, "AJT", "0"},
+        {"apr_int_min_ticks_with_empty_list", "APR,-2147483648", {{AOffList, -1}}, {{ARelayCheck, 1}}, {}, "APR", "0"},
+        {"bzc_int_max_ticks_with_empty_list", "BZC,2147483647", {{BuzzerConditionList, -1}}, {{BuzzerCheck, 1}}, {}, "BZC", "0"},
+        {"cpr_int_min_leaves_off_list_empty", "CPR,-2147483648", {{COnList, 1}, {COffList, -1}}, {{CRelayCheck, 1}}, {}, "CPR", "0"},
+        {"art_int_min_is_a_whole_second_limited_to_0", "ART,-2147483648", {{AMillisecondList, 0}}, {}, {{ASetTimeSpin, 0}}, "ART", "0"},
+        {"crt_just_above_int_min_selects_no_ms", "CRT,-2147483647", {{CMillisecondList, -1}}, {}, {{CSetTimeSpin, 0}}, "CRT", "124"},
     };
     return cases;
 }

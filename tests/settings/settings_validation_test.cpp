@@ -119,15 +119,57 @@ TEST(ValidateSettings, AfterCorrectingTheFirstRuleTheNextIsShown)
     EXPECT_EQ(boxes.shown[1].text, "[記録動作]記録開始震度は記録終了震度より0.5以上大きくして下さい");
 }
 
-TEST(ValidateSettings, ListsWithoutSelectionEnterAsMinusOne)
+// A list is empty only after a value out of its range was read or imported; writing it
+// would send a value nobody chose (an intensity of 8.0, "ART W 0" for 0 s with no
+// milliseconds), so the write is refused first, before any rule.
+TEST(ValidateSettings, EveryListWithoutSelectionIsRefusedBeforeTheRules)
 {
-    // An A intensity without a selection is position -1, far "above" any C threshold;
-    // a C off-condition without a selection matches none of the tested positions.
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"ASI,abc", "[A警報リレー]A警報震度を選択して下さい"},
+        {"ASI,4.5", "[A警報リレー]A警報震度を選択して下さい"},
+        {"ASI,200", "[A警報リレー]A警報震度を選択して下さい"},
+        {"AJT,5", "[A警報リレー]A警報リレーの継続秒数を選択して下さい"},
+        {"APR,4", "[A警報リレー]A警報リレーのOFFになる条件を選択して下さい"},
+        {"ART,124", "[A警報リレー]A警報リレーの設定時間(ミリ秒)を選択して下さい"},
+        {"BSI,-2147483648", "[B警報リレー]B警報震度を選択して下さい"},
+        {"BJT,0", "[B警報リレー]B警報リレーの継続秒数を選択して下さい"},
+        {"BPR,-1", "[B警報リレー]B警報リレーのOFFになる条件を選択して下さい"},
+        {"BRT,-20", "[B警報リレー]B警報リレーの設定時間(ミリ秒)を選択して下さい"},
+        {"CSI,9", "[C解除リレー]C解除震度を選択して下さい"},
+        {"CJT,100", "[C解除リレー]C解除リレーの継続秒数を選択して下さい"},
+        {"CPR,-1", "[C解除リレー]C解除リレーのOFFになる条件を選択して下さい"},
+        {"CRT,127", "[C解除リレー]C解除リレーの設定時間(ミリ秒)を選択して下さい"},
+        {"BZC,5", "[ブザー]ブザーの鳴動条件を選択して下さい"},
+        {"DSI,80", "[記録動作]記録開始震度を選択して下さい"},
+        {"ESI,0", "[記録動作]記録終了震度を選択して下さい"},
+    };
+    for (const Case& c : cases) {
+        panel::HeadlessPanel panel;
+        panel::ApplyStartState(panel);
+        // With A's off-condition on the set time, ART 124 would read as 0 s and break rule
+        // 1.2 as well: the empty list is what the user is told about.
+        Apply(panel, {"APR,2", c.line});
+        RecordingBoxes boxes;
+        EXPECT_FALSE(ValidateSettings(panel, boxes)) << c.line;
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.line;
+        EXPECT_EQ(boxes.shown[0].text, c.message) << c.line;
+        EXPECT_EQ(boxes.shown[0].caption, "警告") << c.line;
+    }
+}
+
+TEST(ValidateSettings, AnEmptyListIsReportedEvenWhenItsGroupIsNotUsed)
+{
     panel::HeadlessPanel panel;
     panel::ApplyStartState(panel);
-    Apply(panel, {"ASI,80", "CPR,5", "CRT,0"});
+    Apply(panel, {"BSI,200", "ASI,18"});  // B not used; A also breaks rule 1.1
     RecordingBoxes boxes;
-    EXPECT_TRUE(ValidateSettings(panel, boxes)) << (boxes.shown.empty() ? "" : boxes.shown[0].text);
+    EXPECT_FALSE(ValidateSettings(panel, boxes));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "[B警報リレー]B警報震度を選択して下さい");
 }
 
 }  // namespace
