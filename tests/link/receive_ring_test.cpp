@@ -37,10 +37,18 @@ TEST(ReceiveRing, FillsToCapacityThenDropsEverythingOnOverflow) {
     for (int i = 0; i < 40; ++i) ring.Push(Bytes(100, 0));
     ring.Push(Bytes(96, 0));
     EXPECT_EQ(ring.Count(), 4096);
+    EXPECT_FALSE(ring.Overflowed()) << "exactly full is no overflow";
 
     ring.Push(Bytes(1, 7));
     EXPECT_EQ(ring.Count(), 0);
     EXPECT_EQ(Take(ring, 4), std::vector<std::uint8_t>(4, 0));
+
+    // What comes after the loss is only a tail; the ring says so until it is cleared.
+    ring.Push(Bytes(10, 1));
+    EXPECT_EQ(ring.Count(), 10);
+    EXPECT_TRUE(ring.Overflowed());
+    ring.Clear();
+    EXPECT_FALSE(ring.Overflowed());
 }
 
 TEST(ReceiveRing, ChunkAcrossTheEndComesBackInOrder) {

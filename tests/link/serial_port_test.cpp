@@ -65,6 +65,8 @@ public:
         return tio;
     }
 
+    int Apply(const termios& tio) const { return ::tcsetattr(fd_, TCSANOW, &tio); }
+
     /// True once the port has read everything the unit sent, at most timeout.
     bool InputDrained(std::chrono::milliseconds timeout) const {
         const auto end = std::chrono::steady_clock::now() + timeout;
@@ -138,6 +140,28 @@ TEST_F(SerialPortTest, LineRunsAt115200EightNoneOneRawWithoutFlowControl) {
     EXPECT_EQ(tio.c_iflag & (INPCK | IXON | IXOFF | ICRNL | ISTRIP), 0u);
     EXPECT_EQ(tio.c_oflag & OPOST, 0u);
     EXPECT_EQ(tio.c_lflag & (ICANON | ECHO | ISIG), 0u);
+}
+
+// Raw mode is for the length of one use: a terminal left without echo and line editing
+// (a shell's own /dev/tty named as the port) would be of no use afterwards.
+TEST_F(SerialPortTest, ClosingGivesTheTerminalItsSettingsBack) {
+    const TerminalView view(unit.DevicePath());
+    termios cooked = view.Settings();
+    cooked.c_lflag |= ICANON | ECHO | ISIG;
+    cooked.c_iflag |= ICRNL;
+    cooked.c_oflag |= OPOST;
+    ::cfsetispeed(&cooked, B9600);
+    ::cfsetospeed(&cooked, B9600);
+    ASSERT_EQ(view.Apply(cooked), 0);
+    SerialPort port;
+    ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
+    EXPECT_EQ(view.Settings().c_lflag & ICANON, 0u);
+    port.ClosePort();
+    const termios after = view.Settings();
+    EXPECT_EQ(after.c_lflag & (ICANON | ECHO | ISIG), static_cast<tcflag_t>(ICANON | ECHO | ISIG));
+    EXPECT_EQ(after.c_iflag & ICRNL, static_cast<tcflag_t>(ICRNL));
+    EXPECT_EQ(after.c_oflag & OPOST, static_cast<tcflag_t>(OPOST));
+    EXPECT_EQ(::cfgetospeed(&after), B9600);
 }
 
 TEST_F(SerialPortTest, BytesWhileAReplyIsExpectedReachTheRingInOrder) {

@@ -42,5 +42,18 @@ TEST_F(HistoryQuery, FailedQueryLeavesTheReportAlone) {
     }
 }
 
+// More than the ring holds arrives during the pause before the reply is collected: the ring
+// empties itself and only a valid-looking tail is left, which must not pass for the reply.
+TEST_F(HistoryQuery, ReplyOverTheRingsCapacityFails) {
+    EnterPcModeFirst();
+    const std::string tail = "79\r\n45,1\r\n>";
+    for (const std::size_t size : {std::size_t{4097}, std::size_t{4111}, std::size_t{8211}}) {
+        SCOPED_TRACE(size);
+        unit.SetReply("HIST", std::string(size - tail.size(), ' ') + tail);
+        HistoryReport report;
+        EXPECT_EQ(ReadHistory(port, report), 0);
+    }
+}
+
 }  // namespace
 }  // namespace quivo::protocol
