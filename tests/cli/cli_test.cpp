@@ -209,6 +209,12 @@ TEST_F(CliCommands, LinksUnderTheWorkingFilesNamesAreNeverFollowed)
     std::filesystem::create_symlink("victim", "kv2093.log");
     EXPECT_EQ(Run({"read"}), 0) << status_.str();
     EXPECT_EQ(FileText("victim"), "precious");
+
+    // A FIFO under the log's name would hold the read forever, with the unit in PC mode.
+    std::filesystem::remove("kv2093.log");
+    ASSERT_EQ(::mkfifo("kv2093.log", 0644), 0);
+    EXPECT_EQ(Run({"read"}), 0) << status_.str();
+    EXPECT_TRUE(std::filesystem::is_fifo("kv2093.log"));
 }
 
 // Two writes started in one folder at once: each unit ends up with its own settings, or
