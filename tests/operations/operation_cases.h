@@ -348,6 +348,26 @@ TYPED_TEST_P(OperationCases, TemporaryFilesThatCannotBeTakenSendNothing)
     EXPECT_EQ(FileContents("victim"), "precious");
 }
 
+// The folder the dialog was started in can be deleted under it; its operations then fail
+// at their file step with the file's message, like any file that cannot be made.
+TYPED_TEST_P(OperationCases, DeletedWorkingFolderFailsAtTheFileStep)
+{
+    std::filesystem::remove_all(this->workDir_);
+    struct Case {
+        ControlId button;
+        const char* message;
+    };
+    for (const Case& c : {Case{ControlId::DownloadButton, "一時ファイル(~download.txt)のオープン(W)に失敗しました"},
+                          Case{ControlId::UploadButton, "一時ファイル(~upload.txt)のオープン(W)に失敗しました"}}) {
+        this->Boxes().clear();
+        this->dialog_->Click(c.button);
+        ASSERT_EQ(this->Boxes().size(), 2u) << c.message;
+        EXPECT_EQ(this->Boxes()[1].text, c.message);
+        this->ExpectIdle();
+    }
+    EXPECT_TRUE(this->unit_.ReceivedText().empty());
+}
+
 // A list left empty by a value out of its range (from the unit or a file) would be written
 // as a value nobody chose; the write refuses before it asks anything.
 TYPED_TEST_P(OperationCases, WriteWithAnEmptyListSendsNothing)
@@ -717,7 +737,8 @@ TYPED_TEST_P(OperationCases, FileErrorsAfterOpeningAreReported)
 REGISTER_TYPED_TEST_SUITE_P(OperationCases, ReadAnsweredNoTouchesNothing, ReadLoadsParametersHistoryAndLog,
                             RefusalsAndSilenceUnderEachCaption, MissingPortFailsToOpen,
                             ReadFailures, ReadWithTheLineDeadBeforeExit,
-                            TemporaryFilesThatCannotBeTakenSendNothing, WriteWithAnEmptyListSendsNothing,
+                            TemporaryFilesThatCannotBeTakenSendNothing, DeletedWorkingFolderFailsAtTheFileStep,
+                            WriteWithAnEmptyListSendsNothing,
                             WriteSendsTheStartValuesInOrderWithPauses,
                             WriteFailures, WriteChecksTheRulesFirst, QuitPath,
                             RelayTestsMayRunTogetherTheBuzzerRunsAlone, TestCommandOutcomeIsNotLookedAt,
