@@ -15,7 +15,10 @@ const char* CliUsage()
            "  test a|b|c|buzzer on|off   switch a relay or the buzzer for a test\n"
            "  pc-exit                force the unit out of PC mode\n"
            "--port PATH   the serial device (or pseudo-terminal) the unit is on\n"
-           "--demo        start a simulated unit for this run and use it\n";
+           "--demo        start a simulated unit for this run and use it\n"
+           "exit status: 0 done; 1 the operation failed or its output could not be written;\n"
+           "2 a wrong command line; 128+N stopped by signal N (SIGINT, SIGTERM, SIGHUP): the\n"
+           "exchange under way ends first and the unit is taken out of PC mode\n";
 }
 
 std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& argv, std::string& error)

@@ -29,6 +29,9 @@ panel::BoxAnswer ConsoleBoxes::Show(const std::string& text, const std::string& 
         return panel::BoxAnswer::Ok;
     }
     failed_ = true;
+    // Every operation's stop notice begins so (operations/device_session.cpp).
+    if (std::string_view(text).starts_with("中断しました。"))
+        stopped_ = true;
     status_ << caption << ": " << text << "\n";
     return panel::BoxAnswer::Ok;
 }

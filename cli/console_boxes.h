@@ -17,10 +17,13 @@ public:
 
     /// True once a box other than a question or a completion notice was shown.
     bool failed() const { return failed_; }
+    /// True once an operation told that it stopped on a stop request.
+    bool stopped() const { return stopped_; }
 
 private:
     std::ostream& status_;
     bool failed_ = false;
+    bool stopped_ = false;
 };
 
 }  // namespace quivo::cli

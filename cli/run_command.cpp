@@ -73,8 +73,23 @@ std::optional<ControlId> TestButton(const std::string& output, const std::string
 
 }  // namespace
 
-int RunCommand(const CliOptions& options, std::ostream& out, std::ostream& status)
+int RunCommand(const CliOptions& options, std::ostream& out, std::ostream& status,
+               const operations::StopRequest* stop)
 {
+    std::optional<ControlId> testButton;
+    if (options.command == "test") {
+        testButton = TestButton(options.args[0], options.args[1]);
+        if (!testButton) {
+            status << "test takes a, b, c or buzzer, then on or off\n";
+            return 2;
+        }
+    }
+    const auto stopped = [stop] { return stop != nullptr && stop->Requested(); };
+    if (stopped()) {
+        status << "quivo-cli: 中断しました。装置には何も送信していません。\n";
+        return 128 + stop->Reason();
+    }
+
     panel::HeadlessPanel panel;
     panel::ApplyStartState(panel);
     panel.SetItems(ControlId::PortList, {options.port});
@@ -87,30 +102,37 @@ int RunCommand(const CliOptions& options, std::ostream& out, std::ostream& statu
     link::SerialPort port;
     std::string readText;
     operations::DialogContext context{panel, boxes, file, notices, port, StartDirectory()};
+    context.stop = stop;
     context.readText = &readText;
 
     if (options.command == "read") {
         operations::OnBnClickedButtonDownload(context);
-        if (!boxes.failed())
-            PrintReading(readText, panel, out);
     } else if (options.command == "write") {
         operations::OnBnClickedButtonImport(context);
         if (!boxes.failed())
             operations::Upload(context);
     } else if (options.command == "test") {
-        const auto button = TestButton(options.args[0], options.args[1]);
-        if (!button) {
-            status << "test takes a, b, c or buzzer, then on or off\n";
-            return 2;
-        }
-        operations::OperationOfButton(*button)(context);
+        operations::OperationOfButton(*testButton)(context);
     } else {
         const ControlId button = options.command == "clear-max"        ? ControlId::ClearMaxButton
                                  : options.command == "delete-history" ? ControlId::DeleteHistoryButton
                                                                        : ControlId::PcExitButton;
         operations::OperationOfButton(button)(context);
     }
-    return boxes.failed() ? 1 : 0;
+
+    // A request that came after the operation's last look at it (or during an operation
+    // that takes none) did not shorten the operation; the exit status still tells that the
+    // command was stopped, and what was read is not printed.
+    if (stopped()) {
+        if (!boxes.stopped())
+            status << "quivo-cli: 中断しました。実行中の操作は最後まで行いました。\n";
+        return 128 + stop->Reason();
+    }
+    if (boxes.failed())
+        return 1;
+    if (options.command == "read")
+        PrintReading(readText, panel, out);
+    return 0;
 }
 
 }  // namespace quivo::cli

@@ -1,0 +1,49 @@
+// Standard output written so that a failure is seen.
+#include "standard_output.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace quivo::cli {
+namespace {
+
+bool startedWithoutOutput = false;
+
+}  // namespace
+
+void HoldStandardDescriptors()
+{
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        if (fd == STDOUT_FILENO)
+            startedWithoutOutput = true;
+        // The lowest free number is this one, as the lower ones are open by now.
+        ::open("/dev/null", O_RDWR);
+    }
+}
+
+int WriteAndCloseStandardOutput(std::string_view text)
+{
+    // A command that prints nothing needs no standard output.
+    if (startedWithoutOutput)
+        return text.empty() ? 0 : EBADF;
+    while (!text.empty()) {
+        const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            const int error = written < 0 ? errno : EIO;
+            ::close(STDOUT_FILENO);
+            return error;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    // On Linux the descriptor is gone even when close reports EINTR; nothing is retried.
+    if (::close(STDOUT_FILENO) != 0 && errno != EINTR)
+        return errno;
+    return 0;
+}
+
+}  // namespace quivo::cli

@@ -1,0 +1,217 @@
+// quivo-cli as its own process against a simulated unit: how signals stop it, how it
+// treats a standard output that cannot be written, and a working folder that is gone.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "child_process.h"
+#include "simulated_unit.h"
+
+namespace quivo::cli {
+namespace {
+
+using namespace std::chrono_literals;
+using test::ChildProcess;
+using test::ChildResult;
+using test::ChildSetup;
+
+constexpr const char* kStartValues =
+    "ASI,45\nBSI,25\nCSI,14\nDSI,25\nESI,10\nAJT,10\nBJT,10\nCJT,10\nART,7680\nBRT,7680\nCRT,7680\n"
+    "BZT,7680\nAPR,1\nBPR,0\nCPR,0\nDPR,1\nBZC,1\n";
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+std::size_t SetCommands(const sim::SimulatedUnit& unit)
+{
+    const auto commands = unit.ReceivedCommands();
+    return static_cast<std::size_t>(
+        std::count_if(commands.begin(), commands.end(), [](const std::string& c) { return Contains(c, " W "); }));
+}
+
+// Whether a terminal is out of exclusive mode. Asked directly: a test run with root's
+// rights opens an exclusive terminal all the same.
+bool NotExclusive(const std::string& device)
+{
+    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int exclusive = 1;
+    const bool asked = ::ioctl(fd, TIOCGEXCL, &exclusive) == 0;
+    ::close(fd);
+    return asked && exclusive == 0;
+}
+
+class CliProcess : public ::testing::Test {
+protected:
+    // A folder of each test's own: the runs' temporary files stay apart when ctest runs the
+    // tests side by side.
+    void SetUp() override
+    {
+        folder_ = std::filesystem::current_path() /
+                  (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".run");
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        settingsFile_ = (folder_ / "start.csv").string();
+        std::ofstream(settingsFile_, std::ios::binary) << kStartValues;
+    }
+
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    ChildResult RunCli(std::vector<std::string> arguments, ChildSetup setup = {})
+    {
+        ChildProcess child;
+        EXPECT_TRUE(Start(child, std::move(arguments), std::move(setup)));
+        return child.Finish();
+    }
+
+    bool Start(ChildProcess& child, std::vector<std::string> arguments, ChildSetup setup = {})
+    {
+        arguments.insert(arguments.begin(), QUIVO_CLI_PROGRAM);
+        if (setup.folder.empty())
+            setup.folder = folder_.string();
+        return child.Start(std::move(arguments), setup);
+    }
+
+    std::filesystem::path folder_;
+    std::string settingsFile_;
+};
+
+// A signal during a write ends it after the set command under way: the unit gets EXIT and
+// no SAVE, the tool says so and exits as a shell reports the signal, and the port is free
+// for the next run (not left in exclusive mode).
+TEST_F(CliProcess, SignalsStopAWriteWithExitAndNoSave)
+{
+    for (int signo : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(::strsignal(signo));
+        sim::SimulatedUnit unit;
+        ASSERT_TRUE(unit.Start());
+        // Late answers make the seventeen set commands take several seconds.
+        unit.SetFault("*", sim::Fault::Late, 200ms);
+        ChildProcess write;
+        ASSERT_TRUE(Start(write, {"write", settingsFile_, "--port", unit.DevicePath()}));
+        ASSERT_TRUE(unit.WaitForReceived("BSI W", 20s));
+        ASSERT_TRUE(write.Signal(signo));
+        const ChildResult stopped = write.Finish();
+
+        EXPECT_EQ(stopped.exit, 128 + signo) << stopped.err;
+        EXPECT_TRUE(Contains(stopped.err, "中断しました。17件中")) << stopped.err;
+        EXPECT_TRUE(Contains(stopped.err, "SAVEは送信していない")) << stopped.err;
+        EXPECT_TRUE(unit.WaitForReceived("EXIT\r", 5s)) << unit.ReceivedText();
+        EXPECT_FALSE(Contains(unit.ReceivedText(), "SAVE"));
+        EXPECT_LT(SetCommands(unit), 17u);
+        EXPECT_TRUE(NotExclusive(unit.DevicePath()));
+
+        unit.ClearFaults();
+        unit.ClearReceived();
+        const ChildResult next = RunCli({"pc-exit", "--port", unit.DevicePath()});
+        EXPECT_EQ(next.exit, 0) << next.err;
+        EXPECT_TRUE(unit.WaitForReceived("EXIT\r", 5s));
+    }
+}
+
+// A signal that is there before any operation began (here: pending from before the
+// program ran) ends the command before the port is opened.
+TEST_F(CliProcess, ASignalBeforeTheOperationSendsNothing)
+{
+    sim::SimulatedUnit unit;
+    ASSERT_TRUE(unit.Start());
+    ChildSetup setup;
+    setup.pendingSignal = SIGTERM;
+    const ChildResult result = RunCli({"write", settingsFile_, "--port", unit.DevicePath()}, setup);
+    EXPECT_EQ(result.exit, 128 + SIGTERM) << result.err;
+    EXPECT_TRUE(Contains(result.err, "中断しました")) << result.err;
+    EXPECT_FALSE(unit.WaitForReceived("\x03", 500ms)) << unit.ReceivedText();
+}
+
+// Started under nohup, the tool keeps ignoring the hang-up and finishes the write.
+TEST_F(CliProcess, ASignalIgnoredAtStartStaysIgnored)
+{
+    sim::SimulatedUnit unit;
+    ASSERT_TRUE(unit.Start());
+    ChildSetup setup;
+    setup.ignoredSignal = SIGHUP;
+    ChildProcess write;
+    ASSERT_TRUE(Start(write, {"write", settingsFile_, "--port", unit.DevicePath()}, setup));
+    ASSERT_TRUE(unit.WaitForReceived("ASI W", 20s));
+    ASSERT_TRUE(write.Signal(SIGHUP));
+    const ChildResult result = write.Finish();
+    EXPECT_EQ(result.exit, 0) << result.err;
+    EXPECT_TRUE(Contains(unit.ReceivedText(), "SAVE\r"));
+}
+
+// What a read prints must arrive or the read fails: a full device and a closed standard
+// output are reported with the system's reason; a plain file gets the whole reading.
+TEST_F(CliProcess, StandardOutputThatCannotBeWrittenFailsTheRead)
+{
+    const std::string file = (folder_ / "reading.txt").string();
+    struct Case {
+        ChildSetup::Output output;
+        std::string path;
+        int exit;
+        int error;  // the errno whose text the message carries; 0 for none
+    };
+    const std::vector<Case> cases = {
+        {ChildSetup::Output::File, "/dev/full", 1, ENOSPC},
+        {ChildSetup::Output::Closed, "", 1, EBADF},
+        {ChildSetup::Output::File, file, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ChildSetup setup;
+        setup.output = c.output;
+        setup.outputFile = c.path;
+        const ChildResult result = RunCli({"read", "--demo"}, setup);
+        EXPECT_EQ(result.exit, c.exit) << result.err;
+        const std::string message = std::string("quivo-cli: read: 標準出力に書き込めません: ") + ::strerror(c.error);
+        EXPECT_EQ(Contains(result.err, message), c.error != 0) << result.err;
+    }
+    std::ifstream reading(file, std::ios::binary);
+    std::stringstream text;
+    text << reading.rdbuf();
+    EXPECT_TRUE(text.str().starts_with(kStartValues)) << text.str();
+    EXPECT_TRUE(text.str().ends_with("\n") && Contains(text.str(), "\nmax,")) << text.str();
+}
+
+// A working folder deleted under the shell: the command's own file step reports it, and
+// the tool exits 1 instead of aborting.
+TEST_F(CliProcess, ADeletedWorkingFolderIsReported)
+{
+    sim::SimulatedUnit unit;
+    ASSERT_TRUE(unit.Start());
+    struct Case {
+        std::vector<std::string> command;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {{"read"}, "一時ファイル(~download.txt)のオープン(W)に失敗しました"},
+        {{"write", settingsFile_}, "一時ファイル(~upload.txt)のオープン(W)に失敗しました"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command[0]);
+        ChildSetup setup;
+        setup.folder = (folder_ / "gone").string();
+        setup.removeFolder = true;
+        ASSERT_TRUE(std::filesystem::create_directory(setup.folder));
+        std::vector<std::string> arguments = c.command;
+        arguments.insert(arguments.end(), {"--port", unit.DevicePath()});
+        const ChildResult result = RunCli(arguments, setup);
+        EXPECT_EQ(result.exit, 1) << result.err;
+        EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
+        EXPECT_TRUE(unit.ReceivedText().empty());
+    }
+}
+
+}  // namespace
+}  // namespace quivo::cli
