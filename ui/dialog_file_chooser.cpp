@@ -32,8 +32,14 @@ std::optional<std::string> DialogFileChooser::Choose(const panel::FileDialogRequ
     PatternRefusingFileDialog dialog(&owner_, QString::fromStdString(request.title), QString::fromStdString(request.startFolder));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList filters = {QStringLiteral("csv ﾌｧｲﾙ(*.csv)"), QStringLiteral("all files(*.*)")};
+    // A name for import that names no file is handed on all the same: the import tells the
+    // user in its own words that it cannot open the file.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Qt takes the text in a filter's last parentheses as its patterns, and "*.*" would then
+    // list only names with a dot. Each filter ends in the patterns it means, and the hidden
+    // details leave the combo box showing the words before them.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    const QStringList filters = {QStringLiteral("csv ﾌｧｲﾙ(*.csv) (*.csv)"), QStringLiteral("all files(*.*) (*)")};
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.front());
     dialog.setDefaultSuffix(QStringLiteral("csv"));

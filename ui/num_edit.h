@@ -8,8 +8,12 @@
 namespace quivo::ui {
 
 /// A right-aligned edit that takes only digits from the keyboard and, whenever it loses the
-/// focus, replaces its text by the integer the text holds, limited to m_nMin..m_nMax.
-/// Text pasted or set by code may hold anything until then. UI thread only.
+/// focus (but not to a popup menu, which gives it back), replaces its text by the integer
+/// the text holds, limited to m_nMin..m_nMax.
+/// Pasted text (the paste keys, the context menu, the middle button, a drop from elsewhere)
+/// is taken whatever it holds, and the field's text then becomes at once the integer it
+/// holds, limited in the same way. Text set by code may hold anything until the focus
+/// leaves. UI thread only.
 class CNumEdit : public QLineEdit {
     Q_OBJECT
 
@@ -25,6 +29,21 @@ public:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    class EntryValidator;
+
+    /// `text` as "%d" of the integer it holds, limited to m_nMin then m_nMax.
+    QString Limited(const QString& text) const;
+    /// Pastes the clipboard as the context menu's paste item does, taking any text.
+    void PasteAnything();
+
+    /// True while pasted text goes in: the validator then limits the text instead of refusing it.
+    bool m_bPasting = false;
 };
 
 }  // namespace quivo::ui

@@ -2,6 +2,8 @@
 #include "quivo_app.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <cstdio>
 #include <optional>
@@ -13,6 +15,19 @@
 #include "simulated_unit.h"
 
 namespace quivo::ui {
+
+bool InstallQtJapanese(QCoreApplication& application)
+{
+    // qtbase holds every text of the widgets this program shows; the program speaks only
+    // Japanese, so the system's language does not choose.
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    return true;
+}
 
 int CQuivoApp::InitInstance()
 {
@@ -46,6 +61,11 @@ int CQuivoApp::InitInstance()
         }
         pinnedPort = unit->DevicePath();
     }
+
+    if (!InstallQtJapanese(application))
+        std::fputs("quivo: Qt's Japanese translations (qt6-translations-l10n) are missing;"
+                   " Qt's own buttons stay English\n",
+                   stderr);
 
     CQuivoDlg dialog(pinnedPort);
     dialog.exec();

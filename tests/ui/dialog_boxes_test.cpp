@@ -1,23 +1,35 @@
 // The dialog's message boxes and file dialogs as the user meets them.
 #include <QAccessible>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "dialog_file_chooser.h"
+#include "dialog_fixture.h"
 #include "dialog_message_boxes.h"
 #include "modal_watch.h"
+#include "quivo_app.h"
+#include "quivo_dlg.h"
 
 namespace quivo::ui {
 namespace {
 
+using testing::ControlOf;
 using testing::ModalWatch;
 
 // Whether a screen reader can reach `text` somewhere in the window's accessible tree.
@@ -139,13 +151,10 @@ QLineEdit* NameField(QFileDialog& dialog)
 TEST_F(Files, SaveDialogOffersCsvInTheStartFolderAndAddsTheSuffix)
 {
     QFileDialog::Options options;
-    QStringList filters;
-    QString selectedFilter, title, folder, suffix, name;
+    QString title, folder, suffix, name;
     ModalWatch watch([&](QWidget& modal) {
         auto& dialog = *qobject_cast<QFileDialog*>(&modal);
         options = dialog.options();
-        filters = dialog.nameFilters();
-        selectedFilter = dialog.selectedNameFilter();
         title = dialog.windowTitle();
         folder = dialog.directory().path();
         suffix = dialog.defaultSuffix();
@@ -155,8 +164,6 @@ TEST_F(Files, SaveDialogOffersCsvInTheStartFolderAndAddsTheSuffix)
     });
     const auto chosen = files_.Choose(Request(panel::FileDialogKind::Save, "名前を付けて保存:エクスポート"));
     EXPECT_TRUE(options & QFileDialog::DontUseNativeDialog);
-    EXPECT_EQ(filters, (QStringList{"csv ﾌｧｲﾙ(*.csv)", "all files(*.*)"}));
-    EXPECT_EQ(selectedFilter, QStringLiteral("csv ﾌｧｲﾙ(*.csv)"));
     EXPECT_EQ(title, QStringLiteral("名前を付けて保存:エクスポート"));
     EXPECT_EQ(folder, folder_.path());
     EXPECT_EQ(suffix, QStringLiteral("csv"));
@@ -188,26 +195,110 @@ TEST_F(Files, SaveOverAnExistingFileAsksFirst)
     EXPECT_TRUE(asked);
 }
 
-TEST_F(Files, OpenDialogReturnsAnExistingFileOrNothing)
+// The open dialog hands on any name given, so that the import itself tells the user about
+// a file it cannot open.
+TEST_F(Files, OpenDialogReturnsTheNameGivenWithTheSuffixOrNothing)
 {
     QFile existing(folder_.filePath("saved.csv"));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.close();
-    {
-        ModalWatch watch([](QWidget& modal) {
+    struct Case {
+        const char* typed;
+        const char* returned;
+    };
+    for (const Case& c : {Case{"saved.csv", "saved.csv"}, Case{"saved", "saved.csv"}, Case{"無い設定", "無い設定.csv"},
+                          Case{"無い設定.txt", "無い設定.txt"}}) {
+        QFileDialog::AcceptMode mode = QFileDialog::AcceptSave;
+        QString title;
+        bool refused = false;
+        ModalWatch watch([&](QWidget& modal) {
             auto& dialog = *qobject_cast<QFileDialog*>(&modal);
-            EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
-            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("名前を付けて保存:インポート"));
-            NameField(dialog)->setText("saved.csv");
+            mode = dialog.acceptMode();
+            title = dialog.windowTitle();
+            NameField(dialog)->setText(QString::fromUtf8(c.typed));
+            ModalWatch qtBox([&refused](QWidget&) { refused = true; }, &dialog, false);
             QTest::keyClick(NameField(dialog), Qt::Key_Return);
         });
         const auto chosen = files_.Choose(Request(panel::FileDialogKind::Open, "名前を付けて保存:インポート"));
-        ASSERT_TRUE(chosen.has_value());
-        EXPECT_EQ(*chosen, existing.fileName().toStdString());
+        EXPECT_FALSE(refused) << c.typed << ": Qt's own box over the file dialog";
+        EXPECT_EQ(mode, QFileDialog::AcceptOpen) << c.typed;
+        EXPECT_EQ(title, QStringLiteral("名前を付けて保存:インポート")) << c.typed;
+        ASSERT_TRUE(chosen.has_value()) << c.typed;
+        EXPECT_EQ(*chosen, folder_.filePath(QString::fromUtf8(c.returned)).toStdString());
     }
-    {
-        ModalWatch watch([](QWidget& modal) { qobject_cast<QFileDialog*>(&modal)->reject(); });
-        EXPECT_FALSE(files_.Choose(Request(panel::FileDialogKind::Open, "名前を付けて保存:インポート")).has_value());
+    ModalWatch watch([](QWidget& modal) { qobject_cast<QFileDialog*>(&modal)->reject(); });
+    EXPECT_FALSE(files_.Choose(Request(panel::FileDialogKind::Open, "名前を付けて保存:インポート")).has_value());
+}
+
+TEST_F(Files, ImportOfANameThatNamesNoFileSaysItCannotBeOpened)
+{
+    CQuivoDlg dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    std::optional<ModalWatch> boxWatch;
+    BoxSeen seen;
+    ModalWatch fileWatch([&](QWidget& modal) {
+        auto& files = *qobject_cast<QFileDialog*>(&modal);
+        NameField(files)->setText(folder_.filePath("無い設定"));
+        // Whatever box comes next, Qt's own over the file dialog or the import's after it.
+        boxWatch.emplace([&seen](QWidget& box) {
+            if (auto* message = qobject_cast<QMessageBox*>(&box))
+                seen = Inspect(*message);
+        }, &files);
+        QTest::keyClick(NameField(files), Qt::Key_Return);
+    });
+    QTest::mouseClick(ControlOf<QPushButton>(dialog, panel::ControlId::ImportButton), Qt::LeftButton);
+    EXPECT_EQ(seen.text.toStdString(), "ファイルが開けませんでした。");
+    EXPECT_EQ(seen.caption.toStdString(), "OnBnClickedButtonImport");
+    EXPECT_FALSE(QFile::exists(folder_.filePath("無い設定.csv")));
+    EXPECT_EQ(dialog.Controls().Text(panel::ControlId::ASetTimeEdit), "60") << "the panel is left as it was";
+}
+
+// Each filter shows the words the user knows, and "all files(*.*)" lists names without a dot
+// too.
+TEST_F(Files, FiltersShowTheirNamesAndAllFilesListsEveryFile)
+{
+    for (const char* name : {"saved.csv", "notes.txt", "README"}) {
+        QFile file(folder_.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    for (panel::FileDialogKind kind : {panel::FileDialogKind::Open, panel::FileDialogKind::Save}) {
+        QStringList shown, csvListed, allListed;
+        int chosenAtStart = -1;
+        ModalWatch watch([&](QWidget& modal) {
+            auto& dialog = *qobject_cast<QFileDialog*>(&modal);
+            auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+            ASSERT_NE(types, nullptr);
+            ASSERT_NE(list, nullptr);
+            for (int i = 0; i < types->count(); ++i)
+                shown.push_back(types->itemText(i));
+            chosenAtStart = types->currentIndex();
+            auto listed = [list] {
+                QStringList names;
+                const QModelIndex folder = list->rootIndex();
+                for (int row = 0; row < list->model()->rowCount(folder); ++row) {
+                    const QModelIndex item = list->model()->index(row, 0, folder);
+                    if (item.flags() & Qt::ItemIsEnabled)
+                        names.push_back(item.data().toString());
+                }
+                names.sort();
+                return names;
+            };
+            // The folder is read on Qt's own thread.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return listed().contains("saved.csv"); }));
+            csvListed = listed();
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Down);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return listed().contains("README"); }));
+            allListed = listed();
+        });
+        files_.Choose(Request(kind, "ファイル"));
+        const int k = static_cast<int>(kind);
+        EXPECT_EQ(shown.join(u'|').toStdString(), "csv ﾌｧｲﾙ(*.csv)|all files(*.*)") << k;
+        EXPECT_EQ(chosenAtStart, 0) << k;
+        EXPECT_EQ(csvListed.join(u'|').toStdString(), "saved.csv") << k;
+        EXPECT_EQ(allListed.join(u'|').toStdString(), "README|notes.txt|saved.csv") << k;
     }
 }
 
@@ -223,6 +314,115 @@ TEST_F(Files, PatternInTheNameFieldIsNoChoice)
     const auto chosen = files_.Choose(Request(panel::FileDialogKind::Save, "名前を付けて保存:エクスポート"));
     EXPECT_TRUE(stayedOpen);
     EXPECT_FALSE(chosen.has_value()) << (chosen ? *chosen : std::string{});
+}
+
+// Qt's own texts once the program's start-up has installed its Japanese translations.
+class QtJapanese : public Files {
+protected:
+    void SetUp() override
+    {
+        Files::SetUp();
+        ASSERT_TRUE(InstallQtJapanese(*QCoreApplication::instance()));
+    }
+    void TearDown() override
+    {
+        // The other tests of this process meet Qt's texts as they were.
+        for (QTranslator* translator :
+             QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly))
+            delete translator;
+        Files::TearDown();
+    }
+};
+
+// A text as read, less its access key: "はい(&Y)" is shown as "はい(Y)" with Y underlined,
+// as on a Japanese desktop.
+QString WithoutAccessKey(QString text)
+{
+    static const QRegularExpression accessKey(QStringLiteral("\\(&[A-Za-z]\\)"));
+    return text.remove(accessKey).remove(u'&');
+}
+
+// The labels, button texts, tool tips and column titles a user can see in a window, where
+// they hold a Latin letter once the access keys and the file's `name` are gone.
+QString LatinTexts(QWidget& window, const QString& name = {})
+{
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    QStringList found;
+    auto check = [&found, &name](const QString& where, QString text) {
+        if (!name.isEmpty())
+            text.remove(name);
+        if (WithoutAccessKey(text).contains(latin))
+            found.push_back(where + ": " + text);
+    };
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            check(widget->objectName(), label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            check(widget->objectName(), button->text());
+        check(widget->objectName() + " tool tip", widget->toolTip());
+    }
+    for (QTreeView* view : window.findChildren<QTreeView*>())
+        for (int column = 0; column < view->model()->columnCount(); ++column)
+            check(QStringLiteral("column"), view->model()->headerData(column, Qt::Horizontal).toString());
+    return found.join(u'\n');
+}
+
+TEST_F(QtJapanese, MessageBoxButtonsAreJapanese)
+{
+    struct Case {
+        panel::BoxButtons buttons;
+        const char* texts;
+    };
+    for (const Case& c : {Case{panel::BoxButtons::YesNo, "はい|いいえ"}, Case{panel::BoxButtons::Ok, "OK"}}) {
+        QStringList texts;
+        ModalWatch watch([&texts](QWidget& modal) {
+            auto& box = *qobject_cast<QMessageBox*>(&modal);
+            for (QMessageBox::StandardButton role : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok})
+                if (QAbstractButton* button = box.button(role))
+                    texts.push_back(WithoutAccessKey(button->text()));
+            QTest::mouseClick(box.buttons().front(), Qt::LeftButton);
+        });
+        boxes_.Show("開始しますか?", "装置からの読み込み", c.buttons);
+        EXPECT_EQ(texts.join(u'|').toStdString(), c.texts);
+    }
+}
+
+TEST_F(QtJapanese, FileDialogsAndTheOverwriteQuestionAreJapanese)
+{
+    QFile existing(folder_.filePath("old.csv"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    struct Case {
+        panel::FileDialogKind kind;
+        const char* accept;
+    };
+    for (const Case& c : {Case{panel::FileDialogKind::Open, "開く"}, Case{panel::FileDialogKind::Save, "保存"}}) {
+        QStringList buttons;
+        QString latin, question;
+        ModalWatch watch([&](QWidget& modal) {
+            auto& dialog = *qobject_cast<QFileDialog*>(&modal);
+            for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                buttons.push_back(WithoutAccessKey(button->text()));
+            latin = LatinTexts(dialog);
+            if (c.kind != panel::FileDialogKind::Save)
+                return;
+            NameField(dialog)->setText("old.csv");
+            ModalWatch asked([&question](QWidget& box) {
+                auto* message = qobject_cast<QMessageBox*>(&box);
+                ASSERT_NE(message, nullptr);
+                question = LatinTexts(box, QStringLiteral("old.csv"));
+                QTest::mouseClick(message->button(QMessageBox::No), Qt::LeftButton);
+            }, &dialog);
+            QTest::keyClick(NameField(dialog), Qt::Key_Return);
+            EXPECT_TRUE(asked.Seen());
+        });
+        files_.Choose(Request(c.kind, "名前を付けて保存:エクスポート"));
+        EXPECT_EQ(buttons.join(u'|').toStdString(), std::string(c.accept) + "|キャンセル");
+        EXPECT_EQ(latin.toStdString(), "");
+        EXPECT_EQ(question.toStdString(), "");
+    }
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
-// The set-time field and its spin: the number kept on focus loss, typing, stepping.
+// The set-time field and its spin: the number kept on focus loss, typing, pasting, stepping.
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "num_edit.h"
@@ -89,6 +95,97 @@ TEST_F(FieldWindow, KeyboardTypesDigitsOnly)
     QTest::keyClicks(field_, "1a2-3 ");
     EXPECT_EQ(field_->text(), QStringLiteral("123"));
     EXPECT_TRUE(field_->alignment() & Qt::AlignRight);
+}
+
+TEST_F(FieldWindow, PasteTakesAnyTextAsTheNumberItHoldsWithinTheBounds)
+{
+    struct Case {
+        const char* name;
+        std::int32_t min;
+        const char* pasted;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"leading_blank", 0, " 12", "12"},
+        {"letters_after_the_digits", 0, "12ab", "12"},
+        {"negative_gives_the_minimum", 0, "-5", "0"},
+        {"buzzer_negative_gives_its_minimum", 1, "-5", "1"},
+        {"above_the_maximum", 0, "604801", "604800"},
+        {"too_long_for_32_bits", 0, "99999999999999999999", "604800"},
+        {"no_digits", 0, "abc", "0"},
+        {"line_break_after_the_digits", 0, "300\n", "300"},
+        {"plain_digits", 0, "42", "42"},
+    };
+    for (const Case& c : cases) {
+        field_->m_nMin = c.min;
+        field_->m_nMax = 604800;
+        field_->setText("60");
+        field_->setFocus();
+        field_->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keyClick(field_, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field_->text().toStdString(), c.kept) << c.name;
+        other_->setFocus();
+        EXPECT_EQ(field_->text().toStdString(), c.kept) << c.name << " after focus loss";
+    }
+}
+
+TEST_F(FieldWindow, EveryWayOfPastingIsTaken)
+{
+    auto keys = [](CNumEdit& field, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        return [&field, key, modifiers] { QTest::keyClick(&field, key, modifiers); };
+    };
+    auto contextMenu = [](CNumEdit& field) {
+        return [&field] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(&field, &event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            QAction* paste = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste"))
+                    paste = action;
+            menu->close();
+            ASSERT_NE(paste, nullptr);
+            ASSERT_TRUE(paste->isEnabled());
+            paste->trigger();
+        };
+    };
+    auto drop = [](CNumEdit& field) {
+        return [&field] {
+            QMimeData data;
+            data.setText(QGuiApplication::clipboard()->text());
+            QDropEvent event(QPointF(field.width() - 2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            // The application passes a drop on only during a drag of its own, which a test
+            // cannot start; the field is handed the drop as the drag would hand it.
+            static_cast<QObject&>(field).event(&event);
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> paste;
+        const char* before;
+        bool selectAll;
+        const char* pasted;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"ctrl_v_over_the_selection", keys(*field_, Qt::Key_V, Qt::ControlModifier), "60", true, " 12ab", "12"},
+        {"shift_insert", keys(*field_, Qt::Key_Insert, Qt::ShiftModifier), "60", true, " 12ab", "12"},
+        {"context_menu", contextMenu(*field_), "60", true, " 12ab", "12"},
+        {"drop_at_the_end", drop(*field_), "", false, " 12ab", "12"},
+        {"joined_to_the_text_at_the_cursor", keys(*field_, Qt::Key_V, Qt::ControlModifier), "6", false, "12x", "612"},
+    };
+    field_->m_nMax = 604800;
+    for (const Case& c : cases) {
+        field_->setFocus();
+        field_->setText(QString::fromUtf8(c.before));
+        if (c.selectAll)
+            field_->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        c.paste();
+        EXPECT_EQ(field_->text().toStdString(), c.kept) << c.name;
+    }
 }
 
 class SpinWindow : public FieldWindow {
