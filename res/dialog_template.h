@@ -57,5 +57,7 @@ const DialogTemplate& WaitNoticeTemplate();
 /// Control ids of the small dialogs.
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdSeismicClassList = 1065;
+/// The about box's name line; the about box appends the program's version to its text.
+inline constexpr int kIdAboutVersion = 1101;
 
 }  // namespace quivo::res

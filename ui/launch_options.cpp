@@ -1,5 +1,10 @@
-// The command line of the quivo program: quivo [--demo] [--port PATH].
+// The command line of the quivo program: quivo [--demo] [--port PATH] | --help | --version.
 #include "launch_options.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "quivo_version.h"
 
 namespace quivo::ui {
 
@@ -17,6 +22,8 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments)
                 options.port = arguments[++i];
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else {
             options.error = "unknown argument: " + argument;
         }
@@ -29,8 +36,35 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments)
 const char* LaunchUsage()
 {
     return "usage: quivo [--demo] [--port PATH]\n"
+           "Opens the Tremolux settings dialog; it needs a desktop session (use quivo-cli\n"
+           "on a terminal).\n"
            "  --demo       start a simulated unit and list its port first\n"
-           "  --port PATH  list PATH first in the port list\n";
+           "  --port PATH  list PATH first in the port list\n"
+           "  -h, --help   show this text\n"
+           "  --version    show the version\n";
+}
+
+std::string VersionLine()
+{
+    return std::string("quivo ") + kQuivoVersion + "\n";
+}
+
+bool DisplayAvailable(const std::vector<std::string>& arguments)
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0')
+            return true;
+    }
+    return std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
+        return argument == "-platform" || argument == "--platform" || argument == "-display" ||
+               argument == "--display";
+    });
+}
+
+const char* NoDisplayMessage()
+{
+    return "quivo: デスクトップ環境(ディスプレイ)が必要です。コマンドラインでは quivo-cli を使って下さい。\n";
 }
 
 }  // namespace quivo::ui

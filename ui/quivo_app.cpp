@@ -31,10 +31,28 @@ bool InstallQtJapanese(QCoreApplication& application)
 
 int CQuivoApp::InitInstance()
 {
-    // The usage is printed before Qt looks for a display, so that it works on a terminal.
-    if (ParseLaunchOptions(std::vector<std::string>(m_argv + 1, m_argv + m_argc)).help) {
+    // The usage and the version are printed before Qt looks for a display, so that they
+    // work on a terminal; without a display Qt would abort, so the user is told instead.
+    const std::vector<std::string> rawArguments(m_argv + 1, m_argv + m_argc);
+    const LaunchOptions early = ParseLaunchOptions(rawArguments);
+    if (early.help) {
         std::fputs(LaunchUsage(), stdout);
         return 0;
+    }
+    if (early.version) {
+        std::fputs(VersionLine().c_str(), stdout);
+        return 0;
+    }
+    if (!DisplayAvailable(rawArguments)) {
+        // No Qt argument can be among them (a -platform would have made a display), so a
+        // wrong one is the user's and is named rather than the missing display.
+        if (!early.error.empty()) {
+            std::fprintf(stderr, "quivo: %s\n", early.error.c_str());
+            std::fputs(LaunchUsage(), stderr);
+            return 2;
+        }
+        std::fputs(NoDisplayMessage(), stderr);
+        return 1;
     }
     QApplication application(m_argc, m_argv);
 
@@ -43,11 +61,14 @@ int CQuivoApp::InitInstance()
     for (const QString& argument : QCoreApplication::arguments().mid(1))
         arguments.push_back(argument.toStdString());
     const LaunchOptions options = ParseLaunchOptions(arguments);
-    if (options.help || !options.error.empty()) {
+    if (options.help || options.version || !options.error.empty()) {
         if (!options.error.empty())
             std::fprintf(stderr, "quivo: %s\n", options.error.c_str());
-        std::fputs(LaunchUsage(), options.help ? stdout : stderr);
-        return options.help ? 0 : 2;
+        if (options.version && options.error.empty())
+            std::fputs(VersionLine().c_str(), stdout);
+        else
+            std::fputs(LaunchUsage(), options.help ? stdout : stderr);
+        return options.error.empty() ? 0 : 2;
     }
 
     // The unit outlives the dialog, so the dialog's port is closed before the unit stops.

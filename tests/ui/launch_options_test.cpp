@@ -14,17 +14,20 @@ TEST(LaunchOptions, Table)
         bool demo;
         std::string port;
         bool help;
+        bool version;
         bool error;
     };
     const Case cases[] = {
-        {"nothing", {}, false, "", false, false},
-        {"demo", {"--demo"}, true, "", false, false},
-        {"port", {"--port", "/dev/ttyUSB1"}, false, "/dev/ttyUSB1", false, false},
-        {"port_without_path", {"--port"}, false, "", false, true},
-        {"port_with_empty_path", {"--port", ""}, false, "", false, true},
-        {"demo_and_port", {"--demo", "--port", "/dev/ttyS0"}, true, "/dev/ttyS0", false, true},
-        {"help", {"--help"}, false, "", true, false},
-        {"unknown", {"--verbose"}, false, "", false, true},
+        {"nothing", {}, false, "", false, false, false},
+        {"demo", {"--demo"}, true, "", false, false, false},
+        {"port", {"--port", "/dev/ttyUSB1"}, false, "/dev/ttyUSB1", false, false, false},
+        {"port_without_path", {"--port"}, false, "", false, false, true},
+        {"port_with_empty_path", {"--port", ""}, false, "", false, false, true},
+        {"demo_and_port", {"--demo", "--port", "/dev/ttyS0"}, true, "/dev/ttyS0", false, false, true},
+        {"help", {"--help"}, false, "", true, false, false},
+        {"version", {"--version"}, false, "", false, true, false},
+        {"version_with_demo", {"--demo", "--version"}, true, "", false, true, false},
+        {"unknown", {"--verbose"}, false, "", false, false, true},
     };
     for (const Case& c : cases) {
         const LaunchOptions options = ParseLaunchOptions(c.arguments);
@@ -34,6 +37,7 @@ TEST(LaunchOptions, Table)
         EXPECT_EQ(options.demo, c.demo) << c.name;
         EXPECT_EQ(options.port, c.port) << c.name;
         EXPECT_EQ(options.help, c.help) << c.name;
+        EXPECT_EQ(options.version, c.version) << c.name;
     }
 }
 

@@ -18,6 +18,7 @@
 #include <set>
 
 #include "about_dlg.h"
+#include "quivo_version.h"
 #include "dialog_fixture.h"
 #include "modal_watch.h"
 #include "operation_harness.h"
@@ -227,7 +228,7 @@ TEST(AboutBox, ShowsNameVersionIconAndOk)
     const QLabel* version = nullptr;
     const QLabel* icon = nullptr;
     for (const QLabel* label : about.findChildren<QLabel*>()) {
-        if (label->text() == QStringLiteral("Tremolux 設定, Version 1.0"))
+        if (label->text() == QStringLiteral("Tremolux 設定 バージョン ") + QString::fromUtf8(kQuivoVersion))
             version = label;
         if (!label->pixmap().isNull())
             icon = label;
