@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "demo_unit.h"
 #include "launch_options.h"
 #include "quivo_dlg.h"
 #include "simulated_unit.h"
@@ -76,6 +77,9 @@ int CQuivoApp::InitInstance()
     std::string pinnedPort = options.port;
     if (options.demo) {
         unit.emplace();
+        // Settings unlike the dialog's start values, so that the first read visibly changes
+        // the panel. The unit lives in memory only: every demo starts from this state.
+        sim::ApplyDemoState(*unit);
         if (!unit->Start()) {
             std::fputs("quivo: the simulated unit could not open a pseudo-terminal\n", stderr);
             return 1;
