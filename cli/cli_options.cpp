@@ -1,41 +1,147 @@
 // The command line of quivo-cli.
 #include "cli_options.h"
 
-namespace quivo::cli {
+#include <algorithm>
+#include <array>
 
-const char* CliUsage()
+namespace quivo::cli {
+namespace {
+
+struct CommandSpec {
+    const char* name;
+    std::size_t args;
+    const char* synopsis;
+    const char* summary;
+    std::vector<std::string> options;  // the command's own options beyond the common ones
+};
+
+const std::vector<CommandSpec>& Commands()
 {
-    return "usage: quivo-cli COMMAND (--port PATH | --demo)\n"
-           "commands:\n"
-           "  read                   read the seventeen parameters, the maximum intensity and the history;\n"
-           "                         prints the settings lines, then the history\n"
-           "  write FILE             load a settings file (.csv) over the start values, check it and write it\n"
-           "  clear-max              clear the measured maximum intensity\n"
-           "  delete-history         delete the history\n"
-           "  test a|b|c|buzzer on|off   switch a relay or the buzzer for a test\n"
-           "  pc-exit                force the unit out of PC mode\n"
-           "--port PATH   the serial device (or pseudo-terminal) the unit is on\n"
-           "--demo        start a simulated unit for this run and use it\n"
-           "exit status: 0 done; 1 the operation failed or its output could not be written;\n"
-           "2 a wrong command line; 128+N stopped by signal N (SIGINT, SIGTERM, SIGHUP): the\n"
-           "exchange under way ends first and the unit is taken out of PC mode\n";
+    static const std::vector<CommandSpec> commands = {
+        {"ports", 0, "ports [--json]", "シリアルポートの一覧を、システムが知る情報 (USB のベンダー・製品・シリアル番号) とともに表示します", {"--json"}},
+        {"read", 0, "read [-o FILE] [--json]",
+         "装置の設定 (エクスポートと同じ形式)、計測最大震度、履歴を表示します。-o FILE は設定をファイルに書き、最大震度と履歴を表示します",
+         {"--json", "--output"}},
+        {"export", 1, "export FILE", "装置の設定を読み込み、設定ファイルに書き込みます (完成してから置き換えます)", {}},
+        {"write", 1, "write FILE [--backup FILE | --no-backup] [--no-verify] [--dry-run]",
+         "設定ファイルを装置に書き込みます。書き込み前の設定をバックアップし、書き込み後に読み返して確かめます。--dry-run は差分を表示するだけで何も書き込みません",
+         {"--backup", "--no-backup", "--no-verify", "--dry-run"}},
+        {"check", 1, "check FILE", "設定ファイルを検査します (17個のキー、値の範囲、ダイアログと同じ規則)。装置には何も送りません", {}},
+        {"diff", 1, "diff FILE", "装置の設定を読み込み、ファイルと異なるキーを表示します", {}},
+        {"clear-max", 0, "clear-max [--yes]", "計測最大震度をクリアします", {"--yes"}},
+        {"delete-history", 0, "delete-history [--yes]", "履歴を消去します", {"--yes"}},
+        {"test", 2, "test a|b|c|buzzer on|off [--yes]", "A警報リレー、B警報リレー、C解除リレー、ブザーの動作試験を実行 (on) または停止 (off) します", {"--yes"}},
+        {"pc-exit", 0, "pc-exit [--yes]", "装置のPCモードを解除します", {"--yes"}},
+    };
+    return commands;
+}
+
+const CommandSpec* FindCommand(const std::string& name)
+{
+    for (const CommandSpec& command : Commands())
+        if (name == command.name)
+            return &command;
+    return nullptr;
+}
+
+constexpr const char* kCommonOptions =
+    "  -p, --port PATH   装置のシリアルポート (省略時は環境変数 QUIVO_PORT、それもなければ唯一のポート)\n"
+    "      --demo        この実行のために模擬装置を起動して使います\n"
+    "  -y, --yes         確認の問いに「はい」と答えます\n"
+    "  -q, --quiet       完了などのお知らせを表示しません\n"
+    "  -v, --verbose     送ったコマンドと装置の応答をすべて表示します\n"
+    "  -h, --help        このヘルプ\n"
+    "      --version     バージョン\n";
+
+constexpr const char* kExitStatuses =
+    "終了ステータス:\n"
+    "  0  完了\n"
+    "  1  差分あり (diff、書き込み後の確認、--dry-run)\n"
+    "  2  コマンドラインの誤り、ファイルの拒否、ダイアログの規則違反、確認なし\n"
+    "  3  ポートを開けない、または選べない\n"
+    "  4  装置がPCモードを拒否した、またはPCモードにならない\n"
+    "  5  通信エラー (装置がPCモードのままのことがあります: quivo-cli pc-exit)\n"
+    "  6  ファイルまたは標準出力に書き込めない\n"
+    "  130/143/129  SIGINT/SIGTERM/SIGHUP で中断\n";
+
+// Options that take a value, with their long names.
+constexpr std::array<std::pair<const char*, const char*>, 3> kValued = {
+    std::pair{"-p", "--port"}, std::pair{"-o", "--output"}, std::pair{"--backup", "--backup"}};
+
+bool CommandTakes(const CommandSpec& command, const std::string& option)
+{
+    return std::find(command.options.begin(), command.options.end(), option) != command.options.end();
+}
+
+}  // namespace
+
+bool NeedsUnit(const std::string& command)
+{
+    return command != "ports" && command != "check";
+}
+
+std::string CliVersion()
+{
+    return std::string("quivo-cli ") + QUIVO_CLI_VERSION;
+}
+
+std::string CliHelp(const std::string& command)
+{
+    if (const CommandSpec* spec = FindCommand(command))
+        return std::string("使い方: quivo-cli ") + spec->synopsis + " [-p PATH | --demo]\n" + spec->summary +
+               "\n\n共通のオプション:\n" + kCommonOptions + "\n" + kExitStatuses;
+    std::string help = "使い方: quivo-cli COMMAND [ARGS] [OPTIONS]\n"
+                       "Tremolux 震度警報装置の設定と試験をコマンドラインで行います。\n\nコマンド:\n";
+    for (const CommandSpec& spec : Commands())
+        help += std::string("  ") + spec.synopsis + "\n      " + spec.summary + "\n";
+    return help + "\n共通のオプション:\n" + kCommonOptions + "\n" + kExitStatuses +
+           "\nコマンドごとのヘルプ: quivo-cli COMMAND --help\n";
 }
 
 std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& argv, std::string& error)
 {
     CliOptions options;
+    std::vector<std::string> used;  // the command-specific options given, by long name
     for (std::size_t i = 0; i < argv.size(); ++i) {
         const std::string& word = argv[i];
-        if (word == "--demo") {
-            options.demo = true;
-        } else if (word == "--port") {
+        const auto valued = std::find_if(kValued.begin(), kValued.end(),
+                                         [&](const auto& names) { return word == names.first || word == names.second; });
+        if (valued != kValued.end()) {
             if (i + 1 == argv.size()) {
-                error = "--port needs a device path";
+                error = word + " には値が必要です";
                 return std::nullopt;
             }
-            options.port = argv[++i];
-        } else if (word.starts_with("--")) {
-            error = "unknown option " + word;
+            const std::string& value = argv[++i];
+            const std::string name = valued->second;
+            if (name == "--port")
+                options.port = value;
+            else if (name == "--output")
+                options.output = value;
+            else
+                options.backup = value;
+            if (name != "--port")
+                used.push_back(name);
+        } else if (word == "--demo") {
+            options.demo = true;
+        } else if (word == "-h" || word == "--help") {
+            options.help = true;
+        } else if (word == "--version") {
+            options.version = true;
+        } else if (word == "-y" || word == "--yes") {
+            options.yes = true;
+            used.push_back("--yes");
+        } else if (word == "-q" || word == "--quiet") {
+            options.quiet = true;
+        } else if (word == "-v" || word == "--verbose") {
+            options.verbose = true;
+        } else if (word == "--json" || word == "--no-backup" || word == "--no-verify" || word == "--dry-run") {
+            options.json = options.json || word == "--json";
+            options.noBackup = options.noBackup || word == "--no-backup";
+            options.noVerify = options.noVerify || word == "--no-verify";
+            options.dryRun = options.dryRun || word == "--dry-run";
+            used.push_back(word);
+        } else if (word.size() > 1 && word[0] == '-') {
+            error = "不明なオプションです: " + word;
             return std::nullopt;
         } else if (options.command.empty()) {
             options.command = word;
@@ -43,26 +149,37 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& argv, 
             options.args.push_back(word);
         }
     }
-    struct Arity {
-        const char* command;
-        std::size_t args;
-    };
-    for (Arity arity : {Arity{"read", 0}, Arity{"write", 1}, Arity{"clear-max", 0}, Arity{"delete-history", 0},
-                        Arity{"pc-exit", 0}, Arity{"test", 2}}) {
-        if (options.command != arity.command)
-            continue;
-        if (options.args.size() != arity.args) {
-            error = options.command + " takes " + std::to_string(arity.args) + " argument(s)";
-            return std::nullopt;
-        }
-        if (options.demo == !options.port.empty()) {
-            error = "give either --port PATH or --demo";
-            return std::nullopt;
-        }
+    if (options.help || options.version)
         return options;
+    const CommandSpec* command = FindCommand(options.command);
+    if (command == nullptr) {
+        error = options.command.empty() ? "コマンドがありません" : "不明なコマンドです: " + options.command;
+        return std::nullopt;
     }
-    error = options.command.empty() ? "no command given" : "unknown command " + options.command;
-    return std::nullopt;
+    if (options.args.size() != command->args) {
+        error = options.command + " の引数は " + std::to_string(command->args) + " 個です (使い方: quivo-cli " +
+                command->synopsis + ")";
+        return std::nullopt;
+    }
+    for (const std::string& option : used) {
+        if (!CommandTakes(*command, option)) {
+            error = option + " は " + options.command + " には使えません";
+            return std::nullopt;
+        }
+    }
+    if (options.noBackup && !options.backup.empty()) {
+        error = "--backup と --no-backup は同時に使えません";
+        return std::nullopt;
+    }
+    if (options.quiet && options.verbose) {
+        error = "--quiet と --verbose は同時に使えません";
+        return std::nullopt;
+    }
+    if (options.demo && !options.port.empty()) {
+        error = "--port と --demo は同時に使えません";
+        return std::nullopt;
+    }
+    return options;
 }
 
 }  // namespace quivo::cli

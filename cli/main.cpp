@@ -1,4 +1,6 @@
 // quivo-cli: the dialog's operations from the command line.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -6,10 +8,26 @@
 #include <sstream>
 
 #include "cli_options.h"
+#include "exit_codes.h"
 #include "run_command.h"
 #include "simulated_unit.h"
 #include "standard_output.h"
 #include "stop_signals.h"
+
+namespace {
+
+// Help and the version go to standard output like any reading, so that a full disk is
+// told there too.
+int Print(const std::string& text)
+{
+    const int error = quivo::cli::WriteAndCloseStandardOutput(text);
+    if (error == 0)
+        return quivo::cli::kExitDone;
+    std::cerr << "quivo-cli: 標準出力に書き込めません: " << std::strerror(error) << "\n";
+    return quivo::cli::kExitLocalFile;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -22,27 +40,34 @@ int main(int argc, char** argv)
     std::string error;
     auto options = quivo::cli::ParseCliOptions({argv + 1, argv + argc}, error);
     if (!options) {
-        std::cerr << "quivo-cli: " << error << "\n" << quivo::cli::CliUsage();
-        return 2;
+        std::cerr << "quivo-cli: " << error << "\n(quivo-cli --help で使い方を表示します)\n";
+        return quivo::cli::kExitRefused;
     }
+    if (options->help)
+        return Print(quivo::cli::CliHelp(options->command));
+    if (options->version)
+        return Print(quivo::cli::CliVersion() + "\n");
+
     std::unique_ptr<quivo::sim::SimulatedUnit> unit;
-    if (options->demo) {
+    if (options->demo && quivo::cli::NeedsUnit(options->command)) {
         unit = std::make_unique<quivo::sim::SimulatedUnit>();
         if (!unit->Start()) {
-            std::cerr << "quivo-cli: the simulated unit could not open a pseudo-terminal\n";
-            return 1;
+            std::cerr << "quivo-cli: 模擬装置の擬似端末を開けませんでした\n";
+            return quivo::cli::kExitPort;
         }
         options->port = unit->DevicePath();
-        std::cerr << "simulated unit on " << options->port << "\n";
+        if (!options->quiet)
+            std::cerr << "quivo-cli: 模擬装置: " << options->port << "\n";
     }
+    const quivo::cli::Terminal terminal{::isatty(STDERR_FILENO) == 1, ::isatty(STDIN_FILENO) == 1, &std::cin};
     // The reading is kept until the command is over, so that it goes out in checked writes.
     std::ostringstream reading;
-    const int status = quivo::cli::RunCommand(*options, reading, std::cerr, &quivo::cli::SignalStop());
+    const int status = quivo::cli::RunCommand(*options, reading, std::cerr, &quivo::cli::SignalStop(), terminal);
     const int outputError = quivo::cli::WriteAndCloseStandardOutput(reading.view());
     if (outputError != 0) {
         std::cerr << "quivo-cli: " << options->command << ": 標準出力に書き込めません: " << std::strerror(outputError)
                   << "\n";
-        return status == 0 ? 1 : status;
+        return status == 0 ? quivo::cli::kExitLocalFile : status;
     }
     return status;
 }

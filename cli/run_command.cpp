@@ -1,17 +1,27 @@
-// Running one command of quivo-cli on a headless dialog: the same operations as the
-// dialog's buttons, on an in-memory panel in its start state.
+// Running one command of quivo-cli on headless dialogs.
 #include "run_command.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <sstream>
 
 #include "button_handlers.h"
 #include "console_boxes.h"
+#include "exit_codes.h"
 #include "headless_panel.h"
 #include "headless_wait_notice.h"
-#include "import_export.h"
+#include "panel_binding.h"
+#include "port_choice.h"
+#include "port_listing.h"
 #include "read_from_device.h"
+#include "settings_validation.h"
 #include "start_state.h"
+#include "strict_settings_file.h"
+#include "text_file.h"
+#include "unit_reading.h"
 #include "write_to_device.h"
 
 namespace quivo::cli {
@@ -19,32 +29,11 @@ namespace {
 
 using panel::ControlId;
 
-// Hands the one file a command names to the import.
-class GivenFile : public panel::FileChooser {
+// The command line chooses no files through a dialog.
+class NoFileDialog : public panel::FileChooser {
 public:
-    explicit GivenFile(std::optional<std::string> path) : path_(std::move(path)) {}
-    std::optional<std::string> Choose(const panel::FileDialogRequest&) override { return path_; }
-
-private:
-    std::optional<std::string> path_;
+    std::optional<std::string> Choose(const panel::FileDialogRequest&) override { return std::nullopt; }
 };
-
-std::string WithoutLineFeed(std::string text)
-{
-    if (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    return text;
-}
-
-// The settings lines as the unit gave them, then the maximum and the history as the dialog
-// shows them.
-void PrintReading(const std::string& readText, const panel::Panel& panel, std::ostream& out)
-{
-    out << readText;
-    out << "max," << WithoutLineFeed(panel.Text(ControlId::MaxIntensityBox)) << "\n";
-    for (const auto& row : panel.Rows(ControlId::HistoryList))
-        out << "history," << WithoutLineFeed(row[0]) << "," << WithoutLineFeed(row[1]) << "," << row[2] << "\n";
-}
 
 // The start-up directory only seeds the dialog's file dialogs; a working folder that was
 // deleted under the shell leaves it empty, and the operation's own file step reports it.
@@ -53,6 +42,25 @@ std::string StartDirectory()
     std::error_code error;
     const std::filesystem::path current = std::filesystem::current_path(error);
     return error ? std::string{} : current.string() + "/";
+}
+
+// Bytes on the wire as one readable line: CR, LF and other control bytes escaped.
+std::string Visible(std::string_view bytes)
+{
+    std::string shown;
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\r')
+            shown += "\\r";
+        else if (c == '\n')
+            shown += "\\n";
+        else if (byte < 0x20 || byte >= 0x7F) {
+            constexpr char hex[] = "0123456789ABCDEF";
+            shown += std::string("\\x") + hex[byte >> 4] + hex[byte & 15];
+        } else
+            shown += c;
+    }
+    return shown;
 }
 
 std::optional<ControlId> TestButton(const std::string& output, const std::string& state)
@@ -71,68 +79,338 @@ std::optional<ControlId> TestButton(const std::string& output, const std::string
     return std::nullopt;
 }
 
-}  // namespace
-
-int RunCommand(const CliOptions& options, std::ostream& out, std::ostream& status,
-               const operations::StopRequest* stop)
+std::string BackupName()
 {
-    std::optional<ControlId> testButton;
-    if (options.command == "test") {
-        testButton = TestButton(options.args[0], options.args[1]);
-        if (!testButton) {
-            status << "test takes a, b, c or buzzer, then on or off\n";
-            return 2;
-        }
-    }
-    const auto stopped = [stop] { return stop != nullptr && stop->Requested(); };
-    if (stopped()) {
-        status << "quivo-cli: 中断しました。装置には何も送信していません。\n";
-        return 128 + stop->Reason();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return std::string("quivo-backup-") + stamp + ".csv";
+}
+
+// One operation's dialog: a panel in its start state with the chosen port in its list.
+struct HeadlessDialog {
+    HeadlessDialog(const std::string& port, panel::MessageBoxes& boxes, const operations::StopRequest* stop)
+        : context{panel, boxes, files, notices, serial, StartDirectory()}
+    {
+        panel::ApplyStartState(panel);
+        panel.SetItems(ControlId::PortList, {port});
+        panel.SetSelection(ControlId::PortList, 0);
+        context.stop = stop;
+        context.readText = &readText;
     }
 
     panel::HeadlessPanel panel;
-    panel::ApplyStartState(panel);
-    panel.SetItems(ControlId::PortList, {options.port});
-    panel.SetSelection(ControlId::PortList, 0);
-
-    ConsoleBoxes boxes(status);
-    GivenFile file(options.command == "write" ? std::optional<std::string>(options.args[0]) : std::nullopt);
     panel::HeadlessWindowState window;
-    panel::HeadlessWaitNotices notices(window);
-    link::SerialPort port;
+    panel::HeadlessWaitNotices notices{window};
+    link::SerialPort serial;
+    NoFileDialog files;
     std::string readText;
-    operations::DialogContext context{panel, boxes, file, notices, port, StartDirectory()};
-    context.stop = stop;
-    context.readText = &readText;
+    operations::DialogContext context;
+};
 
-    if (options.command == "read") {
-        operations::OnBnClickedButtonDownload(context);
-    } else if (options.command == "write") {
-        operations::OnBnClickedButtonImport(context);
-        if (!boxes.failed())
-            operations::Upload(context);
-    } else if (options.command == "test") {
-        operations::OperationOfButton(*testButton)(context);
-    } else {
-        const ControlId button = options.command == "clear-max"        ? ControlId::ClearMaxButton
-                                 : options.command == "delete-history" ? ControlId::DeleteHistoryButton
-                                                                       : ControlId::PcExitButton;
-        operations::OperationOfButton(button)(context);
+class CommandRun {
+public:
+    CommandRun(const CliOptions& options, std::ostream& out, std::ostream& status,
+               const operations::StopRequest* stop, const Terminal& terminal)
+        : options_(options), out_(out), status_(status), stop_(stop), terminal_(terminal),
+          boxes_(Settings(), status, terminal.answers != nullptr ? *terminal.answers : emptyAnswers_)
+    {
     }
 
-    // A request that came after the operation's last look at it (or during an operation
-    // that takes none) did not shorten the operation; the exit status still tells that the
-    // command was stopped, and what was read is not printed.
-    if (stopped()) {
-        if (!boxes.stopped())
-            status << "quivo-cli: 中断しました。実行中の操作は最後まで行いました。\n";
-        return 128 + stop->Reason();
+    int Run()
+    {
+        if (Stopped()) {
+            boxes_.Say("中断しました。装置には何も送信していません。");
+            return kExitStoppedBase + stop_->Reason();
+        }
+        if (NeedsUnit(options_.command) && !ChooseThePort())
+            return boxes_.exitStatus();
+        const int status = RunTheCommand();
+        // A request that came after the operation's last look at it did not shorten it;
+        // the exit status still tells that the command was stopped.
+        if (Stopped()) {
+            if (!boxes_.stopped())
+                boxes_.Say("中断しました。実行中の操作は最後まで行いました。");
+            return kExitStoppedBase + stop_->Reason();
+        }
+        if (boxes_.failed())
+            return boxes_.exitStatus();
+        out_ << output_.str();
+        return status;
     }
-    if (boxes.failed())
-        return 1;
-    if (options.command == "read")
-        PrintReading(readText, panel, out);
-    return 0;
+
+private:
+    ConsoleSettings Settings() const
+    {
+        ConsoleSettings settings{options_.command, options_.yes, options_.quiet, {}, terminal_.inputIsTerminal, {}};
+        if (options_.command == "read")
+            settings.completion = "読み込みが完了しました";
+        else if (options_.command == "write")
+            settings.completion = "書き込みが完了しました";
+        settings.portProblem = [this] { return PortOpenProblemText(port_); };
+        return settings;
+    }
+
+    bool Stopped() const { return stop_ != nullptr && stop_->Requested(); }
+
+    bool ChooseThePort()
+    {
+        const PortChoice choice = ChoosePort(options_.port, std::getenv("QUIVO_PORT"), ListPortPaths());
+        if (choice.port.empty()) {
+            boxes_.Fail(choice.error, choice.exitStatus);
+            return false;
+        }
+        port_ = choice.port;
+        return true;
+    }
+
+    std::unique_ptr<HeadlessDialog> MakeDialog()
+    {
+        auto dialog = std::make_unique<HeadlessDialog>(port_, boxes_, stop_);
+        if (options_.verbose) {
+            dialog->serial.SetTrace([this](bool sent, std::string_view bytes) {
+                status_ << (sent ? "> " : "< ") << Visible(bytes) << "\n" << std::flush;
+            });
+        }
+        if (terminal_.statusIsTerminal && !options_.quiet) {
+            dialog->context.progress = [this](const std::string& step, int done, int total) {
+                status_ << "\r" << step << " " << done << "/" << total << (done == total ? "\n" : "") << std::flush;
+            };
+        }
+        return dialog;
+    }
+
+    int RunTheCommand()
+    {
+        const std::string& command = options_.command;
+        if (command == "ports")
+            return Ports();
+        if (command == "read")
+            return Read();
+        if (command == "export")
+            return Export();
+        if (command == "check")
+            return Check();
+        if (command == "diff")
+            return Diff();
+        if (command == "write")
+            return Write();
+        if (command == "test")
+            return Test();
+        return Maintenance();
+    }
+
+    int Ports()
+    {
+        output_ << (options_.json ? PortListingJson() : PortListingText());
+        return kExitDone;
+    }
+
+    // Runs the dialog's read; the reading, or nothing when it failed (already told).
+    std::optional<UnitReading> ReadUnit()
+    {
+        const auto dialog = MakeDialog();
+        operations::OnBnClickedButtonDownload(dialog->context);
+        if (boxes_.failed() || Stopped())
+            return std::nullopt;
+        return ReadingOf(dialog->panel, dialog->readText);
+    }
+
+    bool WriteLocalFile(const std::string& path, const std::string& text)
+    {
+        const settings::WriteOutcome outcome = settings::ReplaceTextFile(path, text);
+        if (outcome.result == settings::WriteResult::Written)
+            return true;
+        boxes_.Fail(path + " に書き込めません: " + settings::SystemErrorText(outcome.error), kExitLocalFile);
+        return false;
+    }
+
+    int Read()
+    {
+        const auto reading = ReadUnit();
+        if (!reading)
+            return boxes_.exitStatus();
+        if (options_.json) {
+            output_ << ReadingJson(*reading);
+            return kExitDone;
+        }
+        if (options_.output.empty())
+            output_ << reading->exportText;
+        else if (!WriteLocalFile(options_.output, reading->exportText))
+            return kExitLocalFile;
+        output_ << MaximumAndHistoryCsv(*reading);
+        return kExitDone;
+    }
+
+    int Export()
+    {
+        const auto reading = ReadUnit();
+        if (!reading || !WriteLocalFile(options_.args[0], reading->exportText))
+            return boxes_.exitStatus();
+        if (!options_.quiet)
+            boxes_.Say(options_.args[0] + " に書き込みました");
+        return kExitDone;
+    }
+
+    // The strict file, refused before any port is opened.
+    std::optional<settings::SettingsValues> LoadFile(const std::string& path)
+    {
+        std::string bytes;
+        int error = 0;
+        bool opened = false;
+        if (!settings::ReadWholeSettingsFile(path, bytes, error, opened)) {
+            boxes_.Fail(path + ": " + (opened ? "ファイルの読み込み中にエラーが発生しました: " : "ファイルが開けませんでした: ") +
+                            settings::SystemErrorText(error),
+                        kExitRefused);
+            return std::nullopt;
+        }
+        settings::SettingsValues values{};
+        settings::StrictFileError fault;
+        if (!settings::ParseStrictSettings(bytes, values, fault)) {
+            boxes_.Fail(path + (fault.line > 0 ? ":" + std::to_string(fault.line) : std::string()) + ": " + fault.what,
+                        kExitRefused);
+            return std::nullopt;
+        }
+        return values;
+    }
+
+    // The file's values on a panel, checked by the dialog's rules.
+    bool PassesTheRules(HeadlessDialog& dialog, const settings::SettingsValues& values)
+    {
+        for (const std::string& line : settings::SplitTextLines(settings::SettingsValuesText(values)))
+            settings::ApplySettingsLine(dialog.panel, line);
+        return settings::ValidateSettings(dialog.panel, boxes_);
+    }
+
+    int Check()
+    {
+        const auto values = LoadFile(options_.args[0]);
+        if (!values)
+            return kExitRefused;
+        HeadlessDialog dialog(port_, boxes_, stop_);
+        if (!PassesTheRules(dialog, *values))
+            return kExitRefused;
+        if (!options_.quiet)
+            boxes_.Say(options_.args[0] + ": 問題ありません");
+        return kExitDone;
+    }
+
+    int PrintDiff(const settings::SettingsValues& unit, const settings::SettingsValues& file)
+    {
+        const std::vector<std::string> lines = DiffLines(unit, file);
+        for (const std::string& line : lines)
+            output_ << line << "\n";
+        return lines.empty() ? kExitDone : kExitDifferent;
+    }
+
+    int Diff()
+    {
+        const auto values = LoadFile(options_.args[0]);
+        if (!values)
+            return kExitRefused;
+        const auto reading = ReadUnit();
+        if (!reading)
+            return boxes_.exitStatus();
+        return PrintDiff(reading->values, *values);
+    }
+
+    // Reads the unit back after the write and names every key that did not take.
+    int Verify(const settings::SettingsValues& values)
+    {
+        const auto reading = ReadUnit();
+        if (!reading)
+            return boxes_.exitStatus();
+        const std::vector<std::string> lines = DiffLines(reading->values, values);
+        if (lines.empty())
+            return kExitDone;
+        std::string listed;
+        for (const std::string& line : lines)
+            listed += "\n" + line;
+        boxes_.Fail("書き込み後の装置の値がファイルと異なります (キー、項目、装置、ファイル):" + listed, kExitDifferent);
+        return kExitDifferent;
+    }
+
+    int Write()
+    {
+        const auto values = LoadFile(options_.args[0]);
+        if (!values)
+            return kExitRefused;
+        const auto dialog = MakeDialog();
+        if (!PassesTheRules(*dialog, *values))
+            return kExitRefused;
+        if (options_.dryRun) {
+            const auto reading = ReadUnit();
+            return reading ? PrintDiff(reading->values, *values) : boxes_.exitStatus();
+        }
+        if (!options_.noBackup) {
+            const auto before = ReadUnit();
+            if (!before)
+                return boxes_.exitStatus();
+            const std::string backup = options_.backup.empty() ? BackupName() : options_.backup;
+            if (!WriteLocalFile(backup, settings::SettingsValuesText(before->values)))
+                return kExitLocalFile;
+            if (!options_.quiet)
+                boxes_.Say("書き込み前の設定を " + backup + " に保存しました");
+        }
+        if (operations::Upload(dialog->context) != 1)
+            return boxes_.exitStatus();
+        return options_.noVerify ? kExitDone : Verify(*values);
+    }
+
+    int Test()
+    {
+        const auto button = TestButton(options_.args[0], options_.args[1]);
+        if (!button) {
+            boxes_.Fail("test には a, b, c, buzzer のどれかと on か off を指定して下さい", kExitRefused);
+            return kExitRefused;
+        }
+        const auto dialog = MakeDialog();
+        operations::OperationOfButton(*button)(dialog->context);
+        return boxes_.exitStatus();
+    }
+
+    // The dialog runs these at a click; from a shell a typo must not clear anything, so
+    // they ask first.
+    int Maintenance()
+    {
+        struct Step {
+            const char* command;
+            const char* question;
+            ControlId button;
+        };
+        for (const Step step : {Step{"clear-max", "計測最大震度をクリアしますか?", ControlId::ClearMaxButton},
+                                Step{"delete-history", "履歴を消去しますか?", ControlId::DeleteHistoryButton},
+                                Step{"pc-exit", "PCモードを解除しますか?", ControlId::PcExitButton}}) {
+            if (options_.command != step.command)
+                continue;
+            if (boxes_.Show(step.question, "", panel::BoxButtons::YesNo) != panel::BoxAnswer::Yes)
+                return boxes_.exitStatus();
+            const auto dialog = MakeDialog();
+            operations::OperationOfButton(step.button)(dialog->context);
+            return boxes_.exitStatus();
+        }
+        return kExitRefused;
+    }
+
+    const CliOptions& options_;
+    std::ostream& out_;
+    std::ostream& status_;
+    const operations::StopRequest* stop_;
+    Terminal terminal_;
+    std::istringstream emptyAnswers_;
+    ConsoleBoxes boxes_;
+    std::string port_;
+    std::ostringstream output_;  // goes out only when the command did not fail
+};
+
+}  // namespace
+
+int RunCommand(const CliOptions& options, std::ostream& out, std::ostream& status,
+               const operations::StopRequest* stop, const Terminal& terminal)
+{
+    return CommandRun(options, out, status, stop, terminal).Run();
 }
 
 }  // namespace quivo::cli

@@ -81,7 +81,9 @@ void SerialPort::ClosePort() {
 int SerialPort::SerialWrite(std::string_view bytes) {
     const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     switch (device_.Write(raw, kWriteLimit)) {
-        case platform::WriteResult::Written: return kWriteDone;
+        case platform::WriteResult::Written:
+            if (trace_) trace_(true, bytes);
+            return kWriteDone;
         case platform::WriteResult::TimedOut: return kWriteTimedOut;
         case platform::WriteResult::WrittenShort: return kWriteShort;
         case platform::WriteResult::Refused: return kWriteRefused;
@@ -92,8 +94,11 @@ int SerialPort::SerialWrite(std::string_view bytes) {
 int SerialPort::TakeReceived(std::span<std::uint8_t, ReceiveRing::kCapacity> destination) {
     // Bytes that arrive after the count is read stay in the ring for the next take.
     const int count = ring_.Count();
-    RingLockHold hold(ringLock_);
-    ring_.Take(destination.first(static_cast<std::size_t>(count)));
+    {
+        RingLockHold hold(ringLock_);
+        ring_.Take(destination.first(static_cast<std::size_t>(count)));
+    }
+    if (trace_ && count > 0) trace_(false, std::string_view(reinterpret_cast<const char*>(destination.data()), count));
     return count;
 }
 

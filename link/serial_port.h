@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <semaphore>
 #include <span>
@@ -69,6 +70,10 @@ public:
 
     bool IsOpen() const { return device_.IsOpen(); }
 
+    /// Shows every command written (sent true) and every reply taken (sent false) to a
+    /// watcher on the owning thread, as they pass; none by default.
+    void SetTrace(std::function<void(bool sent, std::string_view bytes)> trace) { trace_ = std::move(trace); }
+
 private:
     void ReaderLoop();
 
@@ -82,6 +87,7 @@ private:
     // its look at the count and its sleep.
     std::mutex pushedMutex_;
     std::condition_variable pushed_;
+    std::function<void(bool, std::string_view)> trace_;
 };
 
 }  // namespace quivo::link

@@ -45,6 +45,12 @@ void ShowNotice(DialogContext& context, const std::string& text, const std::stri
     context.boxes.Show(text, caption, panel::BoxButtons::Ok);
 }
 
+void ReportProgress(const DialogContext& context, const std::string& step, std::size_t done, std::size_t total)
+{
+    if (context.progress)
+        context.progress(step, static_cast<int>(done), static_cast<int>(total));
+}
+
 bool StopRequested(const DialogContext& context)
 {
     return context.stop != nullptr && context.stop->Requested();

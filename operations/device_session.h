@@ -39,6 +39,9 @@ bool AskYes(DialogContext& context, const std::string& question, const std::stri
 /// Shows an OK box.
 void ShowNotice(DialogContext& context, const std::string& text, const std::string& caption);
 
+/// Tells the progress watcher, if any, how far a step has come.
+void ReportProgress(const DialogContext& context, const std::string& step, std::size_t done, std::size_t total);
+
 /// True when a stop was asked for; the operation then sends no further command.
 bool StopRequested(const DialogContext& context);
 

@@ -2,6 +2,7 @@
 // notices, the one serial link and the start-up directory.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "file_chooser.h"
@@ -25,6 +26,8 @@ struct DialogContext {
     /// When given, a read fills it with the settings text as the unit gave it, before the
     /// panel converted anything (the command-line tool prints the unit's own values).
     std::string* readText = nullptr;
+    /// When given, told after each parameter read or written ("読み込み中", 12, 17).
+    std::function<void(const std::string& step, int done, int total)> progress;
 };
 
 }  // namespace quivo::operations

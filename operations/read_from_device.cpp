@@ -79,6 +79,7 @@ void OnBnClickedButtonDownload(DialogContext& context)
             ShowDeviceError(context, DeviceError::CommunicationError, kOperation);
             return;
         }
+        ReportProgress(context, "読み込み中", i + 1, ReadCommandTable.size());
     }
 
     const std::string text = DownloadText(values);

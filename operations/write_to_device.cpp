@@ -83,6 +83,7 @@ int Upload(DialogContext& context)
             ShowDeviceError(context, DeviceError::CommunicationError, kOperation);
             return 0;
         }
+        ReportProgress(context, "書き込み中", sent + 1, lines.size());
     }
     if (StopRequested(context)) {
         StopInPcMode(context, kOperation, StoppedWriteText(lines.size(), lines.size()));

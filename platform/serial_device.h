@@ -53,7 +53,7 @@ public:
 
     /// Opens a port by name ("ttyUSB0" names /dev/ttyUSB0; a name with a '/' is a path),
     /// for this process alone. False when it is missing, held by another program or port
-    /// object, or no terminal device.
+    /// object, or no terminal device; DiagnosePortOpen tells which.
     bool Open(const std::string& portName);
     bool IsOpen() const { return fd_ >= 0; }
     /// Discards everything waiting in the port's input and output queues.

@@ -3,7 +3,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -11,15 +10,12 @@
 #include <cerrno>
 
 #include "deadline.h"
+#include "exclusive_open.h"
 
 namespace quivo::platform {
 namespace {
 
 constexpr int kDeadLineWaitMs = 100;
-
-std::string DevicePath(const std::string& portName) {
-    return portName.find('/') == std::string::npos ? "/dev/" + portName : portName;
-}
 
 bool SpeedCode(std::uint32_t baudRate, speed_t& code) {
     switch (baudRate) {
@@ -83,20 +79,16 @@ SerialDevice::SerialDevice() = default;
 SerialDevice::~SerialDevice() { Close(); }
 
 bool SerialDevice::Open(const std::string& portName) {
-    if (portName.empty()) return false;
-    const int fd = ::open(DevicePath(portName).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = OpenExclusive(portName).fd;
     if (fd < 0) return false;
-    if (!::isatty(fd)) {
-        ::close(fd);
-        return false;
-    }
-    // The port is this process's alone: a program that holds the port's lock keeps it, and
-    // exclusive mode turns away later opens (except by the superuser, whom the lock stops).
     int wake[2];
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
         ::close(fd);
         return false;
     }
+    // The port is this process's alone: the lock taken on opening keeps out programs that
+    // lock too, and exclusive mode turns away later opens (except by the superuser, whom the
+    // lock stops).
     ::ioctl(fd, TIOCEXCL);
     // Raw mode belongs to this use of the device only: a terminal left without echo and line
     // editing (a shell's own /dev/tty, a console port) is of no use to whoever comes next.

@@ -205,10 +205,23 @@ void TextFileReader::Close()
     fd_ = -1;
 }
 
+bool ReadWholeSettingsFile(const std::string& path, std::string& bytes, int& error, bool& opened)
+{
+    opened = false;
+    Descriptor file(OpenRegularLocked(path.c_str(), O_RDONLY, 0, error));
+    if (file.get() < 0)
+        return false;
+    opened = true;
+    return ReadToEnd(file.get(), kSettingsFileLimit, bytes, error);
+}
+
 std::string SystemErrorText(int error)
 {
     if (error == EFBIG)
         return "ファイルが大きすぎます(1 MiB まで)";
+    // What OpenRegularLocked says of a FIFO, a device or a folder.
+    if (error == EINVAL)
+        return "通常のファイルではありません";
     return std::strerror(error);
 }
 

@@ -59,6 +59,11 @@ private:
     std::size_t next_ = 0;
 };
 
+/// Reads a whole settings file (regular files only, held exclusively, at most
+/// kSettingsFileLimit bytes). False with `error`; `opened` tells whether it got as far as
+/// opening the file.
+bool ReadWholeSettingsFile(const std::string& path, std::string& bytes, int& error, bool& opened);
+
 /// The system's text for an errno value; a file over kSettingsFileLimit (EFBIG) is named as such.
 std::string SystemErrorText(int error);
 

@@ -14,11 +14,14 @@ auto FindRule(const Map& rules, std::string_view name) {
 
 }  // namespace
 
+bool IsSetCommand(std::string_view command) {
+    return command.size() >= 5 && command.substr(3, 2) == " W" &&
+           (command.size() == 5 || command[5] == ' ');
+}
+
 std::string RuleName(std::string_view command) {
     if (command == "\x03") return "ETX";
-    const bool setCommand = command.size() >= 5 && command.substr(3, 2) == " W" &&
-                            (command.size() == 5 || command[5] == ' ');
-    return std::string(setCommand ? command.substr(0, 5) : command);
+    return std::string(IsSetCommand(command) ? command.substr(0, 5) : command);
 }
 
 void FaultRules::SetFault(const std::string& name, FaultRule rule) { faults_[name] = rule; }

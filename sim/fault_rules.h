@@ -16,6 +16,9 @@ struct FaultRule {
     std::chrono::milliseconds delay{0};
 };
 
+/// True for a set command, "KEY W" with or without its value ("ASI W 45", "ARL W 1").
+bool IsSetCommand(std::string_view command);
+
 /// The name a rule is set under: "ETX" for the handshake byte, the head of a set command
 /// ("ASI W 45" gives "ASI W"), otherwise the command text itself.
 std::string RuleName(std::string_view command);

@@ -13,7 +13,7 @@ namespace {
 // Without a delay, a late answer comes after the 200 ms pause plus the 1000 ms a reader waits.
 constexpr std::chrono::milliseconds kDefaultLateDelay{1500};
 
-constexpr std::array<std::pair<std::string_view, Fault>, 10> kFaultKinds{{
+constexpr std::array<std::pair<std::string_view, Fault>, 11> kFaultKinds{{
     {"none", Fault::None},
     {"calibrating", Fault::RefuseCalibrating},
     {"busy", Fault::RefuseBusy},
@@ -24,6 +24,7 @@ constexpr std::array<std::pair<std::string_view, Fault>, 10> kFaultKinds{{
     {"flood", Fault::Flood},
     {"trailing", Fault::TrailingBytes},
     {"hangup", Fault::HangUp},
+    {"ignore", Fault::Ignore},
 }};
 
 constexpr const char* kUsage =
@@ -37,7 +38,8 @@ constexpr const char* kUsage =
     "                           without its CR up to the value (\"ASI R\", \"ASI W\", \"HIST\"),\n"
     "                           or * for every command. KIND is one of calibrating, busy,\n"
     "                           alarm (refuse ETX with E1, E2, E3), silent, late, garbage,\n"
-    "                           flood, trailing, hangup, none. MS is the delay of late\n"
+    "                           flood, trailing, hangup, ignore (answer a set command OK\n"
+    "                           but keep the old value), none. MS is the delay of late\n"
     "                           (default 1500) and hangup (default 0). Repeatable.\n"
     "  --reply COMMAND=TEXT     answer COMMAND with exactly TEXT; \\r \\n \\t \\\\ and \\xHH\n"
     "                           are understood. Repeatable.\n"

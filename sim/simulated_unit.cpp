@@ -28,6 +28,8 @@ using Clock = std::chrono::steady_clock;
 // through the wake event, so this only bounds a wait that nothing else would end.
 constexpr std::chrono::milliseconds kIdleWait{100};
 constexpr std::size_t kReadChunk = 512;
+// What the unit answers to a set command it took; an ignored one gets the same.
+constexpr std::string_view kSetTaken = "OK\r\n>";
 
 }  // namespace
 
@@ -40,6 +42,7 @@ struct SimulatedUnit::State {
     void HangUp();
     void Receive(const std::uint8_t* bytes, std::size_t count, Clock::time_point at);
     void Answer(const std::string& command, Clock::time_point arrived);
+    std::string CarryOut(const std::string& command, Fault fault);
     int MillisecondsToNextOutput(Clock::time_point now) const;
     void Wake() const;
 
@@ -148,7 +151,8 @@ void SimulatedUnit::State::Receive(const std::uint8_t* bytes, std::size_t count,
 }
 
 // Outside PC mode the unit listens only for the handshake byte. A command takes effect
-// whatever fault shapes its answer; only a refusal keeps it from being carried out.
+// whatever fault shapes its answer; only a refusal or an ignored set keeps it from being
+// carried out.
 void SimulatedUnit::State::Answer(const std::string& command, Clock::time_point arrived) {
     const bool handshake = command == "\x03";
     if (!handshake && !model.InPcMode()) return;
@@ -158,13 +162,21 @@ void SimulatedUnit::State::Answer(const std::string& command, Clock::time_point 
     if (const auto refusal = RefusalText(rule.fault)) {
         answer = *refusal;
     } else {
-        answer = handshake ? model.EnterPcMode() : model.Execute(command);
+        answer = CarryOut(command, rule.fault);
         if (auto reply = rules.ReplyFor(name)) answer = std::move(*reply);
     }
     for (auto& output : ShapeAnswer(std::move(answer), rule)) {
         const auto due = arrived + output.after;
         scheduled.emplace(due, std::move(output));
     }
+}
+
+// An ignored set looks taken on the wire, so only reading the value back shows that the
+// unit kept the old one.
+std::string SimulatedUnit::State::CarryOut(const std::string& command, Fault fault) {
+    if (command == "\x03") return model.EnterPcMode();
+    if (fault == Fault::Ignore && IsSetCommand(command)) return std::string(kSetTaken);
+    return model.Execute(command);
 }
 
 int SimulatedUnit::State::MillisecondsToNextOutput(Clock::time_point now) const {

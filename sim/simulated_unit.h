@@ -25,6 +25,8 @@ enum class Fault {
     Flood,              // more than 1024 bytes in one burst
     TrailingBytes,      // the normal answer followed by bytes after the prompt, in one write
     HangUp,             // the line goes dead (the master side is closed) part way into the answer
+    Ignore,             // a set command ("KEY W v") is answered "OK" but changes nothing;
+                        // any other command is carried out and answered as usual
 };
 
 /// One byte the unit received, with the moment it was read.

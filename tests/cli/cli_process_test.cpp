@@ -100,7 +100,7 @@ TEST_F(CliProcess, SignalsStopAWriteWithExitAndNoSave)
         // Late answers make the seventeen set commands take several seconds.
         unit.SetFault("*", sim::Fault::Late, 200ms);
         ChildProcess write;
-        ASSERT_TRUE(Start(write, {"write", settingsFile_, "--port", unit.DevicePath()}));
+        ASSERT_TRUE(Start(write, {"write", settingsFile_, "--no-backup", "--no-verify", "--port", unit.DevicePath()}));
         ASSERT_TRUE(unit.WaitForReceived("BSI W", 20s));
         ASSERT_TRUE(write.Signal(signo));
         const ChildResult stopped = write.Finish();
@@ -115,7 +115,7 @@ TEST_F(CliProcess, SignalsStopAWriteWithExitAndNoSave)
 
         unit.ClearFaults();
         unit.ClearReceived();
-        const ChildResult next = RunCli({"pc-exit", "--port", unit.DevicePath()});
+        const ChildResult next = RunCli({"pc-exit", "--yes", "--port", unit.DevicePath()});
         EXPECT_EQ(next.exit, 0) << next.err;
         EXPECT_TRUE(unit.WaitForReceived("EXIT\r", 5s));
     }
@@ -129,7 +129,7 @@ TEST_F(CliProcess, ASignalBeforeTheOperationSendsNothing)
     ASSERT_TRUE(unit.Start());
     ChildSetup setup;
     setup.pendingSignal = SIGTERM;
-    const ChildResult result = RunCli({"write", settingsFile_, "--port", unit.DevicePath()}, setup);
+    const ChildResult result = RunCli({"write", settingsFile_, "--no-backup", "--port", unit.DevicePath()}, setup);
     EXPECT_EQ(result.exit, 128 + SIGTERM) << result.err;
     EXPECT_TRUE(Contains(result.err, "中断しました")) << result.err;
     EXPECT_FALSE(unit.WaitForReceived("\x03", 500ms)) << unit.ReceivedText();
@@ -143,7 +143,7 @@ TEST_F(CliProcess, ASignalIgnoredAtStartStaysIgnored)
     ChildSetup setup;
     setup.ignoredSignal = SIGHUP;
     ChildProcess write;
-    ASSERT_TRUE(Start(write, {"write", settingsFile_, "--port", unit.DevicePath()}, setup));
+    ASSERT_TRUE(Start(write, {"write", settingsFile_, "--no-backup", "--no-verify", "--port", unit.DevicePath()}, setup));
     ASSERT_TRUE(unit.WaitForReceived("ASI W", 20s));
     ASSERT_TRUE(write.Signal(SIGHUP));
     const ChildResult result = write.Finish();
@@ -163,8 +163,8 @@ TEST_F(CliProcess, StandardOutputThatCannotBeWrittenFailsTheRead)
         int error;  // the errno whose text the message carries; 0 for none
     };
     const std::vector<Case> cases = {
-        {ChildSetup::Output::File, "/dev/full", 1, ENOSPC},
-        {ChildSetup::Output::Closed, "", 1, EBADF},
+        {ChildSetup::Output::File, "/dev/full", 6, ENOSPC},
+        {ChildSetup::Output::Closed, "", 6, EBADF},
         {ChildSetup::Output::File, file, 0, 0},
     };
     for (const Case& c : cases) {
@@ -185,7 +185,7 @@ TEST_F(CliProcess, StandardOutputThatCannotBeWrittenFailsTheRead)
 }
 
 // A working folder deleted under the shell: the command's own file step reports it, and
-// the tool exits 1 instead of aborting.
+// the tool exits with the local-file status (6) instead of aborting.
 TEST_F(CliProcess, ADeletedWorkingFolderIsReported)
 {
     sim::SimulatedUnit unit;
@@ -196,7 +196,7 @@ TEST_F(CliProcess, ADeletedWorkingFolderIsReported)
     };
     const std::vector<Case> cases = {
         {{"read"}, "一時ファイル(~download.txt)のオープン(W)に失敗しました"},
-        {{"write", settingsFile_}, "一時ファイル(~upload.txt)のオープン(W)に失敗しました"},
+        {{"write", settingsFile_, "--no-backup"}, "一時ファイル(~upload.txt)のオープン(W)に失敗しました"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command[0]);
@@ -207,8 +207,8 @@ TEST_F(CliProcess, ADeletedWorkingFolderIsReported)
         std::vector<std::string> arguments = c.command;
         arguments.insert(arguments.end(), {"--port", unit.DevicePath()});
         const ChildResult result = RunCli(arguments, setup);
-        EXPECT_EQ(result.exit, 1) << result.err;
-        EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
+        EXPECT_EQ(result.exit, 6) << result.err;
+        EXPECT_TRUE(Contains(result.err, std::string("quivo-cli: ") + c.command[0] + ": " + c.message)) << result.err;
         EXPECT_TRUE(unit.ReceivedText().empty());
     }
 }

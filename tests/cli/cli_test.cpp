@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <thread>
@@ -22,6 +23,24 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr const char* kStartLines[] = {"ASI,45", "BSI,25", "CSI,14", "DSI,25", "ESI,10", "AJT,10",
+                                      "BJT,10", "CJT,10", "ART,7680", "BRT,7680", "CRT,7680", "BZT,7680",
+                                      "APR,1", "BPR,0", "CPR,0", "DPR,1", "BZC,1"};
+
+// The start values as a complete settings file, with one key's value replaced.
+std::string WithValue(const std::string& key, const std::string& value)
+{
+    std::string text;
+    for (const std::string line : kStartLines)
+        text += (line.starts_with(key + ",") ? key + "," + value : line) + "\r\n";
+    return text;
+}
+
+std::string WithValue(const std::string& key, int value)
+{
+    return WithValue(key, std::to_string(value));
+}
+
 std::string FileText(const char* path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -36,21 +55,31 @@ TEST(CliOptions, CommandLines)
     };
     const std::vector<Case> cases = {
         {{"read", "--demo"}, true},
-        {{"read", "--port", "/dev/ttyUSB0"}, true},
-        {{"write", "a.csv", "--demo"}, true},
-        {{"test", "a", "on", "--demo"}, true},
-        {{"read"}, false},
+        {{"--demo", "read"}, true},
+        {{"read", "-p", "/dev/ttyUSB0", "--json"}, true},
+        {{"read"}, true},
+        {{"write", "a.csv", "--no-backup", "--no-verify"}, true},
+        {{"write", "a.csv", "--backup", "b.csv", "--dry-run"}, true},
+        {{"test", "a", "on", "--yes"}, true},
+        {{"ports", "--json"}, true},
+        {{"--help"}, true},
+        {{"write", "--help"}, true},
+        {{"--version"}, true},
         {{"read", "--demo", "--port", "/dev/ttyUSB0"}, false},
         {{"read", "--port"}, false},
         {{"write", "--demo"}, false},
         {{"frobnicate", "--demo"}, false},
-        {{"read", "--demo", "--verbose"}, false},
+        {{"read", "--frobnicate"}, false},
+        {{"read", "--backup", "b.csv"}, false},
+        {{"write", "a.csv", "--backup", "b.csv", "--no-backup"}, false},
+        {{"check", "a.csv", "--yes"}, false},
+        {{"read", "-q", "-v"}, false},
         {{}, false},
     };
     for (const Case& c : cases) {
         std::string error;
         const auto options = ParseCliOptions(c.argv, error);
-        EXPECT_EQ(options.has_value(), c.valid) << ::testing::PrintToString(c.argv);
+        EXPECT_EQ(options.has_value(), c.valid) << ::testing::PrintToString(c.argv) << " " << error;
         EXPECT_EQ(error.empty(), c.valid) << ::testing::PrintToString(c.argv);
     }
 }
@@ -97,40 +126,60 @@ protected:
     std::ostringstream status_;
 };
 
-TEST_F(CliCommands, ReadPrintsTheUnitsValuesUnconverted)
+TEST_F(CliCommands, ReadPrintsTheSettingsAsTheExportWritesThemThenMaximumAndHistoryAsCsv)
 {
     EXPECT_EQ(Run({"read"}), 0) << status_.str();
     EXPECT_EQ(out_.str(),
-              "ASI,45\nBSI,25\nCSI,14\nDSI,25\nESI,10\nAJT,10\nBJT,10\nCJT,10\nART,7700\nBRT,7680\nCRT,7680\n"
-              "BZT,7680\nAPR,1\nBPR,0\nCPR,0\nDPR,1\nBZC,1\nmax,4.5\nhistory,1,4.5,A, C\n");
+              "ASI,45\nBSI,25\nCSI,14\nDSI,25\nESI,10\nAJT,10\nBJT,10\nCJT,10\nART,7706\nBRT,7680\nCRT,7680\n"
+              "BZT,7680\nAPR,1\nBPR,0\nCPR,0\nDPR,1\nBZC,1\nmax,4.5\nhistory,1,4.5,\"A, C\"\n");
+    EXPECT_EQ(status_.str(), "quivo-cli: read: 読み込みが完了しました\n");
     EXPECT_TRUE(std::filesystem::exists("kv2093.log"));
 }
 
-TEST_F(CliCommands, FailuresExitNonZeroWithTheMessage)
+// Each kind of failure has its exit status and its message under the command's name.
+TEST_F(CliCommands, FailuresExitWithTheirStatusAndMessage)
 {
-    unit_.SetFault("ETX", sim::Fault::RefuseAlarm);
-    EXPECT_EQ(Run({"read"}), 1);
-    EXPECT_TRUE(out_.str().empty());
-    EXPECT_EQ(status_.str(), "OnBnClickedButtonDownload: 装置が警報動作中です\n");
+    struct Case {
+        const char* name;
+        std::function<void(sim::SimulatedUnit&)> inject;
+        int exit;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"alarm", [](sim::SimulatedUnit& u) { u.SetFault("ETX", sim::Fault::RefuseAlarm); }, 4,
+         "quivo-cli: read: 装置が警報動作中です\n"},
+        {"silent handshake", [](sim::SimulatedUnit& u) { u.SetFault("ETX", sim::Fault::Silent); }, 4,
+         "quivo-cli: read: 装置のPCモードへの移行に失敗しました。\n装置の電源やケーブルを確認して下さい。\n"},
+        {"unanswered read", [](sim::SimulatedUnit& u) { u.SetFault("CSI R", sim::Fault::Silent); }, 5,
+         "quivo-cli: read: 通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n"
+         "「quivo-cli pc-exit」を実行してください。\n"},
+    };
+    for (const Case& c : cases) {
+        unit_.ClearFaults();
+        c.inject(unit_);
+        EXPECT_EQ(Run({"read"}), c.exit) << c.name;
+        EXPECT_TRUE(out_.str().empty()) << c.name;
+        EXPECT_EQ(status_.str(), c.message) << c.name;
+    }
 }
 
-TEST_F(CliCommands, WriteLoadsAFileChecksItAndStoresIt)
+TEST_F(CliCommands, WriteStoresAStrictFileAndTheRulesStillHold)
 {
-    { std::ofstream("cli-write.csv") << "ASI,50\r\nBZT,1280\r\n"; }
-    EXPECT_EQ(Run({"write", "cli-write.csv"}), 0) << status_.str();
+    { std::ofstream("cli-write.csv", std::ios::binary) << WithValue("ASI", 50); }
+    EXPECT_EQ(Run({"write", "cli-write.csv", "--no-backup"}), 0) << status_.str();
     EXPECT_EQ(unit_.StoredParameter("ASI"), 50);
-    EXPECT_EQ(unit_.StoredParameter("BZT"), 1280);
 
-    { std::ofstream("cli-write.csv") << "ASI,16\r\n"; }
-    EXPECT_EQ(Run({"write", "cli-write.csv"}), 1);
-    EXPECT_EQ(status_.str(), "インポートが完了しました。\n警告: [A警報リレー]A警報震度はC解除震度より0.5以上大きくして下さい\n");
+    unit_.ClearReceived();
+    { std::ofstream("cli-write.csv", std::ios::binary) << WithValue("ASI", 16); }
+    EXPECT_EQ(Run({"write", "cli-write.csv"}), 2);
+    EXPECT_EQ(status_.str(), "quivo-cli: write: 警告: [A警報リレー]A警報震度はC解除震度より0.5以上大きくして下さい\n");
     EXPECT_EQ(unit_.StoredParameter("ASI"), 50);
-    std::filesystem::remove("cli-write.csv");
+    EXPECT_TRUE(unit_.ReceivedText().empty());
 }
 
 TEST_F(CliCommands, TestSwitchesTheOutput)
 {
-    EXPECT_EQ(Run({"test", "buzzer", "on"}), 0);
+    EXPECT_EQ(Run({"test", "buzzer", "on", "--yes"}), 0);
     ASSERT_TRUE(unit_.WaitForReceived("EXIT\r", 2s));
     EXPECT_TRUE(unit_.TestOutputOn('Z'));
     unit_.ClearReceived();
@@ -140,28 +189,31 @@ TEST_F(CliCommands, TestSwitchesTheOutput)
     EXPECT_EQ(Run({"test", "d", "on"}), 2);
 }
 
-// A file that leaves a list of the panel empty (a value out of its range) would have a
-// value nobody chose written and stored; the write refuses and sends nothing at all.
-TEST_F(CliCommands, WriteOfAFileThatLeavesAListEmptySendsNothing)
+// A file that would leave a list of the panel empty (a value out of its range) would have
+// a value nobody chose written and stored; the command line refuses it before anything is
+// sent, naming the line.
+TEST_F(CliCommands, WriteOfAValueThePanelCannotHoldSendsNothing)
 {
     struct Case {
-        const char* file;
-        const char* warning;
+        const char* key;
+        const char* value;
+        const char* fault;
     };
     const std::vector<Case> cases = {
-        {"ASI,abc\r\n", "[A警報リレー]A警報震度を選択して下さい"},
-        {"ASI,4.5\r\n", "[A警報リレー]A警報震度を選択して下さい"},
-        {"ASI,200\r\n", "[A警報リレー]A警報震度を選択して下さい"},
-        {"ART,124\r\nAPR,2\r\n", "[A警報リレー]A警報リレーの設定時間(ミリ秒)を選択して下さい"},
-        {"CPR,-1\r\n", "[C解除リレー]C解除リレーのOFFになる条件を選択して下さい"},
-        {"BSI,-2147483648\r\n", "[B警報リレー]B警報震度を選択して下さい"},
-        {"ASI,-2147483649\r\n", "[A警報リレー]A警報震度を選択して下さい"},
+        {"ASI", "abc", "\"ASI,abc\": 値は10進の整数で書いて下さい"},
+        {"ASI", "4.5", "\"ASI,4.5\": 値は10進の整数で書いて下さい"},
+        {"ASI", "200", "ASI,200: ASI は10〜79 (震度1.0〜7.9) の値です"},
+        {"ART", "124", "ART,124: ART は秒×128 + ミリ秒の符号"},
+        {"CPR", "-1", "CPR,-1: CPR は0〜4 の値です"},
+        {"BSI", "-2147483648", "BSI,-2147483648: BSI は10〜79"},
+        {"ASI", "-2147483649", "ASI,-2147483649: ASI は10〜79"},
     };
     for (const Case& c : cases) {
-        { std::ofstream("empty-list.csv", std::ios::binary) << c.file; }
-        EXPECT_EQ(Run({"write", "empty-list.csv"}), 1) << c.file;
-        EXPECT_EQ(status_.str(), std::string("インポートが完了しました。\n警告: ") + c.warning + "\n") << c.file;
-        EXPECT_TRUE(unit_.ReceivedText().empty()) << c.file << ": nothing reached the unit";
+        { std::ofstream("empty-list.csv", std::ios::binary) << WithValue(c.key, c.value); }
+        EXPECT_EQ(Run({"write", "empty-list.csv"}), 2) << c.value;
+        EXPECT_EQ(status_.str().rfind("quivo-cli: write: empty-list.csv:", 0), 0u) << status_.str();
+        EXPECT_NE(status_.str().find(c.fault), std::string::npos) << status_.str();
+        EXPECT_TRUE(unit_.ReceivedText().empty()) << c.value << ": nothing reached the unit";
     }
 }
 
@@ -182,14 +234,14 @@ TEST_F(CliCommands, WriteRefusesSpecialAndHugeFilesAndSendsNothing)
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"fifo.csv", "OnBnClickedButtonImport: ファイルが開けませんでした。\n"},
-        {"/dev/zero", "OnBnClickedButtonImport: ファイルが開けませんでした。\n"},
-        {"/dev/urandom", "OnBnClickedButtonImport: ファイルが開けませんでした。\n"},
+        {"fifo.csv", "quivo-cli: write: fifo.csv: ファイルが開けませんでした: 通常のファイルではありません\n"},
+        {"/dev/zero", "quivo-cli: write: /dev/zero: ファイルが開けませんでした: 通常のファイルではありません\n"},
+        {"/dev/urandom", "quivo-cli: write: /dev/urandom: ファイルが開けませんでした: 通常のファイルではありません\n"},
         {"huge.csv",
-         "OnBnClickedButtonImport: ファイルの読み込み中にエラーが発生しました。\nファイルが大きすぎます(1 MiB まで)\n"},
+         "quivo-cli: write: huge.csv: ファイルの読み込み中にエラーが発生しました: ファイルが大きすぎます(1 MiB まで)\n"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Run({"write", c.file}), 1) << c.file;
+        EXPECT_EQ(Run({"write", c.file}), 2) << c.file;
         EXPECT_EQ(status_.str(), c.message) << c.file;
     }
     EXPECT_TRUE(unit_.ReceivedText().empty());
@@ -201,9 +253,9 @@ TEST_F(CliCommands, LinksUnderTheWorkingFilesNamesAreNeverFollowed)
 {
     { std::ofstream("victim", std::ios::binary) << "precious"; }
     std::filesystem::create_symlink("victim", "~upload.txt");
-    { std::ofstream("good.csv", std::ios::binary) << "ASI,50\r\n"; }
-    EXPECT_EQ(Run({"write", "good.csv"}), 1);
-    EXPECT_EQ(status_.str(), "インポートが完了しました。\nUpload: 一時ファイル(~upload.txt)のオープン(W)に失敗しました\n");
+    { std::ofstream("good.csv", std::ios::binary) << WithValue("ASI", 50); }
+    EXPECT_EQ(Run({"write", "good.csv", "--no-backup"}), 6);
+    EXPECT_EQ(status_.str(), "quivo-cli: write: 一時ファイル(~upload.txt)のオープン(W)に失敗しました\n");
     EXPECT_TRUE(unit_.ReceivedText().empty());
 
     std::filesystem::create_symlink("victim", "kv2093.log");
@@ -224,8 +276,8 @@ TEST_F(CliCommands, ConcurrentWritesInOneFolderNeverSendEachOthersSettings)
 {
     sim::SimulatedUnit other;
     ASSERT_TRUE(other.Start());
-    { std::ofstream("mine.csv", std::ios::binary) << "ASI,61\r\nBZT,1280\r\n"; }
-    { std::ofstream("theirs.csv", std::ios::binary) << "ASI,62\r\nBZT,2560\r\n"; }
+    { std::ofstream("mine.csv", std::ios::binary) << WithValue("ASI", 61); }
+    { std::ofstream("theirs.csv", std::ios::binary) << WithValue("ASI", 62); }
     struct Run {
         sim::SimulatedUnit* unit;
         const char* file;
@@ -244,7 +296,10 @@ TEST_F(CliCommands, ConcurrentWritesInOneFolderNeverSendEachOthersSettings)
         for (Run& r : runs) {
             threads.emplace_back([&r] {
                 std::string error;
-                const auto options = ParseCliOptions({"write", r.file, "--port", r.unit->DevicePath()}, error);
+                // The working file is what two runs could share; the reads before and after
+                // would only make each trial longer.
+                const auto options = ParseCliOptions(
+                    {"write", r.file, "--no-backup", "--no-verify", "--port", r.unit->DevicePath()}, error);
                 r.exit = RunCommand(*options, r.out, r.status);
             });
         }
@@ -259,8 +314,8 @@ TEST_F(CliCommands, ConcurrentWritesInOneFolderNeverSendEachOthersSettings)
                 // with a clean record.
                 EXPECT_TRUE(r.unit->WaitForReceived("EXIT\r", 2s)) << r.file;
             } else {
-                EXPECT_EQ(r.status.str(),
-                          "インポートが完了しました。\nUpload: 一時ファイル(~upload.txt)のオープン(W)に失敗しました\n");
+                EXPECT_EQ(r.exit, 6);
+                EXPECT_EQ(r.status.str(), "quivo-cli: write: 一時ファイル(~upload.txt)のオープン(W)に失敗しました\n");
                 EXPECT_TRUE(r.unit->ReceivedText().empty()) << r.file;
             }
             EXPECT_NE(r.unit->Parameter("ASI"), 61 + 62 - r.asi) << r.file << " got the other run's value";
@@ -272,11 +327,11 @@ TEST_F(CliCommands, ConcurrentWritesInOneFolderNeverSendEachOthersSettings)
 TEST_F(CliCommands, ReplyOverTheRingsCapacityFailsTheRead)
 {
     unit_.SetReply("HIST", std::string(4100, ' ') + "79\r\n>");
-    EXPECT_EQ(Run({"read"}), 1);
+    EXPECT_EQ(Run({"read"}), 5);
     EXPECT_TRUE(out_.str().empty());
     EXPECT_EQ(status_.str(),
-              "OnBnClickedButtonDownload: 通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n"
-              "「PCモード解除」をクリックしてください。\n");
+              "quivo-cli: read: 通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n"
+              "「quivo-cli pc-exit」を実行してください。\n");
 }
 
 // A terminal named as the port gets its own settings back when the tool is done with it.
@@ -288,7 +343,7 @@ TEST_F(CliCommands, ThePortsTerminalSettingsAreRestored)
     ASSERT_EQ(::tcgetattr(view, &cooked), 0);
     cooked.c_lflag |= ICANON | ECHO;
     ASSERT_EQ(::tcsetattr(view, TCSANOW, &cooked), 0);
-    EXPECT_EQ(Run({"pc-exit"}), 0) << status_.str();
+    EXPECT_EQ(Run({"pc-exit", "--yes"}), 0) << status_.str();
     termios after{};
     ASSERT_EQ(::tcgetattr(view, &after), 0);
     EXPECT_EQ(after.c_lflag & (ICANON | ECHO), static_cast<tcflag_t>(ICANON | ECHO));

@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"Flood", "SAVE=flood", "SAVE", Fault::Flood, 0ms},
         FaultCase{"Trailing", "BZC R=trailing", "BZC R", Fault::TrailingBytes, 0ms},
         FaultCase{"HangUpWithDelay", "ASI W=hangup:20", "ASI W", Fault::HangUp, 20ms},
+        FaultCase{"Ignore", "ASI W=ignore", "ASI W", Fault::Ignore, 0ms},
         FaultCase{"NoneExemptsACommand", "ETX=none", "ETX", Fault::None, 0ms}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -82,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RejectCase{"FaultWithoutCommand", {"--fault", "=silent"}},
                       RejectCase{"UnknownKind", {"--fault", "ASI R=slow"}},
                       RejectCase{"DelayOnKindWithoutOne", {"--fault", "ASI R=silent:5"}},
+                      RejectCase{"DelayOnIgnore", {"--fault", "ASI W=ignore:5"}},
                       RejectCase{"DelayNotANumber", {"--fault", "ASI R=late:soon"}},
                       RejectCase{"ReplyWithBadEscape", {"--reply", "ASI R=\\q"}},
                       RejectCase{"ReplyWithShortHex", {"--reply", "ASI R=\\x4"}},

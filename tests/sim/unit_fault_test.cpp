@@ -1,6 +1,7 @@
 // The simulated unit's misbehaviour on command: what a client sees for each fault.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "simulated_unit_fixture.h"
@@ -68,15 +69,52 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"TrailingAfterHistory", "HIST", Fault::TrailingBytes, "DEL\rHIST\r",
                    "OK\r\n>52\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n"
                    "255,0\r\n255,0\r\n>\r\n"},
-        AnswerCase{"EveryCommand", "*", Fault::Garbage, "SAVE\r", "#?!*~ %@\r\n"}),
+        AnswerCase{"EveryCommand", "*", Fault::Garbage, "SAVE\r", "#?!*~ %@\r\n"},
+        AnswerCase{"IgnoredSetLooksTaken", "ASI W", Fault::Ignore, "ASI W 70\r", "OK\r\n>"},
+        AnswerCase{"IgnoredBadValueLooksTaken", "ASI W", Fault::Ignore, "ASI W x\r", "OK\r\n>"},
+        AnswerCase{"IgnoreLeavesReadsAlone", "*", Fault::Ignore, "ASI R\r", "2Dh\r\n>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UnitFaultTest, GarbageAnswerStillSetsTheParameter) {
+// Whether a set command under a fault reaches the unit's parameter (ASI starts at 45).
+struct SetCase {
+    const char* name;
+    const char* rule;
+    Fault fault;
+    const char* command;
+    const char* answerEnd;
+    std::int32_t asi;
+};
+
+class FaultySetTest : public UnitFaultTest, public ::testing::WithParamInterface<SetCase> {};
+
+TEST_P(FaultySetTest, ParameterIsSetUnlessTheFaultKeepsIt) {
+    const SetCase& c = GetParam();
     EnterPcMode();
-    unit_.SetFault("BSI W", Fault::Garbage);
-    client_->Send("BSI W 30\r");
-    client_->ReadUntilEndsWith("\r\n");
-    EXPECT_EQ(unit_.Parameter("BSI"), 30);
+    unit_.SetFault(c.rule, c.fault);
+    client_->Send(c.command);
+    client_->ReadUntilEndsWith(c.answerEnd);
+    EXPECT_EQ(unit_.Parameter("ASI"), c.asi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FaultySetTest,
+    ::testing::Values(SetCase{"GarbageStillSets", "ASI W", Fault::Garbage, "ASI W 30\r", "\r\n", 30},
+                      SetCase{"TrailingStillSets", "ASI W", Fault::TrailingBytes, "ASI W 30\r", ">\r\n", 30},
+                      SetCase{"IgnoreKeepsTheOldValue", "ASI W", Fault::Ignore, "ASI W 30\r", ">", 45},
+                      SetCase{"IgnoreForEveryCommand", "*", Fault::Ignore, "ASI W 30\r", ">", 45},
+                      SetCase{"IgnoreOfAnotherCommand", "BSI W", Fault::Ignore, "ASI W 30\r", ">", 30}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Under an ignore for every command, the handshake still enters PC mode and commands that
+// are no set (here SAVE) are still carried out.
+TEST_F(UnitFaultTest, IgnoreForEveryCommandStillHandshakesAndSaves) {
+    unit_.SetFault("*", Fault::Ignore);
+    unit_.SetParameter("BSI", 12);
+    EnterPcMode();
+    EXPECT_EQ(Exchange("ARL W 1\r"), "OK\r\n>");
+    EXPECT_EQ(Exchange("SAVE\r"), "OK\r\n>");
+    EXPECT_FALSE(unit_.TestOutputOn('A'));
+    EXPECT_EQ(unit_.StoredParameter("BSI"), 12);
 }
 
 TEST_F(UnitFaultTest, HandshakeCanBeAnsweredWithGarbage) {

@@ -1,0 +1,25 @@
+// Which port a command talks to when none is named on the command line.
+#include "port_choice.h"
+
+#include "exit_codes.h"
+
+namespace quivo::cli {
+
+PortChoice ChoosePort(const std::string& given, const char* fromEnvironment, const std::vector<std::string>& present)
+{
+    if (!given.empty())
+        return {given, {}, 0};
+    if (fromEnvironment != nullptr && *fromEnvironment != '\0')
+        return {fromEnvironment, {}, 0};
+    if (present.size() == 1)
+        return {present.front(), {}, 0};
+    if (present.empty())
+        return {{}, "シリアルポートが見つかりません。-p PATH か環境変数 QUIVO_PORT で指定して下さい", kExitPort};
+    std::string list;
+    for (const std::string& port : present)
+        list += (list.empty() ? "" : ", ") + port;
+    // Guessing among several could send settings to the wrong unit.
+    return {{}, "シリアルポートが複数あります (" + list + ")。-p PATH で選んで下さい", kExitRefused};
+}
+
+}  // namespace quivo::cli

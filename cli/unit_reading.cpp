@@ -1,0 +1,106 @@
+// What a read of the unit gives the command line, and the ways it is printed.
+#include "unit_reading.h"
+
+#include "json_text.h"
+#include "panel_binding.h"
+#include "parameter_meaning.h"
+#include "settings_file.h"
+#include "text_file.h"
+
+namespace quivo::cli {
+namespace {
+
+using panel::ControlId;
+
+std::string WithoutLineFeed(std::string text)
+{
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+
+std::string CsvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::string MeaningJson(const settings::ParameterMeaning& meaning)
+{
+    std::string json = "\"label\": " + JsonString(meaning.label) + ", \"shown\": " + JsonString(meaning.shown);
+    for (const settings::MeaningField& field : meaning.fields)
+        json += ", " + JsonString(field.name) + ": " +
+                (field.kind == settings::MeaningField::Kind::Text ? JsonString(field.text) : field.text);
+    return json;
+}
+
+std::string RelaysJson(const std::string& relays)
+{
+    std::string json = "{";
+    for (const char* relay : {"A", "B", "C"}) {
+        const bool on = relays.find(relay) != std::string::npos;
+        json += std::string(json.size() > 1 ? ", " : "") + JsonString(relay) + ": " + (on ? "true" : "false");
+    }
+    return json + "}";
+}
+
+}  // namespace
+
+UnitReading ReadingOf(const panel::Panel& panel, const std::string& unitText)
+{
+    UnitReading reading;
+    const std::vector<std::string> lines = settings::SplitTextLines(unitText);
+    for (std::size_t i = 0; i < lines.size() && i < settings::kParameterCount; ++i)
+        reading.values[i] = settings::SplitSettingsLine(lines[i]).value;
+    reading.exportText = settings::BuildSettingsText(panel);
+    reading.maximum = WithoutLineFeed(panel.Text(ControlId::MaxIntensityBox));
+    for (const auto& row : panel.Rows(ControlId::HistoryList))
+        reading.history.push_back({WithoutLineFeed(row[0]), WithoutLineFeed(row[1]), row[2]});
+    return reading;
+}
+
+std::string MaximumAndHistoryCsv(const UnitReading& reading)
+{
+    std::string csv = "max," + CsvField(reading.maximum) + "\n";
+    for (const auto& row : reading.history)
+        csv += "history," + CsvField(row[0]) + "," + CsvField(row[1]) + "," + CsvField(row[2]) + "\n";
+    return csv;
+}
+
+std::string ReadingJson(const UnitReading& reading)
+{
+    std::string json = "{\n  \"settings\": {\n";
+    for (std::size_t i = 0; i < settings::kParameterCount; ++i) {
+        const settings::ParameterMeaning meaning = settings::MeaningOf(i, reading.values[i]);
+        json += "    " + JsonString(settings::kSettingsKeys[i]) + ": {\"value\": " + std::to_string(reading.values[i]) +
+                ", " + MeaningJson(meaning) + "}" + (i + 1 < settings::kParameterCount ? ",\n" : "\n");
+    }
+    json += "  },\n  \"maxIntensity\": " + (reading.maximum == "--" ? std::string("null") : JsonString(reading.maximum)) +
+            ",\n  \"history\": [";
+    for (std::size_t k = 0; k < reading.history.size(); ++k) {
+        const auto& row = reading.history[k];
+        json += std::string(k == 0 ? "\n" : ",\n") + "    {\"number\": " + row[0] + ", \"intensity\": " +
+                JsonString(row[1]) + ", \"relays\": " + RelaysJson(row[2]) + "}";
+    }
+    return json + (reading.history.empty() ? "]\n}\n" : "\n  ]\n}\n");
+}
+
+std::vector<std::string> DiffLines(const settings::SettingsValues& unit, const settings::SettingsValues& file)
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < settings::kParameterCount; ++i) {
+        if (unit[i] == file[i])
+            continue;
+        const settings::ParameterMeaning ofUnit = settings::MeaningOf(i, unit[i]);
+        const settings::ParameterMeaning ofFile = settings::MeaningOf(i, file[i]);
+        lines.push_back(std::string(settings::kSettingsKeys[i]) + "\t" + ofUnit.label + "\t" + ofUnit.shown + "\t" +
+                        ofFile.shown);
+    }
+    return lines;
+}
+
+}  // namespace quivo::cli

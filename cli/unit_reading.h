@@ -1,0 +1,34 @@
+// What a read of the unit gives the command line, and the ways it is printed: settings
+// lines, CSV lines for the maximum and the history, one JSON document, and a diff.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "panel.h"
+#include "strict_settings_file.h"
+
+namespace quivo::cli {
+
+struct UnitReading {
+    settings::SettingsValues values{};           // as the unit gave them
+    std::string exportText;                      // the settings lines the dialog's export writes
+    std::string maximum;                         // "4.5", or "--" after a clear
+    std::vector<std::vector<std::string>> history;  // rows: number, intensity, relays
+};
+
+/// The reading off a panel a read has filled, and the settings text the unit gave.
+UnitReading ReadingOf(const panel::Panel& panel, const std::string& unitText);
+
+/// "max,4.5" and one "history,N,I,RELAYS" line per event, as CSV (a relay set with a comma
+/// is quoted).
+std::string MaximumAndHistoryCsv(const UnitReading& reading);
+
+/// One JSON document: every key with its value and its meaning, the maximum, the history.
+std::string ReadingJson(const UnitReading& reading);
+
+/// One line per key whose values differ: key, label, the unit's value and the file's, both
+/// as the dialog shows them, separated by tabs.
+std::vector<std::string> DiffLines(const settings::SettingsValues& unit, const settings::SettingsValues& file);
+
+}  // namespace quivo::cli

@@ -1,0 +1,160 @@
+// The strict reading of a settings file.
+#include "strict_settings_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <vector>
+
+#include "settings_file.h"
+#include "text_file.h"
+
+namespace quivo::settings {
+namespace {
+
+std::optional<std::size_t> KeyIndex(std::string_view key)
+{
+    const auto found = std::find(kSettingsKeys.begin(), kSettingsKeys.end(), key);
+    if (found == kSettingsKeys.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - kSettingsKeys.begin());
+}
+
+// UTF-16 and UTF-8 with a byte-order mark are common exports of spreadsheet programs; a
+// NUL or any byte above 0x7F means the file is not the plain ASCII the unit's files are.
+std::string EncodingFault(std::string_view bytes)
+{
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return "UTF-16 のファイルは読めません。ASCII (カンマ区切り) で保存して下さい";
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        return "ファイルの先頭に BOM があります。BOM なしで保存して下さい";
+    return {};
+}
+
+bool IsPlainAscii(std::string_view line)
+{
+    return std::all_of(line.begin(), line.end(),
+                       [](char c) { return c == '\t' || (c >= 0x20 && c < 0x7F); });
+}
+
+// A decimal integer written plainly: an optional minus sign and digits, nothing else.
+std::optional<std::int64_t> PlainInteger(std::string_view text)
+{
+    std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    if (digits.empty() || digits.size() > 12 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    std::int64_t value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return text.starts_with('-') ? -value : value;
+}
+
+std::string Quoted(std::string_view line)
+{
+    constexpr std::size_t kShown = 40;
+    std::string shown(line.substr(0, kShown));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F)
+            c = '?';
+    return "\"" + shown + (line.size() > kShown ? "…" : "") + "\"";
+}
+
+std::string LineFault(std::string_view line)
+{
+    if (!IsPlainAscii(line))
+        return Quoted(line) + ": ASCII 以外の文字があります";
+    const auto comma = line.find(',');
+    if (comma == std::string_view::npos)
+        return Quoted(line) + ": キーと値はカンマ(,)で区切って下さい";
+    if (!KeyIndex(line.substr(0, comma)))
+        return Quoted(line) + ": 不明なキーです";
+    if (line.find(',', comma + 1) != std::string_view::npos)
+        return Quoted(line) + ": カンマが多すぎます";
+    if (!PlainInteger(line.substr(comma + 1)))
+        return Quoted(line) + ": 値は10進の整数で書いて下さい";
+    return {};
+}
+
+}  // namespace
+
+std::string ValueRangeFault(std::size_t index, std::int64_t value)
+{
+    const std::string_view key = kSettingsKeys[index];
+    const auto outside = [value](std::int64_t low, std::int64_t high) { return value < low || value > high; };
+    if (index <= 4)  // the five intensities
+        return outside(10, 79) ? "10〜79 (震度1.0〜7.9) の値です" : "";
+    if (index <= 7)  // the three continuation times
+        return outside(10, 90) || value % 10 != 0 ? "10, 20, …, 90 (1〜9秒) の値です" : "";
+    if (index <= 10) {  // the three relay set times
+        const std::int64_t code = value % kTicksPerSecond;
+        const bool known = std::find(MillisecondCodes.begin(), MillisecondCodes.end(), code) != MillisecondCodes.end();
+        return outside(0, 604800LL * kTicksPerSecond + 115) || !known
+                   ? "秒×128 + ミリ秒の符号 (0, 13, 26, 38, 51, 64, 77, 90, 102, 115) で、0〜77414515 の値です"
+                   : "";
+    }
+    if (key == "BZT")
+        return outside(kTicksPerSecond, 604800LL * kTicksPerSecond) || value % kTicksPerSecond != 0
+                   ? "秒×128 で、128〜77414400 (1〜604800秒) の値です"
+                   : "";
+    if (key == "APR" || key == "BPR")
+        return outside(0, 3) ? "0〜3 の値です" : "";
+    if (key == "DPR")
+        return outside(0, 1) ? "0 か 1 です" : "";
+    return outside(0, 4) ? "0〜4 の値です" : "";  // CPR and BZC
+}
+
+bool ParseStrictSettings(std::string_view bytes, SettingsValues& values, StrictFileError& error)
+{
+    if (const std::string fault = EncodingFault(bytes); !fault.empty()) {
+        error = {1, fault};
+        return false;
+    }
+    if (bytes.find('\0') != std::string_view::npos) {
+        error = {1, "NUL 文字があります (UTF-16 のファイルは読めません)"};
+        return false;
+    }
+    std::array<int, kParameterCount> lineOf{};
+    const std::vector<std::string> lines = SplitTextLines(bytes);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const std::string& line = lines[i];
+        if (line.empty()) {
+            error = {number, "空行があります"};
+            return false;
+        }
+        if (const std::string fault = LineFault(line); !fault.empty()) {
+            error = {number, fault};
+            return false;
+        }
+        const SettingsLine split = SplitSettingsLine(line);
+        const std::size_t index = *KeyIndex(split.key);
+        if (lineOf[index] != 0) {
+            error = {number, split.key + " が2回あります (" + std::to_string(lineOf[index]) + "行目にもあります)"};
+            return false;
+        }
+        const std::int64_t value = *PlainInteger(line.substr(line.find(',') + 1));
+        if (const std::string fault = ValueRangeFault(index, value); !fault.empty()) {
+            error = {number, split.key + "," + std::to_string(value) + ": " + split.key + " は" + fault};
+            return false;
+        }
+        lineOf[index] = number;
+        values[index] = static_cast<std::int32_t>(value);
+    }
+    for (std::size_t index = 0; index < kParameterCount; ++index) {
+        if (lineOf[index] == 0) {
+            error = {0, std::string(kSettingsKeys[index]) + " がありません (17個のキーがすべて必要です)"};
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string SettingsValuesText(const SettingsValues& values)
+{
+    std::string text;
+    for (std::size_t i = 0; i < kParameterCount; ++i)
+        text += FormatSettingsLine(kSettingsKeys[i], values[i]);
+    return text;
+}
+
+}  // namespace quivo::settings

@@ -1,0 +1,34 @@
+// The strict reading of a settings file that is to be written to a unit from the command
+// line: exactly the seventeen keys, each once, each a decimal integer the panel can hold.
+// Anything else is refused with the line and what is wrong, so that nothing is written
+// that the user did not write down.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "device_settings.h"
+
+namespace quivo::settings {
+
+/// The seventeen values in key order.
+using SettingsValues = std::array<std::int32_t, kParameterCount>;
+
+struct StrictFileError {
+    int line = 0;      // 1-based; 0 when the fault belongs to no line (a key that is missing)
+    std::string what;  // what is wrong, in the dialog's language
+};
+
+/// Reads `bytes` (the whole file) into `values`. False with `error` at the first fault.
+bool ParseStrictSettings(std::string_view bytes, SettingsValues& values, StrictFileError& error);
+
+/// Empty when `value` is one the panel can show and writes back unchanged for the key at
+/// `index` (key order); otherwise what the value must be.
+std::string ValueRangeFault(std::size_t index, std::int64_t value);
+
+/// The values as settings text ("ASI,45\n" ... "BZC,1\n").
+std::string SettingsValuesText(const SettingsValues& values);
+
+}  // namespace quivo::settings
