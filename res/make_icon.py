@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Draws icon 128 (a seismograph trace on a blue tile) into icon_128.png.
+"""Draws icon 128 (a seismograph trace on a blue tile) into icon_128.png, the dialog's
+icon, and at the sizes of the desktop's icon theme into hicolor/<N>x<N>/apps/quivo.png,
+which the installation puts into share/icons/hicolor.
 
 Run from anywhere: python3 res/make_icon.py. Needs only the standard library.
 """
@@ -9,6 +11,7 @@ import struct
 import zlib
 
 SIZE = 64
+THEME_SIZES = (16, 24, 32, 48, 64, 128, 256)
 SUPERSAMPLE = 4
 TILE = (31, 78, 140)
 TRACE = (255, 255, 255)
@@ -42,16 +45,16 @@ def colour_at(x, y):
     return TRACE if near <= 0.035 else TILE
 
 
-def render():
+def render(size):
     rows = []
     n = SUPERSAMPLE
-    for py in range(SIZE):
+    for py in range(size):
         row = bytearray([0])  # filter type: none
-        for px in range(SIZE):
+        for px in range(size):
             r = g = b = a = 0
             for sy in range(n):
                 for sx in range(n):
-                    c = colour_at((px + (sx + 0.5) / n) / SIZE, (py + (sy + 0.5) / n) / SIZE)
+                    c = colour_at((px + (sx + 0.5) / n) / size, (py + (sy + 0.5) / n) / size)
                     if c is not None:
                         r, g, b, a = r + c[0], g + c[1], b + c[2], a + 1
             row += bytes([r // a, g // a, b // a, 255 * a // (n * n)]) if a else bytes(4)
@@ -63,10 +66,18 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
 
+def png(size):
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(render(size), 9)) + chunk(b"IEND", b"")
+
+
 def main():
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)  # 8-bit RGBA
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(render(), 9)) + chunk(b"IEND", b"")
-    (pathlib.Path(__file__).resolve().parent / "icon_128.png").write_bytes(png)
+    here = pathlib.Path(__file__).resolve().parent
+    (here / "icon_128.png").write_bytes(png(SIZE))
+    for size in THEME_SIZES:
+        path = here / "hicolor" / f"{size}x{size}" / "apps" / "quivo.png"
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(png(size))
 
 
 if __name__ == "__main__":
