@@ -106,8 +106,11 @@ panel::BoxAnswer ConsoleBoxes::Show(const std::string& text, const std::string& 
     }
     const int status = ExitStatusOfBox(text, caption);
     std::string said = caption == "警告" ? "警告: " + text : CommandLineText(text);
-    if (status == kExitPort && settings_.portProblem)
-        said += "\n" + settings_.portProblem();
+    if (status == kExitPort && settings_.portProblem) {
+        const std::string why = settings_.portProblem();
+        if (!why.empty())
+            said += "\n" + why;
+    }
     Fail(said, status);
     return panel::BoxAnswer::Ok;
 }

@@ -2,6 +2,7 @@
 #include "port_listing.h"
 
 #include "json_text.h"
+#include "port_diagnosis.h"
 #include "ports.h"
 
 namespace quivo::cli {
@@ -14,22 +15,28 @@ std::vector<std::string> ListPortPaths()
 std::string PortListingText()
 {
     std::string text;
-    for (const std::string& port : ListPortPaths())
-        text += port + "\n";
+    for (const platform::SerialPortInfo& port : platform::DescribeSerialPorts())
+        text += port.path + "\t" + platform::PortDescription(port) + "\n";
     return text;
 }
 
 std::string PortListingJson()
 {
     std::string json = "[";
-    for (const std::string& port : ListPortPaths())
-        json += std::string(json.size() > 1 ? ",\n " : "\n ") + "{\"path\": " + JsonString(port) + "}";
+    for (const platform::SerialPortInfo& port : platform::DescribeSerialPorts()) {
+        json += std::string(json.size() > 1 ? ",\n" : "\n") + "  {\"path\": " + JsonString(port.path) +
+                ", \"description\": " + JsonString(platform::PortDescription(port)) +
+                ", \"driver\": " + JsonString(port.driver) + ", \"vendorId\": " + JsonString(port.vendorId) +
+                ", \"productId\": " + JsonString(port.productId) +
+                ", \"manufacturer\": " + JsonString(port.manufacturer) + ", \"product\": " + JsonString(port.product) +
+                ", \"serialNumber\": " + JsonString(port.serialNumber) + "}";
+    }
     return json + (json.size() > 1 ? "\n]\n" : "]\n");
 }
 
-std::string PortOpenProblemText(const std::string&)
+std::string PortOpenProblemText(const std::string& port)
 {
-    return {};
+    return platform::PortProblemText(platform::DiagnosePortOpen(port));
 }
 
 }  // namespace quivo::cli
