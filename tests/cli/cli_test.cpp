@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "cli_options.h"
+#include "port_choice.h"
 #include "run_command.h"
 #include "simulated_unit.h"
 
@@ -84,6 +85,34 @@ TEST(CliOptions, CommandLines)
     }
 }
 
+TEST(ChoosePort, OptionThenEnvironmentThenTheOnlyPortPresent)
+{
+    struct Case {
+        const char* name;
+        std::string given;
+        const char* environment;
+        std::vector<std::string> present;
+        std::string chosen;
+        int exit;
+    };
+    const std::vector<Case> cases = {
+        {"option wins", "/dev/ttyUSB3", "/dev/ttyUSB1", {"/dev/ttyUSB0"}, "/dev/ttyUSB3", 0},
+        {"environment next", "", "/dev/ttyUSB1", {"/dev/ttyUSB0", "/dev/ttyUSB2"}, "/dev/ttyUSB1", 0},
+        {"empty environment ignored", "", "", {"/dev/ttyUSB0"}, "/dev/ttyUSB0", 0},
+        {"the only port", "", nullptr, {"/dev/ttyUSB0"}, "/dev/ttyUSB0", 0},
+        {"none", "", nullptr, {}, "", 3},
+        {"several are never guessed", "", nullptr, {"/dev/ttyUSB0", "/dev/ttyACM0"}, "", 2},
+    };
+    for (const Case& c : cases) {
+        const PortChoice choice = ChoosePort(c.given, c.environment, c.present);
+        EXPECT_EQ(choice.port, c.chosen) << c.name;
+        EXPECT_EQ(choice.exitStatus, c.exit) << c.name;
+        for (const std::string& port : c.present)
+            if (c.exit == 2)
+                EXPECT_NE(choice.error.find(port), std::string::npos) << c.name << ": the error lists the ports";
+    }
+}
+
 class CliCommands : public ::testing::Test {
 protected:
     // Each test in a folder of its own: runs in one folder share their temporary files, and
@@ -101,7 +130,7 @@ protected:
         unit_.SetHistory({{45, 5}});
     }
 
-    int Run(std::vector<std::string> argv)
+    int Run(std::vector<std::string> argv, const Terminal& terminal = {})
     {
         argv.push_back("--port");
         argv.push_back(unit_.DevicePath());
@@ -110,7 +139,7 @@ protected:
         EXPECT_TRUE(options) << error;
         out_.str("");
         status_.str("");
-        return RunCommand(*options, out_, status_);
+        return RunCommand(*options, out_, status_, nullptr, terminal);
     }
 
     void TearDown() override
@@ -187,6 +216,35 @@ TEST_F(CliCommands, TestSwitchesTheOutput)
     ASSERT_TRUE(unit_.WaitForReceived("EXIT\r", 2s));
     EXPECT_FALSE(unit_.TestOutputOn('Z'));
     EXPECT_EQ(Run({"test", "d", "on"}), 2);
+}
+
+// A person at a terminal sees how far a read has come and answers the questions; a run
+// without a terminal shows no progress and never guesses an answer.
+TEST_F(CliCommands, ProgressAndQuestionsAtATerminal)
+{
+    std::istringstream answers("y\nn\n");
+    const Terminal terminal{true, true, &answers};
+    EXPECT_EQ(Run({"read"}, terminal), 0);
+    EXPECT_NE(status_.str().find("\r読み込み中 1/17"), std::string::npos);
+    EXPECT_NE(status_.str().find("\r読み込み中 17/17\n"), std::string::npos);
+
+    unit_.SetMaxIntensity(52);
+    EXPECT_EQ(Run({"clear-max"}, terminal), 0) << status_.str();
+    EXPECT_EQ(status_.str(), "quivo-cli: clear-max: 計測最大震度をクリアしますか? [y/N] ");
+    unit_.ClearReceived();
+    EXPECT_EQ(Run({"delete-history"}, terminal), 2);
+    EXPECT_TRUE(unit_.ReceivedText().empty()) << "answered no";
+
+    EXPECT_EQ(Run({"read", "--quiet"}, Terminal{true, false, nullptr}), 0);
+    EXPECT_EQ(status_.str(), "") << "quiet: no progress, no notice";
+}
+
+TEST_F(CliCommands, VerboseShowsEveryCommandAndReply)
+{
+    EXPECT_EQ(Run({"read", "--verbose"}), 0);
+    EXPECT_NE(status_.str().find("> \\x03\n< $>\n"), std::string::npos) << status_.str();
+    EXPECT_NE(status_.str().find("> ASI R\\r\n< "), std::string::npos) << status_.str();
+    EXPECT_NE(status_.str().find("> HIST\\r\n"), std::string::npos) << status_.str();
 }
 
 // A file that would leave a list of the panel empty (a value out of its range) would have
