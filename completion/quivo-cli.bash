@@ -1,0 +1,56 @@
+# bash completion for quivo-cli
+_quivo_cli()
+{
+    local cur prev words cword
+    _init_completion || return
+
+    local commands="ports read export write check diff clear-max delete-history test pc-exit"
+    local common="-p --port --demo -y --yes -q --quiet -v --verbose -h --help --version"
+
+    case $prev in
+        -p|--port)
+            local ports
+            ports=$(quivo-cli ports 2>/dev/null | cut -f1)
+            COMPREPLY=($(compgen -W "$ports" -- "$cur"))
+            [[ $cur == */* ]] && COMPREPLY+=($(compgen -f -- "$cur"))
+            return ;;
+        -o|--output|--backup)
+            _filedir csv
+            return ;;
+    esac
+
+    local command="" i
+    for ((i = 1; i < cword; i++)); do
+        case ${words[i]} in
+            -p|--port|-o|--output|--backup) ((i++)) ;;
+            -*) ;;
+            *) command=${words[i]}; break ;;
+        esac
+    done
+
+    if [[ -z $command ]]; then
+        COMPREPLY=($(compgen -W "$commands $common" -- "$cur"))
+        return
+    fi
+    case $command in
+        ports) COMPREPLY=($(compgen -W "--json $common" -- "$cur")) ;;
+        read) COMPREPLY=($(compgen -W "-o --output --json $common" -- "$cur")) ;;
+        write)
+            if [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--backup --no-backup --no-verify --dry-run $common" -- "$cur"))
+            else
+                _filedir csv
+            fi ;;
+        export|check|diff)
+            if [[ $cur == -* ]]; then COMPREPLY=($(compgen -W "$common" -- "$cur")); else _filedir csv; fi ;;
+        test)
+            local args=() ; for ((i = 1; i < cword; i++)); do [[ ${words[i]} != -* ]] && args+=("${words[i]}"); done
+            case ${#args[@]} in
+                1) COMPREPLY=($(compgen -W "a b c buzzer" -- "$cur")) ;;
+                2) COMPREPLY=($(compgen -W "on off" -- "$cur")) ;;
+                *) COMPREPLY=($(compgen -W "$common" -- "$cur")) ;;
+            esac ;;
+        *) COMPREPLY=($(compgen -W "$common" -- "$cur")) ;;
+    esac
+}
+complete -F _quivo_cli quivo-cli
