@@ -1,32 +1,103 @@
-// quivo-screenshots DIR: renders the main dialog in its start state and the intensity class
-// table off screen into DIR/main-dialog.png and DIR/seismic-classes.png.
+// quivo-screenshots DIR: renders the documentation's pictures off screen into DIR, from the
+// real dialog connected to the demo's simulated unit:
+//   main-dialog.png      after a read: the unit's settings, maximum and history shown
+//   wait-notice.png      the wait notice over the dialog while a read talks to the unit
+//   error-box.png        the box of a read the unit refuses (busy), over the dialog
+//   seismic-classes.png  the intensity class table
+// Run it in a scratch folder: the reads write their working files into the current folder.
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
+#include "demo_unit.h"
+#include "prog_dialog.h"
 #include "quivo_dlg.h"
 #include "seismic_class_dlg.h"
+#include "simulated_unit.h"
 
 namespace {
 
-// The pictures show a port as a user with a USB serial adapter would see it, whatever
-// this computer has.
-constexpr char kExamplePort[] = "/dev/ttyUSB0";
+using quivo::ui::CQuivoDlg;
 
-bool Save(QWidget& window, const QDir& directory, const char* name)
+bool SavePixmap(const QPixmap& picture, const QDir& directory, const char* name)
 {
-    window.show();
-    QApplication::processEvents();
     const QString path = directory.filePath(QString::fromLatin1(name));
-    if (!window.grab().save(path)) {
+    if (!picture.save(path)) {
         std::fprintf(stderr, "quivo-screenshots: cannot write %s\n", path.toLocal8Bit().constData());
         return false;
     }
     std::printf("%s\n", path.toLocal8Bit().constData());
     return true;
 }
+
+struct Overlay {
+    QWidget* window;
+    bool frame;  // draw the border a window manager would give it
+};
+
+// The offscreen platform draws no window frames and keeps each window on its own, so a
+// window over the dialog is painted onto the dialog's picture where it stands on screen.
+QPixmap Composite(QWidget& base, const std::vector<Overlay>& over)
+{
+    QPixmap picture = base.grab();
+    QPainter painter(&picture);
+    const QPoint origin = base.mapToGlobal(QPoint(0, 0));
+    for (const Overlay& overlay : over) {
+        const QPoint at = overlay.window->mapToGlobal(QPoint(0, 0)) - origin;
+        painter.drawPixmap(at, overlay.window->grab());
+        if (overlay.frame) {
+            painter.setPen(QPen(QColor(80, 80, 80), 1));
+            painter.drawRect(QRect(at, overlay.window->size()).adjusted(-1, -1, 0, 0));
+        }
+    }
+    return picture;
+}
+
+QWidget* VisibleNotice(CQuivoDlg& dialog)
+{
+    for (auto* notice : dialog.findChildren<quivo::ui::CProgDialog*>())
+        if (notice->isVisible())
+            return notice;
+    return nullptr;
+}
+
+// Answers the operations' questions with yes unseen; a box with only OK is shown through
+// the dialog's own boxes when `onShown` is set, which then runs once it is open and closes it.
+class PictureBoxes final : public quivo::panel::MessageBoxes {
+public:
+    explicit PictureBoxes(quivo::panel::MessageBoxes& real) : real_(real) {}
+
+    quivo::panel::BoxAnswer Show(const std::string& text, const std::string& caption,
+                                 quivo::panel::BoxButtons buttons) override
+    {
+        if (buttons != quivo::panel::BoxButtons::Ok)
+            return quivo::panel::BoxAnswer::Yes;
+        if (!onShown)
+            return quivo::panel::BoxAnswer::Ok;
+        auto act = std::exchange(onShown, nullptr);
+        QTimer::singleShot(0, [act] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box == nullptr)
+                return;
+            act(*box);
+            QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+        });
+        return real_.Show(text, caption, buttons);
+    }
+
+    std::function<void(QWidget&)> onShown;
+
+private:
+    quivo::panel::MessageBoxes& real_;
+};
 
 }  // namespace
 
@@ -45,8 +116,53 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    quivo::ui::CQuivoDlg dialog(kExamplePort);
+    quivo::sim::SimulatedUnit unit;
+    quivo::sim::ApplyDemoState(unit);
+    if (!unit.Start()) {
+        std::fputs("quivo-screenshots: the simulated unit could not open a pseudo-terminal\n", stderr);
+        return 1;
+    }
+
+    CQuivoDlg dialog(unit.DevicePath());
+    PictureBoxes boxes(dialog.Boxes());
+    dialog.SetDialogServices(boxes, dialog.Files());
+    dialog.show();
+    QApplication::processEvents();
+    auto* download = qobject_cast<QPushButton*>(dialog.Control(quivo::panel::ControlId::DownloadButton));
+
+    bool saved = true;
+    // The read's exchanges take seconds; the notice is pictured as soon as it is up.
+    bool noticeSaved = false;
+    QTimer noticeWatch;
+    QObject::connect(&noticeWatch, &QTimer::timeout, [&] {
+        if (QWidget* notice = VisibleNotice(dialog)) {
+            noticeWatch.stop();
+            noticeSaved = SavePixmap(Composite(dialog, {{notice, false}}), directory, "wait-notice.png");
+        }
+    });
+    noticeWatch.start(20);
+    download->click();
+    noticeWatch.stop();
+    saved = saved && noticeSaved && SavePixmap(dialog.grab(), directory, "main-dialog.png");
+
+    // A unit busy with a measurement refuses the handshake; the read says so in a box.
+    bool errorSaved = false;
+    unit.SetFault("ETX", quivo::sim::Fault::RefuseBusy);
+    boxes.onShown = [&](QWidget& box) {
+        std::vector<Overlay> over;
+        if (QWidget* notice = VisibleNotice(dialog))
+            over.push_back({notice, false});
+        over.push_back({&box, true});
+        errorSaved = SavePixmap(Composite(dialog, over), directory, "error-box.png");
+    };
+    download->click();
+    saved = saved && errorSaved;
+
     quivo::ui::CSeismicClassDlg classes;
-    const bool saved = Save(dialog, directory, "main-dialog.png") && Save(classes, directory, "seismic-classes.png");
+    classes.show();
+    QApplication::processEvents();
+    saved = saved && SavePixmap(classes.grab(), directory, "seismic-classes.png");
+    if (!saved)
+        std::fputs("quivo-screenshots: not every picture was made\n", stderr);
     return saved ? 0 : 1;
 }
