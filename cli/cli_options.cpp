@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "quivo_version.h"
+
 namespace quivo::cli {
 namespace {
 
@@ -82,7 +84,7 @@ bool NeedsUnit(const std::string& command)
 
 std::string CliVersion()
 {
-    return std::string("quivo-cli ") + QUIVO_CLI_VERSION;
+    return std::string("quivo-cli ") + kQuivoVersion;
 }
 
 std::string CliHelp(const std::string& command)

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli_options.h"
+#include "demo_unit.h"
 #include "exit_codes.h"
 #include "run_command.h"
 #include "simulated_unit.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
             std::cerr << "quivo-cli: 模擬装置の擬似端末を開けませんでした\n";
             return quivo::cli::kExitPort;
         }
+        quivo::sim::ApplyDemoState(*unit);
         options->port = unit->DevicePath();
         if (!options->quiet)
             std::cerr << "quivo-cli: 模擬装置: " << options->port << "\n";

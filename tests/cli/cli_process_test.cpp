@@ -180,7 +180,8 @@ TEST_F(CliProcess, StandardOutputThatCannotBeWrittenFailsTheRead)
     std::ifstream reading(file, std::ios::binary);
     std::stringstream text;
     text << reading.rdbuf();
-    EXPECT_TRUE(text.str().starts_with(kStartValues)) << text.str();
+    EXPECT_TRUE(text.str().starts_with("ASI,")) << text.str();
+    EXPECT_TRUE(Contains(text.str(), "\nBZC,")) << text.str();
     EXPECT_TRUE(text.str().ends_with("\n") && Contains(text.str(), "\nmax,")) << text.str();
 }
 
