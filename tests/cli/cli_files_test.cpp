@@ -190,6 +190,25 @@ TEST_F(CliFiles, DryRunShowsTheDiffAndSendsNoSetCommand)
     EXPECT_FALSE(Contains(unit_.ReceivedText(), "SAVE"));
 }
 
+// The settings file a read writes is the one the dialog's export writes, with CR LF, and it
+// goes through a write unchanged.
+TEST_F(CliFiles, ReadToAFileAndExportWriteTheExportedForm)
+{
+    unit_.SetParameter("ART", 7700);  // the panel shows 60 s 200 ms and so writes 7706
+    unit_.SetMaxIntensity(45);
+    unit_.SetHistory({{45, 5}});
+    const ChildResult read = RunCli({"read", "-o", "unit.csv"});
+    EXPECT_EQ(read.exit, 0) << read.err;
+    EXPECT_EQ(read.out, "max,4.5\nhistory,1,4.5,\"A, C\"\n");
+    const std::string expected = Replaced(StartFile(), "ART,7680", "ART,7706");
+    EXPECT_EQ(FileText(folder_ / "unit.csv"), expected);
+
+    const ChildResult exported = RunCli({"export", "exported.csv"});
+    EXPECT_EQ(exported.exit, 0) << exported.err;
+    EXPECT_EQ(FileText(folder_ / "exported.csv"), expected);
+    EXPECT_EQ(RunCli({"check", "exported.csv"}, false).exit, 0);
+}
+
 // Each exit status from a real cause.
 TEST_F(CliFiles, EachExitStatusFromARealCause)
 {
