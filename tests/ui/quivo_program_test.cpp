@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,8 +93,8 @@ TEST(QuivoProgram, WithoutDisplay)
         std::vector<std::string> arguments;
         std::vector<std::string> environment;
         int exit;
-        std::string out;       // exactly this on standard output
-        std::string errPart;   // standard error contains this (all of it when it is the message)
+        std::string out;                 // exactly this on standard output
+        std::optional<std::string> err;  // exactly this on standard error; nothing: not looked at
     };
     const Case cases[] = {
         {"version", {"--version"}, bare, 0, version, ""},
@@ -102,18 +103,17 @@ TEST(QuivoProgram, WithoutDisplay)
         {"dialog", {}, bare, 1, "", NoDisplayMessage()},
         {"demo", {"--demo"}, bare, 1, "", NoDisplayMessage()},
         {"empty_variables", {}, emptyPlatform, 1, "", NoDisplayMessage()},
-        {"wrong_argument", {"--colour"}, bare, 2, "", "quivo: unknown argument: --colour\n"},
+        {"wrong_argument", {"--colour"}, bare, 2, "", std::string("quivo: unknown argument: --colour\n") + LaunchUsage()},
+        // Qt's own -platform gives it a screen; Qt takes the argument and quivo's parse
+        // follows. Qt may warn about the bare environment on standard error.
+        {"qt_platform_argument", {"-platform", "offscreen", "--version"}, bare, 0, version, std::nullopt},
     };
     for (const Case& c : cases) {
         const Finished run = RunQuivo(c.arguments, c.environment);
         EXPECT_EQ(run.exit, c.exit) << c.name << ": " << run.err;
         EXPECT_EQ(run.out, c.out) << c.name;
-        if (c.errPart.empty())
-            EXPECT_EQ(run.err, "") << c.name;
-        else if (c.errPart == NoDisplayMessage())
-            EXPECT_EQ(run.err, c.errPart) << c.name;
-        else
-            EXPECT_NE(run.err.find(c.errPart), std::string::npos) << c.name << ": " << run.err;
+        if (c.err)
+            EXPECT_EQ(run.err, *c.err) << c.name;
     }
 }
 
