@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "quivo_version.h"
 #include "sim_options.h"
 #include "simulated_unit.h"
 #include "unique_fd.h"
@@ -63,6 +64,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(quivo::sim::SimUsage(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("quivo-sim %s\n", kQuivoVersion);
         return 0;
     }
     const UniqueFd endSignals = TakeEndSignals();

@@ -46,6 +46,7 @@ constexpr const char* kUsage =
     "  --stdin-lifetime         also end when standard input reaches end of file, so the\n"
     "                           simulator dies with the program that started it\n"
     "  -h, --help               show this text\n"
+    "  --version                show the version\n"
     "\n"
     "Exit status: 0 when told to end, 1 when no terminal could be opened, 2 for a bad\n"
     "command line.\n";
@@ -165,6 +166,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& argume
             options.stdinLifetime = true;
         } else if (flag == "-h" || flag == "--help") {
             options.help = true;
+        } else if (flag == "--version") {
+            options.version = true;
         } else {
             error = "unknown argument '" + flag + "'";
             return std::nullopt;

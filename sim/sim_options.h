@@ -27,6 +27,7 @@ struct SimOptions {
     std::vector<ReplyOption> replies;
     bool stdinLifetime = false;
     bool help = false;
+    bool version = false;
 };
 
 /// Reads the arguments after the program name; on a bad one gives nothing and tells why.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "quivo_version.h"
 #include "raw_terminal_client.h"
 
 extern char** environ;
@@ -130,6 +131,12 @@ TEST(SimProgramTest, EndsOnInterrupt) {
     SimProcess sim({});
     ASSERT_FALSE(sim.FirstLine().empty());
     ::kill(sim.Pid(), SIGINT);
+    EXPECT_EQ(sim.WaitForExit(3s), 0);
+}
+
+TEST(SimProgramTest, PrintsTheVersionAndEnds) {
+    SimProcess sim({"--version"});
+    EXPECT_EQ(sim.FirstLine(), std::string("quivo-sim ") + kQuivoVersion);
     EXPECT_EQ(sim.WaitForExit(3s), 0);
 }
 
