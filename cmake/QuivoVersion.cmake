@@ -12,7 +12,9 @@ if(GIT_FOUND AND EXISTS "${PROJECT_SOURCE_DIR}/.git")
     RESULT_VARIABLE quivo_describe_result
     OUTPUT_STRIP_TRAILING_WHITESPACE
     ERROR_QUIET)
-  if(quivo_describe_result EQUAL 0 AND quivo_describe)
+  # A clean checkout of the release's own tag is the release itself.
+  if(quivo_describe_result EQUAL 0 AND quivo_describe AND
+     NOT quivo_describe STREQUAL "v${PROJECT_VERSION}" AND NOT quivo_describe STREQUAL "${PROJECT_VERSION}")
     string(REPLACE "-" "." quivo_describe "${quivo_describe}")
     set(QUIVO_VERSION "${PROJECT_VERSION}+git.${quivo_describe}")
   endif()
