@@ -1,12 +1,12 @@
 # QUIVO_VERSION: the project's version, followed for a git checkout by "+git." and what
-# `git describe --always --dirty` says (dashes made dots, so that it stays a valid Debian
+# `git describe --tags --always --dirty` says (dashes made dots, so that it stays a valid Debian
 # version and sorts after the plain release). The target quivo_version gives the header
 # quivo_version.h with it.
 set(QUIVO_VERSION "${PROJECT_VERSION}")
 find_package(Git QUIET)
 if(GIT_FOUND AND EXISTS "${PROJECT_SOURCE_DIR}/.git")
   execute_process(
-    COMMAND "${GIT_EXECUTABLE}" describe --always --dirty
+    COMMAND "${GIT_EXECUTABLE}" describe --tags --always --dirty
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     OUTPUT_VARIABLE quivo_describe
     RESULT_VARIABLE quivo_describe_result
