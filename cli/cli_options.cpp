@@ -9,7 +9,7 @@
 namespace quivo::cli {
 namespace {
 
-struct CommandSpec {
+struct CommandEntry {
     const char* name;
     std::size_t args;
     const char* synopsis;
@@ -17,9 +17,9 @@ struct CommandSpec {
     std::vector<std::string> options;  // the command's own options beyond the common ones
 };
 
-const std::vector<CommandSpec>& Commands()
+const std::vector<CommandEntry>& Commands()
 {
-    static const std::vector<CommandSpec> commands = {
+    static const std::vector<CommandEntry> commands = {
         {"ports", 0, "ports [--json]", "シリアルポートの一覧を、システムが知る情報 (USB のベンダー・製品・シリアル番号) とともに表示します", {"--json"}},
         {"read", 0, "read [-o FILE] [--json]",
          "装置の設定 (エクスポートと同じ形式)、計測最大震度、履歴を表示します。-o FILE は設定をファイルに書き、最大震度と履歴を表示します",
@@ -38,9 +38,9 @@ const std::vector<CommandSpec>& Commands()
     return commands;
 }
 
-const CommandSpec* FindCommand(const std::string& name)
+const CommandEntry* FindCommand(const std::string& name)
 {
-    for (const CommandSpec& command : Commands())
+    for (const CommandEntry& command : Commands())
         if (name == command.name)
             return &command;
     return nullptr;
@@ -70,7 +70,7 @@ constexpr const char* kExitStatuses =
 constexpr std::array<std::pair<const char*, const char*>, 3> kValued = {
     std::pair{"-p", "--port"}, std::pair{"-o", "--output"}, std::pair{"--backup", "--backup"}};
 
-bool CommandTakes(const CommandSpec& command, const std::string& option)
+bool CommandTakes(const CommandEntry& command, const std::string& option)
 {
     return std::find(command.options.begin(), command.options.end(), option) != command.options.end();
 }
@@ -89,13 +89,13 @@ std::string CliVersion()
 
 std::string CliHelp(const std::string& command)
 {
-    if (const CommandSpec* spec = FindCommand(command))
-        return std::string("使い方: quivo-cli ") + spec->synopsis + " [-p PATH | --demo]\n" + spec->summary +
+    if (const CommandEntry* entry = FindCommand(command))
+        return std::string("使い方: quivo-cli ") + entry->synopsis + " [-p PATH | --demo]\n" + entry->summary +
                "\n\n共通のオプション:\n" + kCommonOptions + "\n" + kExitStatuses;
     std::string help = "使い方: quivo-cli COMMAND [ARGS] [OPTIONS]\n"
                        "Tremolux 震度警報装置の設定と試験をコマンドラインで行います。\n\nコマンド:\n";
-    for (const CommandSpec& spec : Commands())
-        help += std::string("  ") + spec.synopsis + "\n      " + spec.summary + "\n";
+    for (const CommandEntry& entry : Commands())
+        help += std::string("  ") + entry.synopsis + "\n      " + entry.summary + "\n";
     return help + "\n共通のオプション:\n" + kCommonOptions + "\n" + kExitStatuses +
            "\nコマンドごとのヘルプ: quivo-cli COMMAND --help\n";
 }
@@ -153,7 +153,7 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& argv, 
     }
     if (options.help || options.version)
         return options;
-    const CommandSpec* command = FindCommand(options.command);
+    const CommandEntry* command = FindCommand(options.command);
     if (command == nullptr) {
         error = options.command.empty() ? "コマンドがありません" : "不明なコマンドです: " + options.command;
         return std::nullopt;
