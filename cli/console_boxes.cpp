@@ -1,7 +1,6 @@
 // Message boxes for the command line.
 #include "console_boxes.h"
 
-#include <array>
 #include <string_view>
 
 #include "device_error_messages.h"
@@ -12,15 +11,11 @@ namespace {
 
 using protocol::DeviceError;
 
-// The notices that report success; every other OK box reports a failure or a warning.
+// The notices that report success of the operations the tool runs; every other OK box
+// reports a failure, a warning or a stop.
 bool IsCompletion(std::string_view text)
 {
-    constexpr std::array<std::string_view, 4> completions = {"読み込みが完了しました", "書き込みが完了しました",
-                                                             "インポートが完了しました。", "エクスポートが完了しました。"};
-    for (std::string_view completion : completions)
-        if (text == completion)
-            return true;
-    return false;
+    return text == "読み込みが完了しました" || text == "書き込みが完了しました";
 }
 
 bool IsDeviceError(const std::string& text, std::initializer_list<DeviceError> errors)
