@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "child_process.h"
+#include "cli_test_support.h"
 #include "simulated_unit.h"
 
 namespace quivo::cli {
@@ -19,17 +20,9 @@ using test::ChildProcess;
 using test::ChildResult;
 using test::ChildSetup;
 
-constexpr const char* kStartLines[] = {"ASI,45", "BSI,25", "CSI,14", "DSI,25", "ESI,10", "AJT,10",
-                                      "BJT,10", "CJT,10", "ART,7680", "BRT,7680", "CRT,7680", "BZT,7680",
-                                      "APR,1", "BPR,0", "CPR,0", "DPR,1", "BZC,1"};
-
-std::string StartFile()
-{
-    std::string text;
-    for (const char* line : kStartLines)
-        text += std::string(line) + "\r\n";
-    return text;
-}
+using test::Contains;
+using test::FileText;
+using test::StartFile;
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to)
 {
@@ -37,25 +30,11 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
-std::string FileText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 class CliFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_ = std::filesystem::current_path() /
-                  (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".run");
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        folder_ = test::FreshTestFolder();
         ASSERT_TRUE(unit_.Start());
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }

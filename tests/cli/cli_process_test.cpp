@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "child_process.h"
+#include "cli_test_support.h"
 #include "simulated_unit.h"
 
 namespace quivo::cli {
@@ -24,14 +25,7 @@ using test::ChildProcess;
 using test::ChildResult;
 using test::ChildSetup;
 
-constexpr const char* kStartValues =
-    "ASI,45\nBSI,25\nCSI,14\nDSI,25\nESI,10\nAJT,10\nBJT,10\nCJT,10\nART,7680\nBRT,7680\nCRT,7680\n"
-    "BZT,7680\nAPR,1\nBPR,0\nCPR,0\nDPR,1\nBZC,1\n";
-
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
+using test::Contains;
 
 std::size_t SetCommands(const sim::SimulatedUnit& unit)
 {
@@ -59,12 +53,9 @@ protected:
     // tests side by side.
     void SetUp() override
     {
-        folder_ = std::filesystem::current_path() /
-                  (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".run");
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        folder_ = test::FreshTestFolder();
         settingsFile_ = (folder_ / "start.csv").string();
-        std::ofstream(settingsFile_, std::ios::binary) << kStartValues;
+        std::ofstream(settingsFile_, std::ios::binary) << test::StartFile();
     }
 
     void TearDown() override { std::filesystem::remove_all(folder_); }

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "cli_options.h"
+#include "cli_test_support.h"
 #include "port_choice.h"
 #include "run_command.h"
 #include "simulated_unit.h"
@@ -24,28 +25,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* kStartLines[] = {"ASI,45", "BSI,25", "CSI,14", "DSI,25", "ESI,10", "AJT,10",
-                                      "BJT,10", "CJT,10", "ART,7680", "BRT,7680", "CRT,7680", "BZT,7680",
-                                      "APR,1", "BPR,0", "CPR,0", "DPR,1", "BZC,1"};
+using test::FileText;
 
-// The start values as a complete settings file, with one key's value replaced.
 std::string WithValue(const std::string& key, const std::string& value)
 {
-    std::string text;
-    for (const std::string line : kStartLines)
-        text += (line.starts_with(key + ",") ? key + "," + value : line) + "\r\n";
-    return text;
+    return test::StartFile(key, value);
 }
 
 std::string WithValue(const std::string& key, int value)
 {
-    return WithValue(key, std::to_string(value));
-}
-
-std::string FileText(const char* path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return test::StartFile(key, std::to_string(value));
 }
 
 TEST(CliOptions, CommandLines)
@@ -120,9 +109,7 @@ protected:
     void SetUp() override
     {
         home_ = std::filesystem::current_path();
-        dir_ = home_ / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".run");
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = test::FreshTestFolder();
         std::filesystem::current_path(dir_);
         ASSERT_TRUE(unit_.Start());
         unit_.SetParameter("ART", 7700);
