@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "quivo_version.h"
+#include "received_record.h"
 #include "sim_options.h"
 #include "simulated_unit.h"
 #include "unique_fd.h"
@@ -79,6 +80,11 @@ int main(int argc, char** argv) {
     ApplyRules(*options, unit);
     if (!unit.Start()) {
         std::fputs("quivo-sim: no pseudo-terminal could be opened\n", stderr);
+        return 1;
+    }
+    const quivo::sim::ReceivedRecord record(unit, options->recordPath);
+    if (!record.Good()) {
+        std::fprintf(stderr, "quivo-sim: %s cannot be written\n", options->recordPath.c_str());
         return 1;
     }
     std::printf("%s\n", unit.DevicePath().c_str());

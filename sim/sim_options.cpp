@@ -43,6 +43,8 @@ constexpr const char* kUsage =
     "                           (default 1500) and hangup (default 0). Repeatable.\n"
     "  --reply COMMAND=TEXT     answer COMMAND with exactly TEXT; \\r \\n \\t \\\\ and \\xHH\n"
     "                           are understood. Repeatable.\n"
+    "  --record FILE            append every byte received to FILE as it comes, for a\n"
+    "                           program in another process to wait for a command\n"
     "  --stdin-lifetime         also end when standard input reaches end of file, so the\n"
     "                           simulator dies with the program that started it\n"
     "  -h, --help               show this text\n"
@@ -147,13 +149,16 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& argume
     SimOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
-        const bool takesValue = flag == "--state" || flag == "--fault" || flag == "--reply";
+        const bool takesValue =
+            flag == "--state" || flag == "--record" || flag == "--fault" || flag == "--reply";
         if (takesValue && i + 1 == arguments.size()) {
             error = flag + " needs a value";
             return std::nullopt;
         }
         if (flag == "--state") {
             options.statePath = arguments[++i];
+        } else if (flag == "--record") {
+            options.recordPath = arguments[++i];
         } else if (flag == "--fault") {
             auto fault = ParseFault(arguments[++i], error);
             if (!fault) return std::nullopt;

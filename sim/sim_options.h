@@ -23,6 +23,7 @@ struct ReplyOption {
 
 struct SimOptions {
     std::string statePath;
+    std::string recordPath;
     std::vector<FaultOption> faults;
     std::vector<ReplyOption> replies;
     bool stdinLifetime = false;

@@ -267,6 +267,14 @@ bool SimulatedUnit::WaitForReceived(std::string_view text,
     });
 }
 
+std::string SimulatedUnit::WaitForMoreThan(std::size_t count,
+                                           std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(state_->mutex);
+    state_->receivedChanged.wait_for(lock, timeout,
+                                     [&] { return state_->receivedText.size() > count; });
+    return state_->receivedText;
+}
+
 std::int32_t SimulatedUnit::Parameter(std::string_view key) const {
     std::lock_guard lock(state_->mutex);
     return state_->model.Parameter(key);

@@ -50,7 +50,7 @@ TEST(SimOptionsTest, ReadsStateRepliesWithEscapesAndLifetime) {
     std::string error;
     const auto options = ParseSimOptions(
         {"--state", "/tmp/unit.state", "--reply", "ASI R=1Eh\\r\\n>", "--reply",
-         "HIST=\\x03\\\\\\t", "--stdin-lifetime"},
+         "HIST=\\x03\\\\\\t", "--stdin-lifetime", "--record", "/tmp/unit.received"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->statePath, "/tmp/unit.state");
@@ -59,6 +59,7 @@ TEST(SimOptionsTest, ReadsStateRepliesWithEscapesAndLifetime) {
     EXPECT_EQ(options->replies[0].bytes, "1Eh\r\n>");
     EXPECT_EQ(options->replies[1].bytes, "\x03\\\t");
     EXPECT_TRUE(options->stdinLifetime);
+    EXPECT_EQ(options->recordPath, "/tmp/unit.received");
     EXPECT_FALSE(options->help);
 }
 

@@ -8,8 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "quivo_version.h"
@@ -118,6 +122,37 @@ TEST(SimProgramTest, PrintsThePathAndAnswersWithTheRulesOfItsFlags) {
     EXPECT_EQ(client.ReadAtLeast(8), "19h\r\n>\r\n");
     ::kill(sim.Pid(), SIGTERM);
     EXPECT_EQ(sim.WaitForExit(3s), 0);
+}
+
+// What the record holds once it holds at least `size` bytes, or at the deadline.
+std::string RecordOnceItHolds(const std::string& path, std::size_t size) {
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    std::string record;
+    for (;;) {
+        std::ifstream file(path, std::ios::binary);
+        record.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        if (record.size() >= size || std::chrono::steady_clock::now() > deadline) return record;
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
+// A program in another process (a test under Wine) learns from the record what reached the
+// unit, in the order it came, while the unit runs.
+TEST(SimProgramTest, RecordsEveryByteReceivedAsItComes) {
+    const std::string record = ::testing::TempDir() + "quivo-sim-record-" + std::to_string(::getpid());
+    SimProcess sim({"--record", record});
+    const std::string path = sim.FirstLine();
+    ASSERT_FALSE(path.empty()) << sim.Errors();
+    RawTerminalClient client(path);
+    ASSERT_TRUE(client.IsOpen());
+    client.Send("\x03");
+    EXPECT_EQ(client.ReadAtLeast(2), "$>");
+    EXPECT_EQ(RecordOnceItHolds(record, 1), "\x03");
+    client.Send("ASI R\rEXIT\r");
+    EXPECT_EQ(RecordOnceItHolds(record, 12), "\x03" "ASI R\rEXIT\r");
+    ::kill(sim.Pid(), SIGTERM);
+    EXPECT_EQ(sim.WaitForExit(3s), 0);
+    std::remove(record.c_str());
 }
 
 TEST(SimProgramTest, EndsWhenStandardInputEndsIfToldTo) {

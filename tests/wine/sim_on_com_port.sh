@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a Windows test program under Wine against the Linux simulated unit: starts quivo-sim
 # with the given options, maps its pseudo-terminal as a free COM port of the Wine prefix,
-# runs the program with that port's name (COM7) in QUIVO_TEST_PORT, then removes the port
-# and ends the unit.
+# runs the program with that port's name (COM7) in QUIVO_TEST_PORT and the Windows path of
+# the unit's record of received bytes in QUIVO_TEST_UNIT_RECORD, then removes the port and
+# ends the unit.
 #
 # usage: sim_on_com_port.sh [--ports FIRST-LAST] QUIVO_SIM [SIM OPTION]... -- PROGRAM [ARGUMENT]...
 #
@@ -72,7 +73,7 @@ trap 'exit 143' TERM INT
 # The unit ends when its standard input (fd 9 here) closes, so it cannot outlive this script
 # even when the script is killed; the programs started below do not inherit fd 9.
 mkfifo "$scratch/unit-input"
-"$sim" --stdin-lifetime "${sim_options[@]}" <"$scratch/unit-input" >"$scratch/unit-output" &
+"$sim" --stdin-lifetime --record "$scratch/received" "${sim_options[@]}" <"$scratch/unit-input" >"$scratch/unit-output" &
 sim_pid=$!
 exec 9>"$scratch/unit-input"
 for _ in $(seq 100); do
@@ -103,7 +104,9 @@ fi
 
 # The program's output goes through a file: Wine's services, started by the first program of
 # a prefix, would otherwise keep the caller's pipe (ctest's) open after the program ends.
-QUIVO_TEST_PORT=COM$number wine "${program[@]}" </dev/null >"$scratch/output" 2>&1 9>&-
+# Wine's drive Z: is the Linux root.
+record=Z:${scratch//\//\\}\\received
+QUIVO_TEST_PORT=COM$number QUIVO_TEST_UNIT_RECORD=$record wine "${program[@]}" </dev/null >"$scratch/output" 2>&1 9>&-
 status=$?
 cat "$scratch/output"
 exit $status
