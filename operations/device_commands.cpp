@@ -51,7 +51,7 @@ std::function<void(panel::Panel&)> RelayTestStopped(ControlId run, ControlId sto
 
 void DeviceCommandSequence(DialogContext& context, const DeviceCommand& command)
 {
-    if (command.question != nullptr && !AskYes(context, command.question, "終了"))
+    if (command.question != nullptr && !AskYes(context, command.question, "終了", panel::BoxButtons::YesNoDefaultNo))
         return;
 
     if (StopRequested(context)) {

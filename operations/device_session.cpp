@@ -2,6 +2,7 @@
 #include "device_session.h"
 
 #include "command_exchange.h"
+#include "port_diagnosis.h"
 
 namespace quivo::operations {
 
@@ -29,15 +30,33 @@ bool PortSession::Open(const panel::Panel& panel)
     return port_.OpenPort(DevicePortConfig(panel));
 }
 
+namespace {
+
+// The fixed text of a port that did not open blames the cable; the system knows better
+// (no such port, no permission and the group to join, another program holds it), so its
+// reason follows on a line of its own.
+std::string DeviceErrorText(const DialogContext& context, protocol::DeviceError error)
+{
+    std::string text = protocol::DeviceErrorMessages(error);
+    if (error != protocol::DeviceError::PortOpenFailed)
+        return text;
+    const std::string why =
+        platform::PortProblemText(platform::DiagnosePortOpen(DevicePortConfig(context.panel).portName));
+    return why.empty() ? text : text + "\n" + why;
+}
+
+}  // namespace
+
 void ShowDeviceError(DialogContext& context, protocol::DeviceError error, protocol::DeviceOperation operation)
 {
-    context.boxes.Show(protocol::DeviceErrorMessages(error), protocol::DeviceErrorCaption(operation),
+    context.boxes.Show(DeviceErrorText(context, error), protocol::DeviceErrorCaption(operation),
                        panel::BoxButtons::Ok);
 }
 
-bool AskYes(DialogContext& context, const std::string& question, const std::string& caption)
+bool AskYes(DialogContext& context, const std::string& question, const std::string& caption,
+            panel::BoxButtons buttons)
 {
-    return context.boxes.Show(question, caption, panel::BoxButtons::YesNo) == panel::BoxAnswer::Yes;
+    return context.boxes.Show(question, caption, buttons) == panel::BoxAnswer::Yes;
 }
 
 void ShowNotice(DialogContext& context, const std::string& text, const std::string& caption)

@@ -33,8 +33,9 @@ private:
 /// Shows a failure's fixed message under the operation's caption, with an OK button.
 void ShowDeviceError(DialogContext& context, protocol::DeviceError error, protocol::DeviceOperation operation);
 
-/// Asks a Yes/No question; true only for Yes.
-bool AskYes(DialogContext& context, const std::string& question, const std::string& caption);
+/// Asks a Yes/No question with the given default button; true only for Yes.
+bool AskYes(DialogContext& context, const std::string& question, const std::string& caption,
+            panel::BoxButtons buttons);
 
 /// Shows an OK box.
 void ShowNotice(DialogContext& context, const std::string& text, const std::string& caption);

@@ -10,6 +10,7 @@
 #include "panel.h"
 #include "wait_notice.h"
 #include "serial_port.h"
+#include "start_values.h"
 #include "stop_request.h"
 
 namespace quivo::operations {
@@ -28,6 +29,9 @@ struct DialogContext {
     std::string* readText = nullptr;
     /// When given, told after each parameter read or written ("読み込み中", 12, 17).
     std::function<void(const std::string& step, int done, int total)> progress;
+    /// The dialog's start values, when the panel opened in its start state (the dialogs);
+    /// a read and an import mark them chosen, a write of them untouched asks once more.
+    StartValues* startValues = nullptr;
 };
 
 }  // namespace quivo::operations

@@ -3,6 +3,7 @@
 
 #include "device_session.h"
 #include "panel_binding.h"
+#include "settings_validation.h"
 #include "text_file.h"
 
 namespace quivo::operations {
@@ -11,6 +12,20 @@ namespace {
 constexpr const char* kImportCaption = "OnBnClickedButtonImport";
 constexpr const char* kExportCaption = "OnBnClickedButtonExport";
 constexpr const char* kCannotOpen = "ファイルが開けませんでした。";
+
+// A value the panel cannot show leaves its list without a selection; the import still
+// applies the rest, and the user learns it now rather than at the next write.
+std::string UnselectedFieldsNote(const panel::Panel& panel)
+{
+    const std::vector<std::string> fields = settings::FieldsWithoutSelection(panel);
+    if (fields.empty())
+        return {};
+    std::string note = "\nただし、次の項目はファイルの値を表示できないため選択されていません。"
+                       "書き込む前に選択して下さい。";
+    for (const std::string& field : fields)
+        note += "\n" + field;
+    return note;
+}
 
 }  // namespace
 
@@ -27,13 +42,15 @@ void OnBnClickedButtonImport(DialogContext& context)
     }
     const settings::ReadStatus status = settings::ApplySettingsFile(context.panel, reader);
     reader.Close();
+    if (context.startValues != nullptr)
+        context.startValues->MarkChosen();
     // Lines applied before a read error stay applied; the user learns the file was cut short.
     if (status == settings::ReadStatus::Error) {
         ShowNotice(context, "ファイルの読み込み中にエラーが発生しました。\n" + settings::SystemErrorText(reader.error()),
                    kImportCaption);
         return;
     }
-    ShowNotice(context, "インポートが完了しました。", kImportCaption);
+    ShowNotice(context, "インポートが完了しました。" + UnselectedFieldsNote(context.panel), kImportCaption);
 }
 
 void OnBnClickedButtonExport(DialogContext& context)

@@ -38,7 +38,7 @@ void OnBnClickedButtonDownload(DialogContext& context)
 {
     const std::unique_ptr<panel::WaitNotice> notice = context.notices.Make();
     notice->Create();
-    if (!AskYes(context, "開始しますか?", kCaption)) {
+    if (!AskYes(context, "開始しますか?", kCaption, panel::BoxButtons::YesNo)) {
         notice->End();
         return;
     }
@@ -94,6 +94,8 @@ void OnBnClickedButtonDownload(DialogContext& context)
     }
     for (const std::string& line : lines)
         settings::ApplySettingsLine(context.panel, line);
+    if (context.startValues != nullptr)
+        context.startValues->MarkChosen();
     if (context.readText != nullptr)
         *context.readText = text;
 

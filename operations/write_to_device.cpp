@@ -18,6 +18,9 @@ using protocol::DeviceError;
 constexpr auto kOperation = protocol::DeviceOperation::Upload;
 constexpr const char* kCaption = "装置への書き込み";
 constexpr auto kPauseAfterSet = std::chrono::milliseconds(5);
+constexpr const char* kStartValuesQuestion =
+    "パネルの値は、装置からもファイルからも読み込んでいない初期値のままです。\n"
+    "この初期値を装置に書き込みますか?";
 
 // What a write stopped part way leaves: the unit stores the values it took only on SAVE,
 // which was not sent.
@@ -34,8 +37,11 @@ int Upload(DialogContext& context)
     const std::unique_ptr<panel::WaitNotice> notice = context.notices.Make();
     if (!settings::ValidateSettings(context.panel, context.boxes))
         return 0;
+    if (context.startValues != nullptr && context.startValues->Untouched(context.panel) &&
+        !AskYes(context, kStartValuesQuestion, kCaption, panel::BoxButtons::YesNoDefaultNo))
+        return 0;
     notice->Create();
-    if (!AskYes(context, "開始しますか?", kCaption)) {
+    if (!AskYes(context, "開始しますか?", kCaption, panel::BoxButtons::YesNoDefaultNo)) {
         notice->End();
         return 0;
     }
@@ -107,7 +113,7 @@ void OnBnClickedButtonUpload(DialogContext& context)
 
 bool OnBnClickedOk(DialogContext& context)
 {
-    if (!AskYes(context, "終了前に装置への書き込みを行いますか?", "終了"))
+    if (!AskYes(context, "終了前に装置への書き込みを行いますか?", "終了", panel::BoxButtons::YesNoDefaultNo))
         return true;
     if (!settings::ValidateSettings(context.panel, context.boxes))
         return false;

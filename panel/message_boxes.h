@@ -6,7 +6,10 @@
 
 namespace quivo::panel {
 
-enum class BoxButtons { Ok, YesNo };
+/// YesNo has Yes as its default button (Enter answers Yes); YesNoDefaultNo has No, for a
+/// question whose Yes changes the unit or the building, so that Enter pressed by habit
+/// sends nothing.
+enum class BoxButtons { Ok, YesNo, YesNoDefaultNo };
 enum class BoxAnswer { Ok, Yes, No };
 
 class MessageBoxes {

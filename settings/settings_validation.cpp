@@ -2,6 +2,7 @@
 #include "settings_validation.h"
 
 #include <optional>
+#include <string>
 
 namespace quivo::settings {
 namespace {
@@ -96,49 +97,102 @@ std::optional<const char*> FirstBrokenRule(const PanelReading& r)
     return std::nullopt;
 }
 
-// Every parameter list of the panel, in the panel's order, with the warning that names it.
+// Every parameter list of the panel, in the panel's order, with its group and field as the
+// warnings name them, and the box that puts its group to use.
 struct ListField {
     ControlId list;
-    const char* warning;
+    const char* group;
+    const char* field;
+    ControlId useBox;
 };
 
 constexpr ListField kListFields[] = {
-    {ControlId::AIntensityList, "[A警報リレー]A警報震度を選択して下さい"},
-    {ControlId::AContinuationList, "[A警報リレー]A警報リレーの継続秒数を選択して下さい"},
-    {ControlId::AOffList, "[A警報リレー]A警報リレーのOFFになる条件を選択して下さい"},
-    {ControlId::AMillisecondList, "[A警報リレー]A警報リレーの設定時間(ミリ秒)を選択して下さい"},
-    {ControlId::BIntensityList, "[B警報リレー]B警報震度を選択して下さい"},
-    {ControlId::BContinuationList, "[B警報リレー]B警報リレーの継続秒数を選択して下さい"},
-    {ControlId::BOffList, "[B警報リレー]B警報リレーのOFFになる条件を選択して下さい"},
-    {ControlId::BMillisecondList, "[B警報リレー]B警報リレーの設定時間(ミリ秒)を選択して下さい"},
-    {ControlId::CIntensityList, "[C解除リレー]C解除震度を選択して下さい"},
-    {ControlId::CContinuationList, "[C解除リレー]C解除リレーの継続秒数を選択して下さい"},
-    {ControlId::COnList, "[C解除リレー]C解除リレーのONになる条件を選択して下さい"},
-    {ControlId::COffList, "[C解除リレー]C解除リレーのOFFになる条件を選択して下さい"},
-    {ControlId::CMillisecondList, "[C解除リレー]C解除リレーの設定時間(ミリ秒)を選択して下さい"},
-    {ControlId::BuzzerConditionList, "[ブザー]ブザーの鳴動条件を選択して下さい"},
-    {ControlId::RecordStartList, "[記録動作]記録開始震度を選択して下さい"},
-    {ControlId::RecordEndList, "[記録動作]記録終了震度を選択して下さい"},
+    {ControlId::AIntensityList, "A警報リレー", "A警報震度", ControlId::ARelayCheck},
+    {ControlId::AContinuationList, "A警報リレー", "A警報リレーの継続秒数", ControlId::ARelayCheck},
+    {ControlId::AOffList, "A警報リレー", "A警報リレーのOFFになる条件", ControlId::ARelayCheck},
+    {ControlId::AMillisecondList, "A警報リレー", "A警報リレーの設定時間(ミリ秒)", ControlId::ARelayCheck},
+    {ControlId::BIntensityList, "B警報リレー", "B警報震度", ControlId::BRelayCheck},
+    {ControlId::BContinuationList, "B警報リレー", "B警報リレーの継続秒数", ControlId::BRelayCheck},
+    {ControlId::BOffList, "B警報リレー", "B警報リレーのOFFになる条件", ControlId::BRelayCheck},
+    {ControlId::BMillisecondList, "B警報リレー", "B警報リレーの設定時間(ミリ秒)", ControlId::BRelayCheck},
+    {ControlId::CIntensityList, "C解除リレー", "C解除震度", ControlId::CRelayCheck},
+    {ControlId::CContinuationList, "C解除リレー", "C解除リレーの継続秒数", ControlId::CRelayCheck},
+    {ControlId::COnList, "C解除リレー", "C解除リレーのONになる条件", ControlId::CRelayCheck},
+    {ControlId::COffList, "C解除リレー", "C解除リレーのOFFになる条件", ControlId::CRelayCheck},
+    {ControlId::CMillisecondList, "C解除リレー", "C解除リレーの設定時間(ミリ秒)", ControlId::CRelayCheck},
+    {ControlId::BuzzerConditionList, "ブザー", "ブザーの鳴動条件", ControlId::BuzzerCheck},
+    {ControlId::RecordStartList, "記録動作", "記録開始震度", ControlId::RecordCheck},
+    {ControlId::RecordEndList, "記録動作", "記録終了震度", ControlId::RecordCheck},
 };
+
+std::string FieldName(const ListField& field)
+{
+    return std::string("[") + field.group + "]" + field.field;
+}
+
+// The use boxes as the dialog labels them.
+struct UseBox {
+    ControlId box;
+    const char* text;
+};
+
+constexpr UseBox kUseBoxes[] = {
+    {ControlId::ARelayCheck, "A警報リレーを使用する"}, {ControlId::BRelayCheck, "B警報リレーを使用する"},
+    {ControlId::CRelayCheck, "C解除リレーを使用する"}, {ControlId::BuzzerCheck, "ブザーを使用する"},
+    {ControlId::RecordCheck, "記録動作を使用する"},
+};
+
+std::string UseBoxText(ControlId box)
+{
+    for (const UseBox& use : kUseBoxes)
+        if (use.box == box)
+            return use.text;
+    return {};
+}
+
+// An unused group's lists, and a millisecond list whose relay is not switched off by its set
+// time, are disabled: the warning alone would leave the user no way to mend them, although
+// their values are written all the same.
+std::string UnchosenListWarning(const panel::Panel& panel, const ListField& field)
+{
+    const std::string warning = FieldName(field) + "を選択して下さい";
+    if (panel.Checked(field.useBox) == 0)
+        return warning + "\n使用しないグループの値も装置に書き込まれます。「" + UseBoxText(field.useBox) +
+               "」にチェックを入れてから選択して下さい(選択した後でチェックを外せます)。";
+    if (!panel.Enabled(field.list))
+        return warning + "\nOFFになる条件で「設定時間が経過したらリレーOFF」を選ぶと選択できます" +
+               "(選択した後で条件を戻せます)。";
+    return warning;
+}
 
 // A list is empty only after an out-of-range value was read or imported. Its value would be
 // one nobody chose (an intensity of 8.0, a set time of zero), so it is refused before any
 // rule looks at the positions.
-std::optional<const char*> FirstUnchosenList(const panel::Panel& panel)
+std::optional<std::string> FirstUnchosenList(const panel::Panel& panel)
 {
     for (const ListField& field : kListFields)
         if (panel.Selection(field.list) < 0)
-            return field.warning;
+            return UnchosenListWarning(panel, field);
     return std::nullopt;
 }
 
 }  // namespace
 
+std::vector<std::string> FieldsWithoutSelection(const panel::Panel& panel)
+{
+    std::vector<std::string> names;
+    for (const ListField& field : kListFields)
+        if (panel.Selection(field.list) < 0)
+            names.push_back(FieldName(field));
+    return names;
+}
+
 bool ValidateSettings(const panel::Panel& panel, panel::MessageBoxes& boxes)
 {
-    auto broken = FirstUnchosenList(panel);
+    std::optional<std::string> broken = FirstUnchosenList(panel);
     if (!broken)
-        broken = FirstBrokenRule(Read(panel));
+        if (const auto rule = FirstBrokenRule(Read(panel)))
+            broken = *rule;
     if (!broken)
         return true;
     boxes.Show(*broken, "警告", panel::BoxButtons::Ok);

@@ -1,6 +1,9 @@
 // The check of the panel's combination before it is written to the unit.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "message_boxes.h"
 #include "panel.h"
 
@@ -11,5 +14,9 @@ namespace quivo::settings {
 /// is shown in a "警告" box with an OK button and the result is false; true when every
 /// rule holds (no box shown). Changes no control.
 bool ValidateSettings(const panel::Panel& panel, panel::MessageBoxes& boxes);
+
+/// The parameter lists without a selection, in the panel's order, each named as its warning
+/// names it ("[A警報リレー]A警報震度").
+std::vector<std::string> FieldsWithoutSelection(const panel::Panel& panel);
 
 }  // namespace quivo::settings

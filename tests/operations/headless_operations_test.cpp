@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "button_handlers.h"
 #include "headless_panel.h"
@@ -18,6 +19,8 @@ public:
     HeadlessHarness()
     {
         panel::ApplyStartState(panel_);
+        startValues_.emplace(panel_);
+        context_.startValues = &*startValues_;
         boxes.state = ScriptedBoxes::StateProbe{[this] { return window_.noticeVisible; },
                                                 [this] { return window_.ownerEnabled; },
                                                 [this] { return port_.IsOpen(); }};
@@ -48,6 +51,7 @@ private:
     panel::HeadlessWaitNotices notices_{window_};
     link::SerialPort port_;
     DialogContext context_{panel_, boxes, files, notices_, port_, std::filesystem::current_path().string() + "/"};
+    std::optional<StartValues> startValues_;
     bool ended_ = false;
 };
 

@@ -31,6 +31,12 @@ inline const char* kStartText =
     "ASI,45\nBSI,25\nCSI,14\nDSI,25\nESI,10\nAJT,10\nBJT,10\nCJT,10\nART,7680\nBRT,7680\nCRT,7680\n"
     "BZT,7680\nAPR,1\nBPR,0\nCPR,0\nDPR,1\nBZC,1\n";
 
+// Asked before a write of values that came neither from the unit, nor from a file, nor from
+// the user.
+inline const char* kStartValuesQuestion =
+    "パネルの値は、装置からもファイルからも読み込んでいない初期値のままです。\n"
+    "この初期値を装置に書き込みますか?";
+
 inline std::string FileContents(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -180,7 +186,7 @@ TYPED_TEST_P(OperationCases, RefusalsAndSilenceUnderEachCaption)
     };
     const std::vector<OperationCase> operations = {
         {ControlId::DownloadButton, "OnBnClickedButtonDownload", 1},
-        {ControlId::UploadButton, "Upload", 1},
+        {ControlId::UploadButton, "Upload", 2},  // the start values are written
         {ControlId::ClearMaxButton, "OnBnClickedButtonClrSeismic", 0},
         {ControlId::DeleteHistoryButton, "OnBnClickedButtonDelHist", 0},
         {ControlId::ATestRunButton, "OnBnClickedButtonAClose", 1},
@@ -216,8 +222,10 @@ TYPED_TEST_P(OperationCases, MissingPortFailsToOpen)
     this->SelectPort("");
     this->dialog_->Click(ControlId::DownloadButton);
     ASSERT_EQ(this->Boxes().size(), 2u);
-    EXPECT_EQ(this->Boxes()[1].text,
-              "COMポートが開けませんでした。\n変換ケーブルを使用している場合は接続を確認してください。");
+    // The fixed text blames the cable; the system's reason follows on a line of its own.
+    const std::string fixed = "COMポートが開けませんでした。\n変換ケーブルを使用している場合は接続を確認してください。";
+    EXPECT_EQ(this->Boxes()[1].text.rfind(fixed + "\n", 0), 0u) << this->Boxes()[1].text;
+    EXPECT_GT(this->Boxes()[1].text.size(), fixed.size() + 1) << "a reason is given";
     EXPECT_EQ(this->Boxes()[1].caption, "OnBnClickedButtonDownload");
     this->ExpectIdle();
 
@@ -226,8 +234,7 @@ TYPED_TEST_P(OperationCases, MissingPortFailsToOpen)
     this->dialog_->Click(ControlId::PcExitButton);
     ASSERT_EQ(this->Boxes().size(), 1u);
     EXPECT_EQ(this->Boxes()[0].caption, "OnBnClickedButtonPcExit");
-    EXPECT_EQ(this->Boxes()[0].text,
-              "COMポートが開けませんでした。\n変換ケーブルを使用している場合は接続を確認してください。");
+    EXPECT_EQ(this->Boxes()[0].text, fixed + "\nポートがありません");
 }
 
 TYPED_TEST_P(OperationCases, ReadFailures)
@@ -321,11 +328,12 @@ TYPED_TEST_P(OperationCases, TemporaryFilesThatCannotBeTakenSendNothing)
         const char* file;
         const char* message;
         const char* caption;
+        std::size_t questions;
     };
     const std::vector<Operation> operations = {
         {ControlId::DownloadButton, "~download.txt", "一時ファイル(~download.txt)のオープン(W)に失敗しました",
-         "OnBnClickedButtonDownload"},
-        {ControlId::UploadButton, "~upload.txt", "一時ファイル(~upload.txt)のオープン(W)に失敗しました", "Upload"},
+         "OnBnClickedButtonDownload", 1},
+        {ControlId::UploadButton, "~upload.txt", "一時ファイル(~upload.txt)のオープン(W)に失敗しました", "Upload", 2},
     };
     for (const Operation& op : operations) {
         for (const Plant& plant : plants) {
@@ -334,10 +342,10 @@ TYPED_TEST_P(OperationCases, TemporaryFilesThatCannotBeTakenSendNothing)
             if (!plant.make(op.file))
                 continue;
             this->dialog_->Click(op.button);
-            ASSERT_EQ(this->Boxes().size(), 2u) << name;
-            EXPECT_EQ(this->Boxes()[1].text, op.message) << name;
-            EXPECT_EQ(this->Boxes()[1].caption, op.caption) << name;
-            EXPECT_FALSE(this->Boxes()[1].portOpen) << name << ": no port was opened";
+            ASSERT_EQ(this->Boxes().size(), op.questions + 1) << name;
+            EXPECT_EQ(this->Boxes().back().text, op.message) << name;
+            EXPECT_EQ(this->Boxes().back().caption, op.caption) << name;
+            EXPECT_FALSE(this->Boxes().back().portOpen) << name << ": no port was opened";
             this->ExpectIdle();
             EXPECT_TRUE(this->unit_.ReceivedText().empty()) << name;
             EXPECT_EQ(this->Settings(), kStartText) << name;
@@ -359,13 +367,14 @@ TYPED_TEST_P(OperationCases, DeletedWorkingFolderFailsAtTheFileStep)
     struct Case {
         ControlId button;
         const char* message;
+        std::size_t questions;
     };
-    for (const Case& c : {Case{ControlId::DownloadButton, "一時ファイル(~download.txt)のオープン(W)に失敗しました"},
-                          Case{ControlId::UploadButton, "一時ファイル(~upload.txt)のオープン(W)に失敗しました"}}) {
+    for (const Case& c : {Case{ControlId::DownloadButton, "一時ファイル(~download.txt)のオープン(W)に失敗しました", 1},
+                          Case{ControlId::UploadButton, "一時ファイル(~upload.txt)のオープン(W)に失敗しました", 2}}) {
         this->Boxes().clear();
         this->dialog_->Click(c.button);
-        ASSERT_EQ(this->Boxes().size(), 2u) << c.message;
-        EXPECT_EQ(this->Boxes()[1].text, c.message);
+        ASSERT_EQ(this->Boxes().size(), c.questions + 1) << c.message;
+        EXPECT_EQ(this->Boxes().back().text, c.message);
         this->ExpectIdle();
     }
     EXPECT_TRUE(this->unit_.ReceivedText().empty());
@@ -383,7 +392,10 @@ TYPED_TEST_P(OperationCases, WriteWithAnEmptyListSendsNothing)
         {"ASI,abc\r\n", "[A警報リレー]A警報震度を選択して下さい"},
         {"ART,124\r\nAPR,2\r\n", "[A警報リレー]A警報リレーの設定時間(ミリ秒)を選択して下さい"},
         {"CPR,-1\r\n", "[C解除リレー]C解除リレーのOFFになる条件を選択して下さい"},
-        {"BSI,-2147483648\r\n", "[B警報リレー]B警報震度を選択して下さい"},
+        // B is not used: its list is disabled, and the warning says how to reach it.
+        {"BSI,-2147483648\r\n",
+         "[B警報リレー]B警報震度を選択して下さい\n使用しないグループの値も装置に書き込まれます。"
+         "「B警報リレーを使用する」にチェックを入れてから選択して下さい(選択した後でチェックを外せます)。"},
     };
     for (const Case& c : cases) {
         this->dialog_ = TypeParam::Make();
@@ -404,13 +416,18 @@ TYPED_TEST_P(OperationCases, WriteSendsTheStartValuesInOrderWithPauses)
 {
     this->dialog_->Click(ControlId::UploadButton);
     this->ExpectIdle();
-    ASSERT_EQ(this->Boxes().size(), 2u);
-    EXPECT_EQ(this->Boxes()[0].text, "開始しますか?");
+    ASSERT_EQ(this->Boxes().size(), 3u);
+    EXPECT_EQ(this->Boxes()[0].text, kStartValuesQuestion);
     EXPECT_EQ(this->Boxes()[0].caption, "装置への書き込み");
-    EXPECT_TRUE(this->Boxes()[0].noticeVisible);
-    EXPECT_EQ(this->Boxes()[1].text, "書き込みが完了しました");
+    EXPECT_EQ(this->Boxes()[0].buttons, BoxButtons::YesNoDefaultNo);
+    EXPECT_FALSE(this->Boxes()[0].noticeVisible) << "asked of the panel's values, before the write starts";
+    EXPECT_EQ(this->Boxes()[1].text, "開始しますか?");
     EXPECT_EQ(this->Boxes()[1].caption, "装置への書き込み");
-    EXPECT_FALSE(this->Boxes()[1].noticeVisible);
+    EXPECT_EQ(this->Boxes()[1].buttons, BoxButtons::YesNoDefaultNo);
+    EXPECT_TRUE(this->Boxes()[1].noticeVisible);
+    EXPECT_EQ(this->Boxes()[2].text, "書き込みが完了しました");
+    EXPECT_EQ(this->Boxes()[2].caption, "装置への書き込み");
+    EXPECT_FALSE(this->Boxes()[2].noticeVisible);
 
     ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
     EXPECT_EQ(this->unit_.ReceivedText(),
@@ -457,15 +474,15 @@ TYPED_TEST_P(OperationCases, WriteFailures)
         this->unit_.SetFault(c.command, c.fault);
         this->dialog_->Click(ControlId::UploadButton);
         this->ExpectIdle();
-        ASSERT_EQ(this->Boxes().size(), 2u) << c.name;
+        ASSERT_EQ(this->Boxes().size(), 3u) << c.name;
         if (c.completed) {
-            EXPECT_EQ(this->Boxes()[1].text, "書き込みが完了しました") << c.name;
+            EXPECT_EQ(this->Boxes()[2].text, "書き込みが完了しました") << c.name;
         } else {
-            EXPECT_EQ(this->Boxes()[1].text,
+            EXPECT_EQ(this->Boxes()[2].text,
                       "通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n"
                       "「PCモード解除」をクリックしてください。")
                 << c.name;
-            EXPECT_EQ(this->Boxes()[1].caption, "Upload") << c.name;
+            EXPECT_EQ(this->Boxes()[2].caption, "Upload") << c.name;
         }
         ASSERT_TRUE(this->unit_.WaitForReceived(c.lastSent, 2s)) << c.name;
         EXPECT_EQ(this->Commands().back(), c.lastSent) << c.name;
@@ -481,11 +498,14 @@ TYPED_TEST_P(OperationCases, WriteChecksTheRulesFirst)
     EXPECT_FALSE(std::filesystem::exists("~upload.txt"));
     EXPECT_TRUE(this->unit_.ReceivedText().empty());
 
+    // Back to the start value: the panel holds the start values again, and No to the
+    // question about them sends nothing.
     this->Boxes().clear();
     settings::ApplySettingsLine(this->P(), "ASI,45");
     this->Answer({BoxAnswer::No});
     this->dialog_->Click(ControlId::UploadButton);
-    EXPECT_EQ(this->Boxes().size(), 1u);
+    ASSERT_EQ(this->Boxes().size(), 1u);
+    EXPECT_EQ(this->Boxes()[0].text, kStartValuesQuestion);
     EXPECT_FALSE(std::filesystem::exists("~upload.txt"));
     EXPECT_TRUE(this->unit_.ReceivedText().empty());
     this->ExpectIdle();
@@ -500,7 +520,7 @@ TYPED_TEST_P(OperationCases, QuitPath)
     ASSERT_EQ(this->Boxes().size(), 1u);
     EXPECT_EQ(this->Boxes()[0].text, "終了前に装置への書き込みを行いますか?");
     EXPECT_EQ(this->Boxes()[0].caption, "終了");
-    EXPECT_EQ(this->Boxes()[0].buttons, BoxButtons::YesNo);
+    EXPECT_EQ(this->Boxes()[0].buttons, BoxButtons::YesNoDefaultNo) << "Enter by habit must not write";
     EXPECT_TRUE(this->unit_.ReceivedText().empty());
 
     // Yes with a broken rule: only the warning, and the dialog stays.
@@ -519,19 +539,67 @@ TYPED_TEST_P(OperationCases, QuitPath)
     this->unit_.SetFault("ETX", Fault::RefuseAlarm);
     this->dialog_->Click(ControlId::QuitButton);
     EXPECT_FALSE(this->dialog_->Ended());
-    ASSERT_EQ(this->Boxes().size(), 3u);
-    EXPECT_EQ(this->Boxes()[2].text, "装置が警報動作中です");
-    EXPECT_EQ(this->Boxes()[2].caption, "Upload");
+    ASSERT_EQ(this->Boxes().size(), 4u);
+    EXPECT_EQ(this->Boxes()[1].text, kStartValuesQuestion);
+    EXPECT_EQ(this->Boxes()[3].text, "装置が警報動作中です");
+    EXPECT_EQ(this->Boxes()[3].caption, "Upload");
 
-    // Yes, Yes and a write that goes through: the dialog ends after the completion message.
+    // Yes to the start values too, and a write that goes through: the dialog ends after the
+    // completion message.
     this->dialog_ = TypeParam::Make();
     this->SelectPort(this->unit_.DevicePath());
     this->unit_.ClearFaults();
     this->dialog_->Click(ControlId::QuitButton);
     EXPECT_TRUE(this->dialog_->Ended());
-    ASSERT_EQ(this->Boxes().size(), 3u);
-    EXPECT_EQ(this->Boxes()[2].text, "書き込みが完了しました");
+    ASSERT_EQ(this->Boxes().size(), 4u);
+    EXPECT_EQ(this->Boxes()[3].text, "書き込みが完了しました");
     EXPECT_EQ(this->unit_.StoredParameter("ASI"), 45);
+
+    // No to the start values: nothing is sent and the dialog stays.
+    this->dialog_ = TypeParam::Make();
+    this->SelectPort(this->unit_.DevicePath());
+    this->unit_.ClearReceived();
+    this->Answer({BoxAnswer::Yes, BoxAnswer::No});
+    this->dialog_->Click(ControlId::QuitButton);
+    EXPECT_FALSE(this->dialog_->Ended());
+    ASSERT_EQ(this->Boxes().size(), 2u);
+    EXPECT_EQ(this->Boxes()[1].text, kStartValuesQuestion);
+    EXPECT_EQ(this->Boxes()[1].caption, "装置への書き込み");
+    EXPECT_EQ(this->Boxes()[1].buttons, BoxButtons::YesNoDefaultNo);
+    EXPECT_TRUE(this->unit_.ReceivedText().empty());
+    this->ExpectIdle();
+}
+
+// Values read from the unit, imported from a file or changed by the user were chosen: the
+// write asks only its own question.
+TYPED_TEST_P(OperationCases, ChosenValuesAreWrittenWithoutTheStartValuesQuestion)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> choose;
+    };
+    const std::vector<Case> cases = {
+        {"read from the unit", [this] { this->dialog_->Click(ControlId::DownloadButton); }},
+        {"imported, the very start values",
+         [this] {
+             { std::ofstream("chosen.csv", std::ios::binary) << kStartText; }
+             this->dialog_->files.next = std::filesystem::absolute("chosen.csv").string();
+             this->dialog_->Click(ControlId::ImportButton);
+         }},
+        {"changed by the user", [this] { this->P().SetSelection(ControlId::AContinuationList, 4); }},
+    };
+    for (const Case& c : cases) {
+        this->dialog_ = TypeParam::Make();
+        this->SelectPort(this->unit_.DevicePath());
+        c.choose();
+        this->Boxes().clear();
+        this->unit_.ClearReceived();
+        this->dialog_->Click(ControlId::UploadButton);
+        ASSERT_EQ(this->Boxes().size(), 2u) << c.name;
+        EXPECT_EQ(this->Boxes()[0].text, "開始しますか?") << c.name;
+        EXPECT_EQ(this->Boxes()[1].text, "書き込みが完了しました") << c.name;
+        EXPECT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s)) << c.name;
+    }
 }
 
 TYPED_TEST_P(OperationCases, RelayTestsMayRunTogetherTheBuzzerRunsAlone)
@@ -568,10 +636,12 @@ TYPED_TEST_P(OperationCases, RelayTestsMayRunTogetherTheBuzzerRunsAlone)
         ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
         EXPECT_EQ(this->unit_.TestOutputOn(step.output), step.outputOn) << static_cast<int>(step.click);
     }
-    // Runs ask first (caption "終了"); stops do not.
+    // Runs ask first (caption "終了"), with No as the default, since Yes switches the
+    // building's equipment; stops do not ask.
     std::vector<std::string> questions;
     for (const ShownBox& box : this->Boxes()) {
         EXPECT_EQ(box.caption, "終了");
+        EXPECT_EQ(box.buttons, BoxButtons::YesNoDefaultNo) << box.text;
         questions.push_back(box.text);
     }
     EXPECT_EQ(questions, (std::vector<std::string>{"A警報試験を本当に実行しますか?", "B警報試験を本当に実行しますか?",
@@ -674,6 +744,16 @@ TYPED_TEST_P(OperationCases, ImportAndExport)
         EXPECT_EQ(this->Settings(), c.expected) << c.name;
     }
 
+    // Values the panel cannot show leave their lists empty; the notice names each of them.
+    this->dialog_ = TypeParam::Make();
+    { std::ofstream(csv, std::ios::binary) << "ASI,99\nBPR,7\nESI,0\nAJT,10\n"; }
+    this->dialog_->files.next = std::filesystem::absolute(csv).string();
+    this->dialog_->Click(ControlId::ImportButton);
+    this->ExpectOnlyBox("インポートが完了しました。\n"
+                        "ただし、次の項目はファイルの値を表示できないため選択されていません。書き込む前に選択して下さい。\n"
+                        "[A警報リレー]A警報震度\n[B警報リレー]B警報リレーのOFFになる条件\n[記録動作]記録終了震度",
+                        "OnBnClickedButtonImport", "values the panel cannot show");
+
     // Export then import gives every value back.
     this->dialog_ = TypeParam::Make();
     for (const char* line : {"ASI,61", "BRT,333", "CPR,3", "BZC,4", "DPR,0", "AJT,70", "BZT,1280"})
@@ -745,6 +825,7 @@ REGISTER_TYPED_TEST_SUITE_P(OperationCases, ReadAnsweredNoTouchesNothing, ReadLo
                             WriteWithAnEmptyListSendsNothing,
                             WriteSendsTheStartValuesInOrderWithPauses,
                             WriteFailures, WriteChecksTheRulesFirst, QuitPath,
+                            ChosenValuesAreWrittenWithoutTheStartValuesQuestion,
                             RelayTestsMayRunTogetherTheBuzzerRunsAlone, TestCommandOutcomeIsNotLookedAt,
                             ClearMaximumAndDeleteHistory, PcModeReleaseWithTheUnitSwitchedOffShowsNothing,
                             ImportAndExport, FileErrorsAfterOpeningAreReported);

@@ -119,45 +119,68 @@ TEST(ValidateSettings, AfterCorrectingTheFirstRuleTheNextIsShown)
     EXPECT_EQ(boxes.shown[1].text, "[記録動作]記録開始震度は記録終了震度より0.5以上大きくして下さい");
 }
 
+// What a warning about an empty list adds when the list cannot be reached as the panel stands.
+std::string TickFirst(const char* useBox)
+{
+    return std::string("\n使用しないグループの値も装置に書き込まれます。「") + useBox +
+           "」にチェックを入れてから選択して下さい(選択した後でチェックを外せます)。";
+}
+const std::string kSetTimeConditionFirst =
+    "\nOFFになる条件で「設定時間が経過したらリレーOFF」を選ぶと選択できます(選択した後で条件を戻せます)。";
+
 // A list is empty only after a value out of its range was read or imported; writing it
 // would send a value nobody chose (an intensity of 8.0, "ART W 0" for 0 s with no
-// milliseconds), so the write is refused first, before any rule.
+// milliseconds), so the write is refused first, before any rule. A list the panel has
+// disabled (its group unused, or a millisecond list whose relay does not go off by its set
+// time) cannot be chosen until the user enables it, and the warning says how.
 TEST(ValidateSettings, EveryListWithoutSelectionIsRefusedBeforeTheRules)
 {
     struct Case {
-        const char* line;
+        std::vector<const char*> lines;
         const char* message;
+        std::string howToReachIt;
     };
+    const std::string tickB = TickFirst("B警報リレーを使用する");
+    const std::string tickC = TickFirst("C解除リレーを使用する");
+    // The start state uses A (here switched off by its set time), the buzzer and recording;
+    // B and C are not used.
     const std::vector<Case> cases = {
-        {"ASI,abc", "[A警報リレー]A警報震度を選択して下さい"},
-        {"ASI,4.5", "[A警報リレー]A警報震度を選択して下さい"},
-        {"ASI,200", "[A警報リレー]A警報震度を選択して下さい"},
-        {"AJT,5", "[A警報リレー]A警報リレーの継続秒数を選択して下さい"},
-        {"APR,4", "[A警報リレー]A警報リレーのOFFになる条件を選択して下さい"},
-        {"ART,124", "[A警報リレー]A警報リレーの設定時間(ミリ秒)を選択して下さい"},
-        {"BSI,-2147483648", "[B警報リレー]B警報震度を選択して下さい"},
-        {"BJT,0", "[B警報リレー]B警報リレーの継続秒数を選択して下さい"},
-        {"BPR,-1", "[B警報リレー]B警報リレーのOFFになる条件を選択して下さい"},
-        {"BRT,-20", "[B警報リレー]B警報リレーの設定時間(ミリ秒)を選択して下さい"},
-        {"CSI,9", "[C解除リレー]C解除震度を選択して下さい"},
-        {"CJT,100", "[C解除リレー]C解除リレーの継続秒数を選択して下さい"},
-        {"CPR,-1", "[C解除リレー]C解除リレーのOFFになる条件を選択して下さい"},
-        {"CRT,127", "[C解除リレー]C解除リレーの設定時間(ミリ秒)を選択して下さい"},
-        {"BZC,5", "[ブザー]ブザーの鳴動条件を選択して下さい"},
-        {"DSI,80", "[記録動作]記録開始震度を選択して下さい"},
-        {"ESI,0", "[記録動作]記録終了震度を選択して下さい"},
+        {{"APR,2", "ASI,abc"}, "[A警報リレー]A警報震度を選択して下さい", ""},
+        {{"APR,2", "ASI,4.5"}, "[A警報リレー]A警報震度を選択して下さい", ""},
+        {{"APR,2", "ASI,200"}, "[A警報リレー]A警報震度を選択して下さい", ""},
+        {{"APR,2", "AJT,5"}, "[A警報リレー]A警報リレーの継続秒数を選択して下さい", ""},
+        {{"APR,4"}, "[A警報リレー]A警報リレーのOFFになる条件を選択して下さい", ""},
+        {{"APR,2", "ART,124"}, "[A警報リレー]A警報リレーの設定時間(ミリ秒)を選択して下さい", ""},
+        {{"APR,1", "ART,124"}, "[A警報リレー]A警報リレーの設定時間(ミリ秒)を選択して下さい", kSetTimeConditionFirst},
+        {{"APR,2", "BSI,-2147483648"}, "[B警報リレー]B警報震度を選択して下さい", tickB},
+        {{"APR,2", "BJT,0"}, "[B警報リレー]B警報リレーの継続秒数を選択して下さい", tickB},
+        {{"APR,2", "BPR,-1"}, "[B警報リレー]B警報リレーのOFFになる条件を選択して下さい", ""},
+        {{"APR,2", "BRT,-20"}, "[B警報リレー]B警報リレーの設定時間(ミリ秒)を選択して下さい", tickB},
+        {{"APR,2", "BPR,1", "BRT,-20"}, "[B警報リレー]B警報リレーの設定時間(ミリ秒)を選択して下さい",
+         kSetTimeConditionFirst},
+        {{"APR,2", "CSI,9"}, "[C解除リレー]C解除震度を選択して下さい", tickC},
+        {{"APR,2", "CJT,100"}, "[C解除リレー]C解除リレーの継続秒数を選択して下さい", tickC},
+        {{"APR,2", "CPR,-1"}, "[C解除リレー]C解除リレーのOFFになる条件を選択して下さい", ""},
+        {{"APR,2", "CRT,127"}, "[C解除リレー]C解除リレーの設定時間(ミリ秒)を選択して下さい", tickC},
+        {{"APR,2", "CPR,1", "CRT,127"}, "[C解除リレー]C解除リレーの設定時間(ミリ秒)を選択して下さい",
+         kSetTimeConditionFirst},
+        {{"APR,2", "BZC,5"}, "[ブザー]ブザーの鳴動条件を選択して下さい", ""},
+        {{"APR,2", "DSI,80"}, "[記録動作]記録開始震度を選択して下さい", ""},
+        {{"APR,2", "ESI,0"}, "[記録動作]記録終了震度を選択して下さい", ""},
+        {{"APR,2", "DPR,0", "ESI,0"}, "[記録動作]記録終了震度を選択して下さい", TickFirst("記録動作を使用する")},
     };
     for (const Case& c : cases) {
+        const std::string name = std::string(c.lines.back()) + " after " + c.lines.front();
         panel::HeadlessPanel panel;
         panel::ApplyStartState(panel);
         // With A's off-condition on the set time, ART 124 would read as 0 s and break rule
         // 1.2 as well: the empty list is what the user is told about.
-        Apply(panel, {"APR,2", c.line});
+        Apply(panel, c.lines);
         RecordingBoxes boxes;
-        EXPECT_FALSE(ValidateSettings(panel, boxes)) << c.line;
-        ASSERT_EQ(boxes.shown.size(), 1u) << c.line;
-        EXPECT_EQ(boxes.shown[0].text, c.message) << c.line;
-        EXPECT_EQ(boxes.shown[0].caption, "警告") << c.line;
+        EXPECT_FALSE(ValidateSettings(panel, boxes)) << name;
+        ASSERT_EQ(boxes.shown.size(), 1u) << name;
+        EXPECT_EQ(boxes.shown[0].text, c.message + c.howToReachIt) << name;
+        EXPECT_EQ(boxes.shown[0].caption, "警告") << name;
     }
 }
 
@@ -169,7 +192,7 @@ TEST(ValidateSettings, AnEmptyListIsReportedEvenWhenItsGroupIsNotUsed)
     RecordingBoxes boxes;
     EXPECT_FALSE(ValidateSettings(panel, boxes));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "[B警報リレー]B警報震度を選択して下さい");
+    EXPECT_EQ(boxes.shown[0].text, "[B警報リレー]B警報震度を選択して下さい" + TickFirst("B警報リレーを使用する"));
 }
 
 }  // namespace

@@ -12,14 +12,14 @@ namespace {
 // "quit without writing" must be answered on purpose, so a question takes neither.
 class OwnedBox final : public QMessageBox {
 public:
-    OwnedBox(bool question, const QString& caption, const QString& text, QWidget* owner)
+    OwnedBox(panel::BoxButtons buttons, const QString& caption, const QString& text, QWidget* owner)
         : QMessageBox(QMessageBox::NoIcon, caption, text,
-                      question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner),
-          question_(question)
+                      buttons != panel::BoxButtons::Ok ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner),
+          question_(buttons != panel::BoxButtons::Ok)
     {
         setTextFormat(Qt::PlainText);
-        if (question) {
-            setDefaultButton(QMessageBox::Yes);
+        if (question_) {
+            setDefaultButton(buttons == panel::BoxButtons::YesNoDefaultNo ? QMessageBox::No : QMessageBox::Yes);
             setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         }
     }
@@ -48,12 +48,11 @@ private:
 panel::BoxAnswer DialogMessageBoxes::Show(const std::string& text, const std::string& caption,
                                           panel::BoxButtons buttons)
 {
-    const bool question = buttons == panel::BoxButtons::YesNo;
-    OwnedBox box(question, QString::fromStdString(caption), QString::fromStdString(text), &owner_);
+    OwnedBox box(buttons, QString::fromStdString(caption), QString::fromStdString(text), &owner_);
     // A window made while its owner is disabled starts disabled too.
     box.setEnabled(true);
     const int pressed = box.exec();
-    if (!question)
+    if (buttons == panel::BoxButtons::Ok)
         return panel::BoxAnswer::Ok;
     return pressed == QMessageBox::Yes ? panel::BoxAnswer::Yes : panel::BoxAnswer::No;
 }

@@ -80,6 +80,7 @@ void CQuivoDlg::OnInitDialog()
         qobject_cast<CSpinButtonCtrl*>(Control(field.spin))->SetRange32(field.min, field.max);
     }
     panel::ApplyStartState(*m_panel);
+    m_startValues.emplace(*m_panel);
     SetUpHistoryList(*qobject_cast<QTableWidget*>(Control(ControlId::HistoryList)));
     OnBnClickedButtonGetPort();
     RegisterToolTips();
@@ -159,8 +160,9 @@ void CQuivoDlg::OnButtonClicked(ControlId button)
 
 void CQuivoDlg::SetDialogServices(panel::MessageBoxes& boxes, panel::FileChooser& files)
 {
-    m_runner = std::make_unique<OperationRunner>(
-        *this, operations::DialogContext{*m_panel, boxes, files, m_notices, m_port, m_strWorkDir});
+    operations::DialogContext context{*m_panel, boxes, files, m_notices, m_port, m_strWorkDir};
+    context.startValues = &*m_startValues;
+    m_runner = std::make_unique<OperationRunner>(*this, std::move(context));
 }
 
 void CQuivoDlg::OnBnClickedOk()

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "control_id.h"
@@ -16,6 +17,7 @@
 #include "prog_dialog.h"
 #include "qt_panel.h"
 #include "serial_port.h"
+#include "start_values.h"
 
 class QMenu;
 
@@ -87,6 +89,7 @@ private:
 
     QIcon m_appIcon;
     std::string m_strWorkDir;
+    std::optional<operations::StartValues> m_startValues;  // from the start state on
     link::SerialPort m_port;
     std::unique_ptr<QtPanel> m_panel;
     DialogMessageBoxes m_boxes;

@@ -55,7 +55,9 @@ panel::BoxAnswer DialogMessageBoxes::Show(const std::string& text, const std::st
         return panel::BoxAnswer::Ok;
     }
     const HHOOK hook = SetWindowsHookExW(WH_CBT, OnWindowCreation, nullptr, GetCurrentThreadId());
-    const int pressed = MessageBoxW(owner_.GetSafeHwnd(), wideText.c_str(), wideCaption.c_str(), MB_YESNO);
+    const UINT defaultButton = buttons == panel::BoxButtons::YesNoDefaultNo ? MB_DEFBUTTON2 : MB_DEFBUTTON1;
+    const int pressed =
+        MessageBoxW(owner_.GetSafeHwnd(), wideText.c_str(), wideCaption.c_str(), MB_YESNO | defaultButton);
     if (hook != nullptr)
         UnhookWindowsHookEx(hook);
     return pressed == IDYES ? panel::BoxAnswer::Yes : panel::BoxAnswer::No;

@@ -83,6 +83,7 @@ BOOL CQuivoDlg::OnInitDialog()
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon));
 
     panel::ApplyStartState(*m_panel);
+    m_startValues.emplace(*m_panel);
     SetUpHistoryList(Control(ControlId::HistoryList));
     OnBnClickedButtonGetPort();
     RegisterToolTips();
@@ -131,7 +132,8 @@ void CQuivoDlg::SetDialogServices(panel::MessageBoxes& boxes, panel::FileChooser
 operations::DialogContext CQuivoDlg::Context()
 {
     // The dialog offers no way to stop an operation, and wants neither its text nor its steps.
-    return {*m_panel, *m_operationBoxes, *m_operationFiles, m_notices, m_port, m_strWorkDir, nullptr, nullptr, {}};
+    return {*m_panel,    *m_operationBoxes, *m_operationFiles, m_notices, m_port, m_strWorkDir,
+            nullptr,     nullptr,           {},                &*m_startValues};
 }
 
 std::optional<INT_PTR> CQuivoDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "control_id.h"
@@ -14,6 +15,7 @@
 #include "operation_runner.h"
 #include "prog_dialog.h"
 #include "serial_port.h"
+#include "start_values.h"
 #include "template_dialog.h"
 #include "win32_panel.h"
 
@@ -75,6 +77,7 @@ private:
     HICON m_appIcon;
     HICON m_smallIcon;
     std::string m_strWorkDir;
+    std::optional<operations::StartValues> m_startValues;  // from the start state on
     link::SerialPort m_port;
     HWND m_toolTip = nullptr;
     std::map<panel::ControlId, CNumEdit> m_numEdits;
