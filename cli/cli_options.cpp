@@ -60,10 +60,11 @@ constexpr const char* kExitStatuses =
     "  0  完了\n"
     "  1  差分あり (diff、書き込み後の確認、--dry-run)\n"
     "  2  コマンドラインの誤り、ファイルの拒否、ダイアログの規則違反、確認なし\n"
-    "  3  ポートを開けない、または選べない\n"
+    "  3  ポートを開けない、または選べない (ports: ポートが1つもない)\n"
     "  4  装置がPCモードを拒否した、またはPCモードにならない\n"
     "  5  通信エラー (装置がPCモードのままのことがあります: quivo-cli pc-exit)\n"
     "  6  ファイルまたは標準出力に書き込めない\n"
+    "  7  read、export: ダイアログでは表示できない値が装置にある (装置の値のまま出力し、標準エラーにキーを示します)\n"
     "  130/143/129  SIGINT/SIGTERM/SIGHUP で中断\n";
 
 // Options that take a value, with their long names.

@@ -3,27 +3,43 @@
 
 #include <cstdio>
 
+#include "utf8_text.h"
+
 namespace quivo::cli {
+namespace {
+
+std::string UnicodeEscape(unsigned code)
+{
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
+    return escaped;
+}
+
+}  // namespace
 
 std::string JsonString(std::string_view text)
 {
     std::string json = "\"";
-    for (char c : text) {
-        switch (c) {
-        case '"': json += "\\\""; break;
-        case '\\': json += "\\\\"; break;
-        case '\n': json += "\\n"; break;
-        case '\r': json += "\\r"; break;
-        case '\t': json += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-                json += escaped;
-            } else {
-                json += c;
-            }
+    while (!text.empty()) {
+        const std::size_t length = Utf8CharacterLength(text);
+        const std::string_view character = text.substr(0, length == 0 ? 1 : length);
+        text.remove_prefix(character.size());
+        if (length == 0) {
+            // JSON is UTF-8: a byte that is none stands as the replacement character.
+            json += "\\ufffd";
+            continue;
         }
+        switch (character[0]) {
+        case '"': json += "\\\""; continue;
+        case '\\': json += "\\\\"; continue;
+        case '\n': json += "\\n"; continue;
+        case '\r': json += "\\r"; continue;
+        case '\t': json += "\\t"; continue;
+        default: break;
+        }
+        // A control's code point is its last byte: 00 to 1F and 7F alone, 80 to 9F after C2.
+        json += IsControlCharacter(character) ? UnicodeEscape(static_cast<unsigned char>(character.back()))
+                                              : std::string(character);
     }
     return json + "\"";
 }

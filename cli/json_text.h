@@ -6,7 +6,8 @@
 
 namespace quivo::cli {
 
-/// `text` as a JSON string, quotes included; UTF-8 passes through, control characters are escaped.
+/// `text` as a JSON string, quotes included: well-formed UTF-8 passes through, control
+/// characters (C0, DEL, C1) are escaped, and each byte that is no UTF-8 becomes U+FFFD.
 std::string JsonString(std::string_view text);
 
 }  // namespace quivo::cli

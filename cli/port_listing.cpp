@@ -3,7 +3,7 @@
 
 #include "json_text.h"
 #include "port_diagnosis.h"
-#include "ports.h"
+#include "utf8_text.h"
 
 namespace quivo::cli {
 
@@ -12,18 +12,18 @@ std::vector<std::string> ListPortPaths()
     return platform::ListSerialPorts();
 }
 
-std::string PortListingText()
+std::string PortListingText(const std::vector<platform::SerialPortInfo>& ports)
 {
     std::string text;
-    for (const platform::SerialPortInfo& port : platform::DescribeSerialPorts())
-        text += port.path + "\t" + platform::PortDescription(port) + "\n";
+    for (const platform::SerialPortInfo& port : ports)
+        text += PrintableText(port.path) + "\t" + PrintableText(platform::PortDescription(port)) + "\n";
     return text;
 }
 
-std::string PortListingJson()
+std::string PortListingJson(const std::vector<platform::SerialPortInfo>& ports)
 {
     std::string json = "[";
-    for (const platform::SerialPortInfo& port : platform::DescribeSerialPorts()) {
+    for (const platform::SerialPortInfo& port : ports) {
         json += std::string(json.size() > 1 ? ",\n" : "\n") + "  {\"path\": " + JsonString(port.path) +
                 ", \"description\": " + JsonString(platform::PortDescription(port)) +
                 ", \"driver\": " + JsonString(port.driver) + ", \"vendorId\": " + JsonString(port.vendorId) +

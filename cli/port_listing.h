@@ -1,20 +1,23 @@
-// The serial ports for the command line: their paths, a listing with what the system knows
-// of each, and why a port did not open.
+// The serial ports for the command line: their paths, and a listing with what the system
+// knows of each.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "ports.h"
 
 namespace quivo::cli {
 
 /// The ports present, in the system's order.
 std::vector<std::string> ListPortPaths();
 
-/// One line per port: its path, a tab, its description.
-std::string PortListingText();
+/// One line per port: its path, a tab, its description. What the device reports is shown
+/// with its control characters and bytes that are no UTF-8 escaped ("\x1B").
+std::string PortListingText(const std::vector<platform::SerialPortInfo>& ports);
 
-/// The same as a JSON array of objects.
-std::string PortListingJson();
+/// The same as a JSON array of objects (valid UTF-8 whatever the device reports).
+std::string PortListingJson(const std::vector<platform::SerialPortInfo>& ports);
 
 /// Why `port` cannot be opened, in one line; empty when nothing more can be said.
 std::string PortOpenProblemText(const std::string& port);

@@ -1,12 +1,12 @@
 // Running one command of quivo-cli on headless dialogs.
 #include "run_command.h"
 
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
 
+#include "backup_file.h"
 #include "button_handlers.h"
 #include "console_boxes.h"
 #include "exit_codes.h"
@@ -84,16 +84,6 @@ std::optional<ControlId> TestButton(const std::string& output, const std::string
     return std::nullopt;
 }
 
-std::string BackupName()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    return std::string("quivo-backup-") + stamp + ".csv";
-}
-
 // One operation's dialog: a panel in its start state with the chosen port in its list.
 struct HeadlessDialog {
     HeadlessDialog(const std::string& port, panel::MessageBoxes& boxes, const operations::StopRequest* stop)
@@ -149,7 +139,7 @@ public:
 private:
     ConsoleSettings Settings() const
     {
-        ConsoleSettings settings{options_.command, options_.yes, options_.quiet, {}, terminal_.inputIsTerminal, {}};
+        ConsoleSettings settings{options_.command, options_.yes, options_.quiet, {}, terminal_.inputIsTerminal};
         if (options_.command == "read")
             settings.completion = "読み込みが完了しました";
         else if (options_.command == "write")
@@ -209,10 +199,16 @@ private:
         return Maintenance();
     }
 
+    // A script that takes the first port listed must learn that there is none; the JSON
+    // array stays valid, and empty.
     int Ports()
     {
-        output_ << (options_.json ? PortListingJson() : PortListingText());
-        return kExitDone;
+        const std::vector<platform::SerialPortInfo> ports = platform::DescribeSerialPorts();
+        output_ << (options_.json ? PortListingJson(ports) : PortListingText(ports));
+        if (!ports.empty())
+            return kExitDone;
+        boxes_.Say("シリアルポートが見つかりません");
+        return kExitPort;
     }
 
     // Runs the dialog's read; the reading, or nothing when it failed (already told).
@@ -234,6 +230,16 @@ private:
         return false;
     }
 
+    // The unit's values go out as they are; each one the dialog would have shown otherwise
+    // is named, and the exit status tells a script that there were such.
+    int UnshowableStatus(const UnitReading& reading)
+    {
+        const std::vector<std::string> lines = UnshowableValues(reading);
+        for (const std::string& line : lines)
+            boxes_.Say("警告: 装置の " + line);
+        return lines.empty() ? kExitDone : kExitUnshowable;
+    }
+
     int Read()
     {
         const auto reading = ReadUnit();
@@ -241,14 +247,14 @@ private:
             return boxes_.exitStatus();
         if (options_.json) {
             output_ << ReadingJson(*reading);
-            return kExitDone;
+            return UnshowableStatus(*reading);
         }
         if (options_.output.empty())
             output_ << reading->exportText;
         else if (!WriteLocalFile(options_.output, reading->exportText))
             return kExitLocalFile;
         output_ << MaximumAndHistoryCsv(*reading);
-        return kExitDone;
+        return UnshowableStatus(*reading);
     }
 
     int Export()
@@ -258,7 +264,7 @@ private:
             return boxes_.exitStatus();
         if (!options_.quiet)
             boxes_.Say(options_.args[0] + " に書き込みました");
-        return kExitDone;
+        return UnshowableStatus(*reading);
     }
 
     // The strict file, refused before any port is opened.
@@ -339,8 +345,36 @@ private:
         return kExitDifferent;
     }
 
+    // The unit's settings as they were, in a file of their own; false when they could not
+    // be kept (already told).
+    bool SaveBackup(const settings::SettingsValues& values)
+    {
+        const std::string text = settings::SettingsValuesText(values);
+        std::string path = options_.backup;
+        if (path.empty()) {
+            const SavedBackup saved = SaveDatedBackup(text);
+            path = saved.path;
+            if (saved.outcome.result != settings::WriteResult::Written) {
+                boxes_.Fail(path + " に書き込めません: " + settings::SystemErrorText(saved.outcome.error), kExitLocalFile);
+                return false;
+            }
+        } else if (!WriteLocalFile(path, text)) {
+            return false;
+        }
+        if (!options_.quiet)
+            boxes_.Say("書き込み前の設定を " + path + " に保存しました");
+        return true;
+    }
+
     int Write()
     {
+        // The backup would replace the very settings that are to be written with the old ones.
+        if (!options_.backup.empty() && SameFile(options_.backup, options_.args[0])) {
+            boxes_.Fail("--backup の " + options_.backup + " は書き込む設定ファイル " + options_.args[0] +
+                            " と同じファイルです。別のファイルを指定して下さい",
+                        kExitRefused);
+            return kExitRefused;
+        }
         const auto values = LoadFile(options_.args[0]);
         if (!values)
             return kExitRefused;
@@ -355,11 +389,8 @@ private:
             const auto before = ReadUnit();
             if (!before)
                 return boxes_.exitStatus();
-            const std::string backup = options_.backup.empty() ? BackupName() : options_.backup;
-            if (!WriteLocalFile(backup, settings::SettingsValuesText(before->values)))
+            if (!SaveBackup(before->values))
                 return kExitLocalFile;
-            if (!options_.quiet)
-                boxes_.Say("書き込み前の設定を " + backup + " に保存しました");
         }
         if (operations::Upload(dialog->context) != 1)
             return boxes_.exitStatus();

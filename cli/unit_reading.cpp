@@ -2,7 +2,6 @@
 #include "unit_reading.h"
 
 #include "json_text.h"
-#include "panel_binding.h"
 #include "parameter_meaning.h"
 #include "settings_file.h"
 #include "text_file.h"
@@ -56,11 +55,26 @@ UnitReading ReadingOf(const panel::Panel& panel, const std::string& unitText)
     const std::vector<std::string> lines = settings::SplitTextLines(unitText);
     for (std::size_t i = 0; i < lines.size() && i < settings::kParameterCount; ++i)
         reading.values[i] = settings::SplitSettingsLine(lines[i]).value;
-    reading.exportText = settings::BuildSettingsText(panel);
+    // The unit's own values, also those the panel cannot hold and would have changed.
+    reading.exportText = settings::SettingsValuesText(reading.values);
     reading.maximum = WithoutLineFeed(panel.Text(ControlId::MaxIntensityBox));
     for (const auto& row : panel.Rows(ControlId::HistoryList))
         reading.history.push_back({WithoutLineFeed(row[0]), WithoutLineFeed(row[1]), row[2]});
     return reading;
+}
+
+std::vector<std::string> UnshowableValues(const UnitReading& reading)
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < settings::kParameterCount; ++i) {
+        const std::string fault = settings::ValueRangeFault(i, reading.values[i]);
+        if (fault.empty())
+            continue;
+        const std::string key(settings::kSettingsKeys[i]);
+        lines.push_back(key + "," + std::to_string(reading.values[i]) + " (" + settings::MeaningOf(i, 0).label +
+                        "): ダイアログでは表示できない値です (ダイアログの " + key + " は" + fault + ")");
+    }
+    return lines;
 }
 
 std::string MaximumAndHistoryCsv(const UnitReading& reading)

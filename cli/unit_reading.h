@@ -12,13 +12,17 @@ namespace quivo::cli {
 
 struct UnitReading {
     settings::SettingsValues values{};           // as the unit gave them
-    std::string exportText;                      // the settings lines the dialog's export writes
+    std::string exportText;                      // the unit's values as settings lines
     std::string maximum;                         // "4.5", or "--" after a clear
     std::vector<std::vector<std::string>> history;  // rows: number, intensity, relays
 };
 
 /// The reading off a panel a read has filled, and the settings text the unit gave.
 UnitReading ReadingOf(const panel::Panel& panel, const std::string& unitText);
+
+/// One line for each value the dialog could not show as the unit holds it ("ASI,0 (label):
+/// ..."), in key order; empty when the dialog shows them all.
+std::vector<std::string> UnshowableValues(const UnitReading& reading);
 
 /// "max,4.5" and one "history,N,I,RELAYS" line per event, as CSV (a relay set with a comma
 /// is quoted).

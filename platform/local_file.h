@@ -17,18 +17,25 @@ extern const int kFileTooLarge;
 /// The name is a folder, a device, a FIFO or a pipe, or a link that was not to be followed
 /// (EINVAL; ERROR_BAD_FILE_TYPE).
 extern const int kNotRegularFile;
+/// FileCreation::New found the name taken (EEXIST; ERROR_FILE_EXISTS).
+extern const int kFileExists;
 
 enum class FileAccess { Read, Write, ReadWrite };
-enum class FileCreation { Existing, CreateIfMissing };
+/// New: only a name nothing holds yet is taken (kFileExists otherwise, a link at the name
+/// included), so that a file made under a name others can foresee is never theirs.
+enum class FileCreation { Existing, CreateIfMissing, New };
 /// Refuse: a link (POSIX) or reparse point (Windows) at the name itself is not opened, so
 /// that a link planted under a known name cannot send a write to another file.
 enum class FileLinks { Follow, Refuse };
 
 /// One open file. Move-only; closes on destruction. Every call returns 0 or the error code.
 ///
-/// Held exclusively: on POSIX by flock (LOCK_EX, not waiting), which every open of this
-/// program takes; on Windows by opening without sharing, which keeps every other open out,
-/// ours or another program's, and fails at once (ERROR_SHARING_VIOLATION) instead of waiting.
+/// An open for writing holds the file exclusively; an open only for reading shares it with
+/// other readers and keeps writers out, so that one file can be checked or written to
+/// several units at once. On POSIX by flock (LOCK_EX or LOCK_SH, not waiting), which every
+/// open of this program takes; on Windows by the share mode (none, or reading only), which
+/// keeps other opens out, ours or another program's, and fails at once
+/// (ERROR_SHARING_VIOLATION) instead of waiting.
 class LocalFile {
 public:
     LocalFile() = default;
@@ -41,7 +48,8 @@ public:
     LocalFile& operator=(const LocalFile&) = delete;
 
     /// Opens `path` (UTF-8), refuses anything but a regular file (kNotRegularFile) and holds
-    /// it exclusively; a file another holder has is refused at once. A created file is empty.
+    /// it as told above; a file another holder keeps from us is refused at once. A created
+    /// file is empty.
     int Open(const std::string& path, FileAccess access, FileCreation creation, FileLinks links);
     bool IsOpen() const { return native_ != -1; }
 

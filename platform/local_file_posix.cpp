@@ -13,6 +13,7 @@ namespace quivo::platform {
 
 const int kFileTooLarge = EFBIG;
 const int kNotRegularFile = EINVAL;
+const int kFileExists = EEXIST;
 
 namespace {
 
@@ -21,6 +22,9 @@ int OpenFlags(FileAccess access, FileCreation creation, FileLinks links)
     int flags = access == FileAccess::Read ? O_RDONLY : access == FileAccess::Write ? O_WRONLY : O_RDWR;
     if (creation == FileCreation::CreateIfMissing)
         flags |= O_CREAT;
+    // O_EXCL follows no link at the name either.
+    if (creation == FileCreation::New)
+        flags |= O_CREAT | O_EXCL;
     if (links == FileLinks::Refuse)
         flags |= O_NOFOLLOW;
     // Non-blocking, so that a FIFO or a device never holds the caller in open().
@@ -41,7 +45,7 @@ int LocalFile::Open(const std::string& path, FileAccess access, FileCreation cre
         Close();
         return kNotRegularFile;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (::flock(fd, (access == FileAccess::Read ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
         const int error = errno;
         Close();
         return error;

@@ -1,4 +1,4 @@
-// Local files on Windows: HANDLEs (which have no text mode), opened without sharing.
+// Local files on Windows: HANDLEs (which have no text mode), shared only among readers.
 #include "local_file.h"
 
 #include <windows.h>
@@ -13,6 +13,7 @@ namespace quivo::platform {
 
 const int kFileTooLarge = ERROR_FILE_TOO_LARGE;
 const int kNotRegularFile = ERROR_BAD_FILE_TYPE;
+const int kFileExists = ERROR_FILE_EXISTS;
 
 namespace {
 
@@ -65,10 +66,15 @@ int LocalFile::Open(const std::string& path, FileAccess access, FileCreation cre
     const std::optional<std::wstring> wide = Utf16FromUtf8(path);
     if (!wide)
         return ERROR_NO_UNICODE_TRANSLATION;
-    const DWORD disposition = creation == FileCreation::CreateIfMissing ? OPEN_ALWAYS : OPEN_EXISTING;
+    const DWORD disposition = creation == FileCreation::CreateIfMissing ? OPEN_ALWAYS
+                              : creation == FileCreation::New           ? CREATE_NEW
+                                                                        : OPEN_EXISTING;
     const DWORD flags = FILE_ATTRIBUTE_NORMAL | (links == FileLinks::Refuse ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
-    // No sharing: the file is this open's alone until it is closed.
-    const HANDLE handle = ::CreateFileW(wide->c_str(), DesiredAccess(access), 0, nullptr, disposition, flags, nullptr);
+    // A writer shares the file with nobody until it is closed; readers share it among
+    // themselves only.
+    const DWORD sharing = access == FileAccess::Read ? FILE_SHARE_READ : 0;
+    const HANDLE handle =
+        ::CreateFileW(wide->c_str(), DesiredAccess(access), sharing, nullptr, disposition, flags, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return OpenError(*wide);
     native_ = reinterpret_cast<std::intptr_t>(handle);

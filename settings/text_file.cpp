@@ -1,6 +1,8 @@
 // Settings files on disk.
 #include "text_file.h"
 
+#include <filesystem>
+
 #include "settings_file.h"
 #include "system_texts.h"
 
@@ -13,6 +15,24 @@ using platform::FileLinks;
 WriteOutcome ReplaceTextFile(const std::string& path, std::string_view text)
 {
     return platform::ReplaceFileContent(path, ToDiskLineEnds(text));
+}
+
+WriteOutcome CreateTextFile(const std::string& path, std::string_view text)
+{
+    platform::LocalFile file;
+    if (const int error = file.Open(path, FileAccess::Write, FileCreation::New, FileLinks::Refuse))
+        return {WriteResult::OpenFailed, error};
+    int error = file.WriteAll(ToDiskLineEnds(text));
+    if (error == 0)
+        error = file.Sync();
+    const int closed = file.Close();
+    if (error == 0)
+        error = closed;
+    if (error == 0)
+        return {};
+    std::error_code ignored;
+    std::filesystem::remove(std::filesystem::path(std::u8string(path.begin(), path.end())), ignored);
+    return {WriteResult::WriteFailed, error};
 }
 
 std::vector<std::string> SplitTextLines(std::string_view bytes)

@@ -1,6 +1,7 @@
 // Settings files on disk: written in one piece with CR LF line ends, read back line by
 // line with CR LF or LF line ends, byte for byte on every system. Only regular files are
-// opened, never waiting on a special file, and each is held exclusively while open.
+// opened, never waiting on a special file; a file being written is held exclusively, one
+// only read is shared with other readers.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +30,11 @@ using WriteOutcome = platform::ReplaceOutcome;
 /// (OpenFailed).
 WriteOutcome ReplaceTextFile(const std::string& path, std::string_view text);
 
+/// Writes `text` (line feeds become CR LF) to a new file `path` (UTF-8), for a name others
+/// can foresee: a name anything already holds, a link included, is refused (OpenFailed with
+/// platform::kFileExists) and left alone. A file that could not be written whole is removed.
+WriteOutcome CreateTextFile(const std::string& path, std::string_view text);
+
 /// The lines of settings text: CR LF or a lone LF ends a line and is removed; a last line
 /// without a line end counts; a CR not followed by LF belongs to its line.
 std::vector<std::string> SplitTextLines(std::string_view bytes);
@@ -44,7 +50,7 @@ public:
     TextFileReader& operator=(const TextFileReader&) = delete;
 
     /// Opens `path` for reading; false (with error()) when it is missing, unreadable, no
-    /// regular file or held by another program.
+    /// regular file or being written by another program.
     bool Open(const std::string& path);
     /// The next line without its line end. Error when the file could not be read, or runs
     /// past kSettingsFileLimit: then no line at all is given.
@@ -60,7 +66,7 @@ private:
     std::size_t next_ = 0;
 };
 
-/// Reads a whole settings file (regular files only, held exclusively, at most
+/// Reads a whole settings file (regular files only, shared with other readers, at most
 /// kSettingsFileLimit bytes). False with `error`; `opened` tells whether it got as far as
 /// opening the file.
 bool ReadWholeSettingsFile(const std::string& path, std::string& bytes, int& error, bool& opened);

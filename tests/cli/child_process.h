@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <string>
@@ -25,6 +26,7 @@ struct ChildSetup {
     bool removeFolder = false;  // then remove it (it must be empty): the working folder is gone
     int ignoredSignal = 0;      // started with this signal ignored, as nohup does
     int pendingSignal = 0;      // blocked and sent before exec: it arrives once the program unblocks it
+    std::vector<std::string> environment;  // "NAME=value" put over the test's own; "NAME" alone removes it
 };
 
 struct ChildResult {
@@ -55,6 +57,11 @@ public:
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
+        std::vector<std::string> environment = Environment(setup.environment);
+        std::vector<char*> envp;
+        for (std::string& entry : environment)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
         int outPipe[2], errPipe[2];
         if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0)
             return false;
@@ -62,7 +69,7 @@ public:
         sigemptyset(&none);
         pid_ = ::fork();
         if (pid_ == 0)
-            RunChild(argv, setup, outPipe[1], errPipe[1], none);
+            RunChild(argv, envp, setup, outPipe[1], errPipe[1], none);
         ::close(outPipe[1]);
         ::close(errPipe[1]);
         out_ = outPipe[0];
@@ -97,8 +104,24 @@ public:
     }
 
 private:
-    [[noreturn]] static void RunChild(const std::vector<char*>& argv, const ChildSetup& setup, int outWrite,
-                                      int errWrite, const sigset_t& none)
+    // The test's environment with the setup's entries put over it.
+    static std::vector<std::string> Environment(const std::vector<std::string>& changes)
+    {
+        std::vector<std::string> environment;
+        const auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string name = nameOf(*entry);
+            if (std::none_of(changes.begin(), changes.end(), [&](const std::string& c) { return nameOf(c) == name; }))
+                environment.emplace_back(*entry);
+        }
+        for (const std::string& change : changes)
+            if (change.find('=') != std::string::npos)
+                environment.push_back(change);
+        return environment;
+    }
+
+    [[noreturn]] static void RunChild(const std::vector<char*>& argv, const std::vector<char*>& envp,
+                                      const ChildSetup& setup, int outWrite, int errWrite, const sigset_t& none)
     {
         // The test process's own dispositions and mask (a background job's ignored SIGINT)
         // must not decide what the program does with its signals.
@@ -134,7 +157,7 @@ private:
             ::sigprocmask(SIG_BLOCK, &pending, nullptr);
             ::kill(::getpid(), setup.pendingSignal);
         }
-        ::execv(argv[0], argv.data());
+        ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
 

@@ -26,7 +26,7 @@ protected:
         dir_ = test::FreshTestFolder();
         std::filesystem::current_path(dir_);
         ASSERT_TRUE(unit_.Start());
-        unit_.SetParameter("ART", 7700);
+        unit_.SetParameter("ART", 7706);  // 60 s 200 ms: other than the start value
         unit_.SetMaxIntensity(45);
         unit_.SetHistory({{45, 5}});
     }

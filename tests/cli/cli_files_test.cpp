@@ -169,23 +169,57 @@ TEST_F(CliFiles, DryRunShowsTheDiffAndSendsNoSetCommand)
     EXPECT_FALSE(Contains(unit_.ReceivedText(), "SAVE"));
 }
 
-// The settings file a read writes is the one the dialog's export writes, with CR LF, and it
-// goes through a write unchanged.
-TEST_F(CliFiles, ReadToAFileAndExportWriteTheExportedForm)
+// A read prints, and read -o and export write, the unit's own values, also those the
+// dialog cannot show (it would have shown and written others): each of those is named on
+// standard error and the exit status is 7, and check refuses the file at its line.
+TEST_F(CliFiles, ReadAndExportGiveTheUnitsOwnValues)
 {
-    unit_.SetParameter("ART", 7700);  // the panel shows 60 s 200 ms and so writes 7706
+    struct Held {
+        const char* key;
+        const char* value;
+    };
+    const std::vector<Held> held = {{"ASI", "0"},  {"BSI", "2147483647"}, {"AJT", "15"}, {"ART", "1"},
+                                    {"BZT", "100"}, {"DPR", "5"},         {"BZC", "7"},  {"BRT", "320"}};
+    std::string expected = StartFile();
+    for (const Held& h : held) {
+        unit_.SetParameter(h.key, std::stoi(h.value));
+        const std::string line = std::string(h.key) + ",";
+        const std::size_t at = expected.find(line);
+        expected.replace(at, expected.find('\r', at) - at, line + h.value);
+    }
+    std::string onStdout = expected;
+    for (std::size_t at; (at = onStdout.find('\r')) != std::string::npos;)
+        onStdout.erase(at, 1);
     unit_.SetMaxIntensity(45);
     unit_.SetHistory({{45, 5}});
-    const ChildResult read = RunCli({"read", "-o", "unit.csv"});
-    EXPECT_EQ(read.exit, 0) << read.err;
-    EXPECT_EQ(read.out, "max,4.5\nhistory,1,4.5,\"A, C\"\n");
-    const std::string expected = Replaced(StartFile(), "ART,7680", "ART,7706");
-    EXPECT_EQ(FileText(folder_ / "unit.csv"), expected);
 
-    const ChildResult exported = RunCli({"export", "exported.csv"});
-    EXPECT_EQ(exported.exit, 0) << exported.err;
-    EXPECT_EQ(FileText(folder_ / "exported.csv"), expected);
-    EXPECT_EQ(RunCli({"check", "exported.csv"}, false).exit, 0);
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string file;  // the settings file it writes; none when empty
+        std::string out;   // what standard output begins with
+    };
+    const std::vector<Case> cases = {
+        {{"read"}, "", onStdout + "max,4.5\n"},
+        {{"read", "-o", "unit.csv"}, "unit.csv", "max,4.5\nhistory,1,4.5,\"A, C\"\n"},
+        {{"export", "exported.csv"}, "exported.csv", ""},
+        {{"read", "--json"}, "", "{\n  \"settings\": {\n    \"ASI\": {\"value\": 0, "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        const ChildResult result = RunCli(c.arguments);
+        EXPECT_EQ(result.exit, 7) << result.err;
+        EXPECT_TRUE(result.out.starts_with(c.out)) << result.out;
+        for (const Held& h : held) {
+            const std::string warning = std::string("警告: 装置の ") + h.key + "," + h.value + " (";
+            EXPECT_EQ(Contains(result.err, warning), std::string(h.key) != "BRT") << h.key << ": " << result.err;
+        }
+        if (c.file.empty())
+            continue;
+        EXPECT_EQ(FileText(folder_ / c.file), expected);
+        const ChildResult check = RunCli({"check", c.file}, false);
+        EXPECT_EQ(check.exit, 2) << check.err;
+        EXPECT_TRUE(Contains(check.err, c.file + ":1: ASI,0: ")) << check.err;
+    }
 }
 
 // Each exit status from a real cause.

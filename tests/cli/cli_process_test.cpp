@@ -15,6 +15,7 @@
 
 #include "child_process.h"
 #include "cli_test_support.h"
+#include "ports.h"
 #include "simulated_unit.h"
 
 namespace quivo::cli {
@@ -202,6 +203,38 @@ TEST_F(CliProcess, ADeletedWorkingFolderIsReported)
         EXPECT_EQ(result.exit, 6) << result.err;
         EXPECT_TRUE(Contains(result.err, std::string("quivo-cli: ") + c.command[0] + ": " + c.message)) << result.err;
         EXPECT_TRUE(unit.ReceivedText().empty());
+    }
+}
+
+// With no serial port present the listing is empty, and the tool says so on standard
+// error with the port status, so that a script taking the first port learns there is none.
+// On a machine with ports, a mount namespace of its own with an empty tty class shows the
+// tool none (where the test may make one).
+TEST_F(CliProcess, PortsWithNoPortPresentSaysSo)
+{
+    std::vector<std::string> noPorts;
+    if (!platform::ListSerialPorts().empty()) {
+        ChildProcess probe;
+        ASSERT_TRUE(probe.Start({"/usr/bin/unshare", "--mount", "sh", "-c", "mount -t tmpfs none /sys/class/tty"}));
+        if (probe.Finish().exit != 0)
+            GTEST_SKIP() << "this machine has serial ports and the test cannot hide them";
+        noPorts = {"/usr/bin/unshare", "--mount", "sh", "-c", "mount -t tmpfs none /sys/class/tty && exec \"$0\" \"$@\""};
+    }
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* out;
+    };
+    for (const Case& c : {Case{{"ports"}, ""}, Case{{"ports", "--json"}, "[]\n"}}) {
+        SCOPED_TRACE(c.arguments.back());
+        std::vector<std::string> arguments = noPorts;
+        arguments.push_back(QUIVO_CLI_PROGRAM);
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        ChildProcess child;
+        ASSERT_TRUE(child.Start(arguments));
+        const ChildResult result = child.Finish();
+        EXPECT_EQ(result.exit, 3) << result.err;
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err, "quivo-cli: ports: シリアルポートが見つかりません\n");
     }
 }
 

@@ -13,6 +13,7 @@
 #include "cli_options.h"
 #include "cli_test_support.h"
 #include "port_choice.h"
+#include "port_listing.h"
 #include "run_command.h"
 #include "simulated_unit.h"
 #include "system_fixtures.h"
@@ -32,6 +33,37 @@ std::string WithValue(const std::string& key, const std::string& value)
 std::string WithValue(const std::string& key, int value)
 {
     return test::StartFile(key, std::to_string(value));
+}
+
+// What a USB device reports reaches the terminal and the JSON reader only as text: a
+// terminal escape, a C1 control and bytes that are no UTF-8 are escaped, Japanese passes.
+TEST(PortListing, WhatTheDeviceReportsIsEscaped)
+{
+    struct Case {
+        const char* name;
+        std::string product;
+        std::string text;  // what the listing line holds
+        std::string json;  // what the JSON string holds
+    };
+    const std::vector<Case> cases = {
+        {"terminal escape", "\x1B]0;owned\x07" "FT232R", "\\x1B]0;owned\\x07FT232R", "\\u001b]0;owned\\u0007FT232R"},
+        {"C1 control", "A\xC2\x9B" "2J", "A\\xC2\\x9B" "2J", "A\\u009b" "2J"},
+        {"no UTF-8", "A\xFF\xC3(", "A\\xFF\\xC3(", "A\\ufffd\\ufffd("},
+        {"delete", "A\x7F", "A\\x7F", "A\\u007f"},
+        {"Japanese", "変換ケーブル", "変換ケーブル", "変換ケーブル"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::SerialPortInfo port;
+        port.path = "/dev/ttyUSB0";
+        port.driver = "ftdi_sio";
+        port.product = c.product;
+        const std::string text = PortListingText({port});
+        EXPECT_TRUE(text.starts_with("/dev/ttyUSB0\t" + c.text)) << text;
+        const std::string json = PortListingJson({port});
+        EXPECT_TRUE(test::Contains(json, "\"product\": \"" + c.json + "\"")) << json;
+        EXPECT_TRUE(test::Contains(json, "\"description\": \"" + c.json)) << json;
+    }
 }
 
 TEST(CliOptions, CommandLines)
@@ -100,7 +132,7 @@ TEST(ChoosePort, OptionThenEnvironmentThenTheOnlyPortPresent)
 }
 
 
-TEST_F(CliCommands, ReadPrintsTheSettingsAsTheExportWritesThemThenMaximumAndHistoryAsCsv)
+TEST_F(CliCommands, ReadPrintsTheUnitsSettingsThenMaximumAndHistoryAsCsv)
 {
     EXPECT_EQ(Run({"read"}), 0) << status_.str();
     EXPECT_EQ(out_.str(),

@@ -107,25 +107,35 @@ TEST_F(TextFileTest, OpenFailures)
 }
 
 // Another open holds the file as a second run of this program or another program would:
-// neither read nor replaced, and its content stays.
-TEST_F(TextFileTest, FileHeldElsewhereDoesNotOpenAndIsNotReplaced)
+// one that writes it keeps it from being read or replaced; one that only reads it (another
+// check of the same file) lets it be read but not replaced. Its content stays.
+TEST_F(TextFileTest, FileHeldElsewhereIsReadOnlyBesideAnotherReaderAndNeverReplaced)
 {
-    Put(Path("held.csv"), "A,1\r\n");
-    platform::LocalFile holder;
-    ASSERT_EQ(holder.Open(Path("held.csv"), platform::FileAccess::Read, platform::FileCreation::Existing,
-                          platform::FileLinks::Follow),
-              0);
-    TextFileReader reader;
-    EXPECT_FALSE(reader.Open(Path("held.csv")));
-    std::string bytes;
-    int error = 0;
-    bool opened = true;
-    EXPECT_FALSE(ReadWholeSettingsFile(Path("held.csv"), bytes, error, opened));
-    EXPECT_FALSE(opened);
-    EXPECT_EQ(ReplaceTextFile(Path("held.csv"), "B,2\n").result, WriteResult::OpenFailed);
-    holder.Close();
-    EXPECT_EQ(Contents(Path("held.csv")), "A,1\r\n");
-    EXPECT_EQ(Names(), std::vector<std::string>{"held.csv"}) << "no temporary left behind";
+    struct Case {
+        const char* name;
+        platform::FileAccess held;
+        bool read;
+    };
+    for (const Case& c : {Case{"writer", platform::FileAccess::ReadWrite, false},
+                          Case{"reader", platform::FileAccess::Read, true}}) {
+        SCOPED_TRACE(c.name);
+        Put(Path("held.csv"), "A,1\r\n");
+        platform::LocalFile holder;
+        ASSERT_EQ(holder.Open(Path("held.csv"), c.held, platform::FileCreation::Existing, platform::FileLinks::Follow),
+                  0);
+        TextFileReader reader;
+        EXPECT_EQ(reader.Open(Path("held.csv")), c.read);
+        reader.Close();
+        std::string bytes;
+        int error = 0;
+        bool opened = !c.read;
+        EXPECT_EQ(ReadWholeSettingsFile(Path("held.csv"), bytes, error, opened), c.read);
+        EXPECT_EQ(opened, c.read);
+        EXPECT_EQ(ReplaceTextFile(Path("held.csv"), "B,2\n").result, WriteResult::OpenFailed);
+        holder.Close();
+        EXPECT_EQ(Contents(Path("held.csv")), "A,1\r\n");
+        EXPECT_EQ(Names(), std::vector<std::string>{"held.csv"}) << "no temporary left behind";
+    }
 }
 
 TEST_F(TextFileTest, ReadingStopsPastTheSizeLimit)

@@ -34,12 +34,12 @@ TEST_F(TextFileTest, DevicesAndPipesAreRefused)
     EXPECT_TRUE(Names().empty()) << "nothing made beside a device's name";
 }
 
-// An editor or a spreadsheet that keeps the file open, even one that lets others read and
-// write it, keeps it from being read half-written or replaced under it.
+// An editor or a spreadsheet that keeps the file open for writing, even one that lets
+// others read and write it, keeps it from being read half-written or replaced under it.
 TEST_F(TextFileTest, FileOpenInAnotherProgramIsNeitherReadNorReplaced)
 {
     Put(Path("held.csv"), "A,1\r\n");
-    const HANDLE other = ::CreateFileW(Wide(Path("held.csv")).c_str(), GENERIC_READ,
+    const HANDLE other = ::CreateFileW(Wide(Path("held.csv")).c_str(), GENERIC_READ | GENERIC_WRITE,
                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                        FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(other, INVALID_HANDLE_VALUE);
@@ -52,6 +52,24 @@ TEST_F(TextFileTest, FileOpenInAnotherProgramIsNeitherReadNorReplaced)
     ::CloseHandle(other);
     EXPECT_EQ(Contents(Path("held.csv")), "A,1\r\n");
     EXPECT_EQ(Names(), std::vector<std::string>{"held.csv"});
+}
+
+// Another reader (another check of the same file) lets it be read, but not replaced.
+TEST_F(TextFileTest, FileOpenInAnotherReaderIsReadButNotReplaced)
+{
+    Put(Path("held.csv"), "A,1\r\n");
+    const HANDLE other = ::CreateFileW(Wide(Path("held.csv")).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(other, INVALID_HANDLE_VALUE);
+    TextFileReader reader;
+    EXPECT_TRUE(reader.Open(Path("held.csv"))) << reader.error();
+    std::string line;
+    EXPECT_EQ(reader.ReadLine(line), ReadStatus::Line);
+    EXPECT_EQ(line, "A,1");
+    reader.Close();
+    EXPECT_EQ(ReplaceTextFile(Path("held.csv"), "B,2\n").result, WriteResult::OpenFailed);
+    ::CloseHandle(other);
+    EXPECT_EQ(Contents(Path("held.csv")), "A,1\r\n");
 }
 
 TEST_F(TextFileTest, ReplaceKeepsAHiddenFileHiddenAndLeavesAReadOnlyOneAlone)

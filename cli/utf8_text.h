@@ -1,0 +1,24 @@
+// Text from outside the program (a USB device's own strings, a driver's) made safe to show:
+// on a terminal no byte of it may act as a control sequence, and in JSON it must be valid
+// UTF-8.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quivo::cli {
+
+/// The length (1 to 4) of the well-formed UTF-8 character `text` begins with; 0 when it
+/// begins with a byte that starts none (a stray continuation byte, an overlong form, a
+/// surrogate, a code point past U+10FFFF, a sequence cut short).
+std::size_t Utf8CharacterLength(std::string_view text);
+
+/// True for a character that moves the cursor or starts a control sequence: C0, DEL, C1.
+bool IsControlCharacter(std::string_view character);
+
+/// `text` for a terminal: each control character and each byte that is no well-formed
+/// UTF-8 becomes "\xNN"; everything else passes as it is.
+std::string PrintableText(std::string_view text);
+
+}  // namespace quivo::cli
