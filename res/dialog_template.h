@@ -60,7 +60,9 @@ const DialogTemplate& WaitNoticeTemplate();
 /// Control ids of the small dialogs.
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdSeismicClassList = 1065;
-/// The about box's name line; the about box appends the program's version to its text.
-inline constexpr int kIdAboutVersion = 1101;
+/// The about box's name line, which names the release.
+inline constexpr int kIdAboutName = 1101;
+/// The about box's line of the build's full version, filled in when the box opens.
+inline constexpr int kIdAboutBuild = 1102;
 
 }  // namespace quivo::res

@@ -10,8 +10,9 @@ const DialogTemplate& AboutBoxTemplate()
         100, "バージョン情報 Quivo", 247, 60,
         {
             {Icon, kStaticId, {}, 14, 14, 21, 20, {}},
-            {Label, kIdAboutVersion, "Tremolux 設定 バージョン", 42, 14, 190, 8, {}},
+            {Label, kIdAboutName, "Tremolux 設定, Version 1.0", 42, 14, 190, 8, {}},
             {Label, kStaticId, "震度警報ユニットの設定と動作試験", 42, 26, 190, 8, {}},
+            {Label, kIdAboutBuild, {}, 42, 38, 140, 8, {}},
             {DefaultPushButton, kIdOk, "OK", 190, 39, 50, 14, {}},
         },
     };

@@ -17,9 +17,8 @@ CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner)
                    Qt::WindowCloseButtonHint);
     setWindowIcon(AppIcon());
     const TemplateControls controls = BuildTemplate(*this, res::AboutBoxTemplate());
-    // The version comes from the build, so the box names the same one as --version does.
-    auto* name = qobject_cast<QLabel*>(controls.at(res::kIdAboutVersion));
-    name->setText(name->text() + QLatin1Char(' ') + QString::fromUtf8(kQuivoVersion));
+    // The build's version on a line of its own, the same as --version names.
+    qobject_cast<QLabel*>(controls.at(res::kIdAboutBuild))->setText(QString::fromUtf8(kQuivoVersion));
     connect(qobject_cast<QPushButton*>(controls.at(res::kIdOk)), &QPushButton::clicked, this, &QDialog::accept);
 }
 

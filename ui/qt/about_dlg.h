@@ -5,7 +5,8 @@
 
 namespace quivo::ui {
 
-/// Template 100: the icon, "Tremolux 設定, Version 1.0", a second line and OK. UI thread only.
+/// Template 100: the icon, "Tremolux 設定, Version 1.0", a second line, the build's full
+/// version and OK. UI thread only.
 class CAboutDlg final : public QDialog {
     Q_OBJECT
 

@@ -4,7 +4,6 @@
 #include "dialog_template.h"
 #include "quivo_version.h"
 #include "wide_text.h"
-#include "window_text.h"
 
 namespace quivo::ui {
 
@@ -15,9 +14,8 @@ CAboutDlg::CAboutDlg()
 
 BOOL CAboutDlg::OnInitDialog()
 {
-    // The version comes from the build, so the box names the same one as --version does.
-    const HWND name = GetDlgItem(m_hWnd, res::kIdAboutVersion);
-    SetWindowTextW(name, (WindowText(name) + L" " + Widen(kQuivoVersion)).c_str());
+    // The build's version on a line of its own, the same as --version names.
+    SetDlgItemTextW(m_hWnd, res::kIdAboutBuild, Widen(kQuivoVersion).c_str());
     return TRUE;
 }
 

@@ -5,8 +5,8 @@
 
 namespace quivo::ui {
 
-/// Template 100: icon 128, "Tremolux 設定 バージョン" with the program's version, a second
-/// line and OK. UI thread only.
+/// Template 100: icon 128, "Tremolux 設定, Version 1.0", a second line, the build's full
+/// version and OK. UI thread only.
 class CAboutDlg final : public TemplateDialog {
 public:
     CAboutDlg();

@@ -221,19 +221,24 @@ std::string AboutBoxText(QWidget& box)
     return texts;
 }
 
+// The name line is exactly the release's; the build's full version stands on a line of its own.
 TEST(AboutBox, ShowsNameVersionIconAndOk)
 {
     CAboutDlg about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("バージョン情報 Quivo"));
     const QLabel* version = nullptr;
+    const QLabel* build = nullptr;
     const QLabel* icon = nullptr;
     for (const QLabel* label : about.findChildren<QLabel*>()) {
-        if (label->text() == QStringLiteral("Tremolux 設定 バージョン ") + QString::fromUtf8(kQuivoVersion))
+        if (label->text() == QStringLiteral("Tremolux 設定, Version 1.0"))
             version = label;
+        if (label->text() == QString::fromUtf8(kQuivoVersion))
+            build = label;
         if (!label->pixmap().isNull())
             icon = label;
     }
     ASSERT_NE(version, nullptr) << AboutBoxText(about);
+    EXPECT_NE(build, nullptr) << AboutBoxText(about);
     EXPECT_EQ(version->textFormat(), Qt::PlainText);
     EXPECT_EQ(version->buddy(), nullptr);
     ASSERT_NE(icon, nullptr);

@@ -14,6 +14,7 @@
 #include "main_dialog_fixture.h"
 #include "modal_watch.h"
 #include "panel_template.h"
+#include "quivo_version.h"
 #include "system_menu.h"
 #include "wide_text.h"
 #include "window_text.h"
@@ -139,11 +140,13 @@ TEST_F(MainDialog, AboutCommandOpensTheAboutBoxWhateverItsLowBits)
     for (UINT command : {IDM_ABOUTBOX, IDM_ABOUTBOX | 0x000F}) {
         std::string caption;
         std::string name;
+        std::string build;
         bool iconShown = false;
         {
             ModalWatch watch(Window(), [&](HWND about) {
                 caption = Narrow(WindowText(about));
                 name = Narrow(WindowText(GetDlgItem(about, 1101)));
+                build = Narrow(WindowText(GetDlgItem(about, 1102)));
                 for (HWND child = GetWindow(about, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
                     if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
                         SendMessageW(child, STM_GETICON, 0, 0) != 0)
@@ -153,7 +156,8 @@ TEST_F(MainDialog, AboutCommandOpensTheAboutBoxWhateverItsLowBits)
             SendMessageW(Window(), WM_SYSCOMMAND, command, 0);
         }
         EXPECT_EQ(caption, "バージョン情報 Quivo") << command;
-        EXPECT_EQ(name.rfind("Tremolux 設定 バージョン ", 0), 0u) << name;
+        EXPECT_EQ(name, "Tremolux 設定, Version 1.0");
+        EXPECT_EQ(build, kQuivoVersion) << "the build's full version on a line of its own";
         EXPECT_TRUE(iconShown) << "icon 128 in the about box";
     }
 }
