@@ -7,9 +7,11 @@
 #include <QThread>
 #include <QWidget>
 
+#include <cstdio>
 #include <thread>
 
 #include "carried_calls.h"
+#include "stop_signals.h"
 
 namespace quivo::ui {
 namespace {
@@ -45,6 +47,26 @@ bool IsUserInput(QEvent::Type type)
     }
 }
 
+// After the program's stop nobody may be there to answer a box, and the program is to end:
+// the box's text goes to standard error, a question is taken as No.
+class BoxesAfterStop final : public panel::MessageBoxes {
+public:
+    explicit BoxesAfterStop(panel::MessageBoxes& boxes) : boxes_(boxes) {}
+
+    panel::BoxAnswer Show(const std::string& text, const std::string& caption, panel::BoxButtons buttons) override
+    {
+        if (!ProgramStop().Requested())
+            return boxes_.Show(text, caption, buttons);
+        std::fprintf(stderr, "quivo: %s\n", text.c_str());
+        return buttons == panel::BoxButtons::Ok ? panel::BoxAnswer::Ok : panel::BoxAnswer::No;
+    }
+
+private:
+    panel::MessageBoxes& boxes_;
+};
+
+int runningOperations = 0;
+
 }  // namespace
 
 OperationRunner::OperationRunner(QWidget& dialog, operations::DialogContext context)
@@ -59,11 +81,15 @@ void OperationRunner::Run(const std::function<void(operations::DialogContext&)>&
     if (running_)
         return;
     running_ = true;
+    ++runningOperations;
+    BoxesAfterStop boxesAfterStop(context_.boxes);
     panel::CarriedPanel panel(context_.panel, OnUiThread);
-    panel::CarriedBoxes boxes(context_.boxes, OnUiThread);
+    panel::CarriedBoxes boxes(boxesAfterStop, OnUiThread);
     panel::CarriedFiles files(context_.files, OnUiThread);
     panel::CarriedNotices notices(context_.notices, OnUiThread);
     operations::DialogContext workerContext{panel, boxes, files, notices, context_.port, context_.startDirectory};
+    workerContext.stop = &ProgramStop();
+    workerContext.startValues = context_.startValues;
 
     qApp->installEventFilter(this);
     QEventLoop loop;
@@ -75,6 +101,14 @@ void OperationRunner::Run(const std::function<void(operations::DialogContext&)>&
     worker.join();
     qApp->removeEventFilter(this);
     running_ = false;
+    --runningOperations;
+    if (ProgramStop().Requested())
+        QMetaObject::invokeMethod(&dialog_, "reject", Qt::QueuedConnection);
+}
+
+bool OperationRunner::AnyRunning()
+{
+    return runningOperations > 0;
 }
 
 bool OperationRunner::eventFilter(QObject* watched, QEvent* event)

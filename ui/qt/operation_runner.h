@@ -18,6 +18,10 @@ namespace quivo::ui {
 /// until the operation has ended (message boxes and file dialogs it opens take input as
 /// usual), so the order of questions, messages and effects is the operation's own.
 /// The serial link is used by the worker alone while the operation runs.
+///
+/// The program's stop (a signal, stop_signals.h) stops the operation between two exchanges;
+/// the boxes it shows after that are not shown but written to standard error, and the
+/// dialog is ended once the operation has.
 class OperationRunner : public QObject {
     Q_OBJECT
 
@@ -29,6 +33,9 @@ public:
 
     /// Runs `operation` to its end; returns on the dialog's thread once it has ended.
     void Run(const std::function<void(operations::DialogContext&)>& operation);
+
+    /// Whether an operation is under way in any dialog. UI thread only.
+    static bool AnyRunning();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

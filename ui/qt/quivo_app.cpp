@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "launch_options.h"
 #include "quivo_dlg.h"
 #include "simulated_unit.h"
+#include "stop_signals.h"
 
 namespace quivo::ui {
 
@@ -55,6 +57,9 @@ int CQuivoApp::InitInstance()
         std::fputs(NoDisplayMessage(), stderr);
         return 1;
     }
+    // Before the QApplication, whose threads would otherwise take the signals' default end.
+    if (const int error = CatchStopSignals(); error != 0)
+        std::fprintf(stderr, "quivo: %s\n", std::strerror(error));
     QApplication application(m_argc, m_argv);
 
     // Qt has taken its own options (-platform and so on) out of the arguments now.
@@ -93,8 +98,9 @@ int CQuivoApp::InitInstance()
                    stderr);
 
     CQuivoDlg dialog(pinnedPort);
+    DialogEndOnStop endOnStop(dialog);
     dialog.exec();
-    return 0;
+    return ExitStatusAfterStop();
 }
 
 }  // namespace quivo::ui

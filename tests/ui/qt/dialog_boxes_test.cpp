@@ -31,6 +31,7 @@ namespace {
 
 using testing::ControlOf;
 using testing::ModalWatch;
+using testing::PressEnter;
 
 // Whether a screen reader can reach `text` somewhere in the window's accessible tree.
 bool SpeaksText(QAccessibleInterface* node, const QString& text, int depth = 0)
@@ -120,6 +121,32 @@ TEST_F(Boxes, QuestionIsAnsweredOnlyByYesOrNo)
         EXPECT_EQ(seen.buttons.size(), 2);
         EXPECT_TRUE(yesIsDefault);
         EXPECT_TRUE(openAfterEscape);
+    }
+}
+
+// Yes only where the answer changes nothing on the unit (the read); every question whose
+// Yes sends settings or erases data takes No on Enter.
+TEST_F(Boxes, EnterAnswersEachKindOfQuestionWithItsDefaultButton)
+{
+    struct Case {
+        panel::BoxButtons buttons;
+        QMessageBox::StandardButton defaultButton;
+        panel::BoxAnswer enterAnswer;
+    };
+    const Case cases[] = {
+        {panel::BoxButtons::YesNo, QMessageBox::Yes, panel::BoxAnswer::Yes},
+        {panel::BoxButtons::YesNoDefaultNo, QMessageBox::No, panel::BoxAnswer::No},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.buttons));
+        QMessageBox::StandardButton shownDefault = QMessageBox::NoButton;
+        ModalWatch watch([&](QWidget& modal) {
+            auto& box = *qobject_cast<QMessageBox*>(&modal);
+            shownDefault = box.standardButton(box.defaultButton());
+            PressEnter(box);
+        });
+        EXPECT_EQ(boxes_.Show("開始しますか?", "装置への書き込み", c.buttons), c.enterAnswer);
+        EXPECT_EQ(shownDefault, c.defaultButton);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -12,6 +13,13 @@
 #include <memory>
 
 namespace quivo::ui::testing {
+
+/// Presses Enter in a window as the keyboard delivers it: to its widget that has the focus.
+inline void PressEnter(QWidget& window)
+{
+    QWidget* target = window.focusWidget() != nullptr ? window.focusWidget() : &window;
+    QTest::keyClick(target, Qt::Key_Return);
+}
 
 /// Watches for the next modal window other than `outer` and runs `act` on it, at most once.
 /// A window `act` leaves open is rejected, so the blocked exec() always returns. Reports a
