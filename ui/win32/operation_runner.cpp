@@ -88,6 +88,7 @@ bool OperationRunner::Run(const std::function<void(operations::DialogContext&)>&
     operations::DialogContext workerContext{panel, boxes, files, notices,
                                             context.port, context.startDirectory, context.stop,
                                             context.readText, context.progress};
+    workerContext.startValues = context.startValues;
 
     std::atomic<bool> ended{false};
     std::thread worker([&] {

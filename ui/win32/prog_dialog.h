@@ -10,9 +10,10 @@ namespace quivo::ui {
 
 /// Template 132: a captionless popup with a thin border, opened at the top left of its
 /// owner's client area. Life: constructed (nothing shown, owner untouched) → Create (shown;
-/// the owner disabled if it was enabled) → End, optional (hidden; the owner stays disabled)
-/// → destroyed (the owner enabled again if this notice disabled it, before the notice's
-/// window goes). It must not outlive its owner. UI thread only.
+/// the owner disabled, its controls greyed, if it was enabled) → End, optional (hidden; the
+/// owner stays disabled) → destroyed (the owner and its controls enabled again if this
+/// notice disabled it, before the notice's window goes). It must not outlive its owner.
+/// UI thread only.
 class CProgDialog final : public TemplateDialog, public panel::WaitNotice {
 public:
     /// A notice for the operation of `owner`'s window, or for none when it is null.
@@ -25,7 +26,13 @@ public:
     /// Hides the notice; the owner is enabled again only by the destruction.
     void End() override;
 
+protected:
+    std::optional<INT_PTR> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
+    void DisableOwner();
+    void EnableOwner();
+
     HWND m_pRequestedOwner;
     HWND m_pParentWnd = nullptr;
     bool m_bParentDisabled = false;

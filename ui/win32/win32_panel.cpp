@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include "greyed_controls.h"
 #include "num_edit_rule.h"
 #include "report_list.h"
 #include "wide_text.h"
@@ -114,16 +115,17 @@ void Win32Panel::SetSpinPosition(panel::ControlId spin, std::int32_t position)
     SendMessageW(window, UDM_SETPOS32, 0, panel::KeptNumber(std::to_string(position), lower, upper));
 }
 
+// Under a wait notice the controls are greyed; what the panel reads and sets is their own state.
 bool Win32Panel::Enabled(panel::ControlId control) const
 {
     const HWND window = Control(control);
-    return window != nullptr && IsWindowEnabled(window);
+    return window != nullptr && OwnEnabled(window);
 }
 
 void Win32Panel::SetEnabled(panel::ControlId control, bool enabled)
 {
     if (const HWND window = Control(control))
-        EnableWindow(window, enabled ? TRUE : FALSE);
+        SetOwnEnabled(window, enabled);
 }
 
 std::string Win32Panel::Text(panel::ControlId control) const

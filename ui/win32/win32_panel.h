@@ -13,8 +13,8 @@ namespace quivo::ui {
 /// panel: a list without a valid position shows nothing (-1), a spin reads the integer its
 /// field holds, texts read back exactly as set while the controls show them without line
 /// feeds. No setter raises the user's notifications (no enabling rule runs). A control's
-/// enabled state is its own, so a dialog disabled as a whole (under a wait notice) leaves
-/// the answers alone. UI thread only.
+/// enabled state is its own, so a dialog greyed as a whole (under a wait notice,
+/// greyed_controls.h) leaves the answers alone. UI thread only.
 class Win32Panel final : public panel::Panel {
 public:
     explicit Win32Panel(HWND dialog) : dialog_(dialog) {}

@@ -215,6 +215,36 @@ TEST(MessageBoxes, OwnedByTheDialogWithoutIconAndAnsweredByItsButtons)
     }
 }
 
+// Yes only where the answer changes nothing on the unit (the read); every question whose
+// Yes sends settings or erases data takes No on Enter.
+TEST(MessageBoxes, EnterAnswersEachKindOfQuestionWithItsDefaultButton)
+{
+    const auto dialog = OpenMainDialog();
+    DialogMessageBoxes boxes(*dialog);
+    struct Case {
+        panel::BoxButtons buttons;
+        int defaultButton;
+        panel::BoxAnswer enterAnswer;
+    };
+    const Case cases[] = {
+        {panel::BoxButtons::YesNo, IDYES, panel::BoxAnswer::Yes},
+        {panel::BoxButtons::YesNoDefaultNo, IDNO, panel::BoxAnswer::No},
+    };
+    for (const Case& c : cases) {
+        bool drawnAsDefault = false;
+        panel::BoxAnswer answer{};
+        {
+            ModalWatch watch(dialog->GetSafeHwnd(), [&](HWND box) {
+                drawnAsDefault = DrawnAsDefault(box, c.defaultButton);
+                PressEnter(box);
+            });
+            answer = boxes.Show("開始しますか?", "装置への書き込み", c.buttons);
+        }
+        EXPECT_TRUE(drawnAsDefault) << static_cast<int>(c.buttons);
+        EXPECT_EQ(answer, c.enterAnswer) << static_cast<int>(c.buttons);
+    }
+}
+
 TEST(MessageBoxes, AQuestionCannotBeEscaped)
 {
     // A Yes/No box has no cancel button: Escape and the close box do nothing, and only an

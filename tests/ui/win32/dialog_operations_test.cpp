@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "demo_unit.h"
 #include "main_dialog_fixture.h"
@@ -124,6 +126,85 @@ TEST_F(DialogOnUnit, ClicksWhileAnOperationRunsAreDropped)
     EXPECT_TRUE(unit_.ReceivedCommands().empty());
 }
 
+// 終了 on a dialog that still holds its start values, then Enter twice: the unit is sent
+// nothing at all. (A third question, if one came, is answered No.)
+TEST_F(DialogOnUnit, QuitThenEnterTwiceSendsNothingToTheUnit)
+{
+    std::vector<ScriptedBox> seen;
+    {
+        BoxScript script(dialog_->GetSafeHwnd(), {kEnterKey, kEnterKey, IDNO});
+        Click(*dialog_, ControlId::QuitButton);
+        seen = script.Seen();
+    }
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().box.text, "終了前に装置への書き込みを行いますか?");
+    // The click returns once every operation it started has ended, and none begins without
+    // the handshake: had anything been sent, the unit would have it by now.
+    EXPECT_EQ(unit_.ReceivedText(), "");
+    EXPECT_FALSE(dialog_->Port().IsOpen());
+}
+
+// Whether `upper` stands above `lower` among the top-level windows.
+bool Above(HWND upper, HWND lower)
+{
+    for (HWND window = GetWindow(lower, GW_HWNDPREV); window != nullptr; window = GetWindow(window, GW_HWNDPREV))
+        if (window == upper)
+            return true;
+    return false;
+}
+
+// The wait notice: the dialog's one captionless owned popup.
+HWND NoticeOf(HWND dialog)
+{
+    for (HWND window : OwnedDialogs(GetWindowThreadProcessId(dialog, nullptr), dialog))
+        if ((GetWindowLongPtrW(window, GWL_STYLE) & WS_CAPTION) != WS_CAPTION)
+            return window;
+    return nullptr;
+}
+
+std::vector<bool> ControlsEnabled(HWND dialog)
+{
+    std::vector<bool> enabled;
+    for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr; control = GetWindow(control, GW_HWNDNEXT))
+        enabled.push_back(IsWindowEnabled(control) != FALSE);
+    return enabled;
+}
+
+// Once the questions are answered and the write talks to the unit, the notice is still up
+// and above the dialog, and every control of the dialog is greyed; after the write each
+// control is as enabled as before.
+TEST_F(DialogOnUnit, WaitNoticeStaysAboveTheGreyedDialogUntilTheOperationEnds)
+{
+    const HWND window = dialog_->GetSafeHwnd();
+    const std::vector<bool> before = ControlsEnabled(window);
+    // Late answers keep the write going for seconds after its first set command.
+    unit_.SetFault("*", sim::Fault::Late, std::chrono::milliseconds(100));
+    bool written = false;
+    bool noticeVisible = false;
+    bool noticeAbove = false;
+    std::vector<bool> during;
+    std::thread observer([&] {
+        written = unit_.WaitForReceived("ASI W", std::chrono::seconds(30));
+        const HWND notice = NoticeOf(window);
+        noticeVisible = notice != nullptr && IsWindowVisible(notice);
+        noticeAbove = notice != nullptr && Above(notice, window);
+        during = ControlsEnabled(window);
+    });
+    {
+        BoxScript script(window, {});
+        Click(*dialog_, ControlId::UploadButton);
+    }
+    observer.join();
+
+    ASSERT_TRUE(written) << unit_.ReceivedText();
+    EXPECT_TRUE(noticeVisible);
+    EXPECT_TRUE(noticeAbove) << "the notice fell behind the dialog";
+    EXPECT_EQ(during, std::vector<bool>(before.size(), false)) << "the dialog's controls are greyed";
+    EXPECT_EQ(ControlsEnabled(window), before);
+    EXPECT_TRUE(IsWindowEnabled(window));
+    EXPECT_NE(unit_.ReceivedText().find("SAVE\r"), std::string::npos) << "the write went to its end";
+}
+
 TEST_F(DialogOnUnit, RelayTestSwitchesTheUnitsOutputAndItsStopButton)
 {
     {
@@ -151,7 +232,7 @@ TEST(Win32DialogHarness, QuitWithoutWritingEndsTheDialog)
     harness.boxes.answers = {panel::BoxAnswer::No};
     harness.Click(panel::ControlId::QuitButton);
     ASSERT_EQ(harness.boxes.shown.size(), 1u);
-    EXPECT_EQ(harness.boxes.shown[0].buttons, panel::BoxButtons::YesNo);
+    EXPECT_EQ(harness.boxes.shown[0].buttons, panel::BoxButtons::YesNoDefaultNo);
     EXPECT_TRUE(harness.Ended());
 }
 

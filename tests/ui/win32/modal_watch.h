@@ -126,6 +126,31 @@ inline void PressButton(HWND dialog, int id)
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
+/// Whether a button of the dialog is its default push button (a message box under Wine
+/// answers DM_GETDEFID with IDOK whatever its buttons; the style is what both systems set).
+inline bool DrawnAsDefault(HWND dialog, int id)
+{
+    const HWND button = GetDlgItem(dialog, id);
+    return button != nullptr && (GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+}
+
+/// Presses Enter in a dialog from any thread, as the keyboard delivers it: to the control
+/// that has the focus there, else to the dialog.
+inline void PressEnter(HWND dialog)
+{
+    GUITHREADINFO focus{};
+    focus.cbSize = sizeof focus;
+    HWND target = dialog;
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &focus) && focus.hwndFocus != nullptr &&
+        IsChild(dialog, focus.hwndFocus))
+        target = focus.hwndFocus;
+    PostMessageW(target, WM_KEYDOWN, VK_RETURN, 0);
+    PostMessageW(target, WM_KEYUP, VK_RETURN, 0);
+}
+
+/// A press of BoxScript that is the Enter key, as the keyboard delivers it, not a button.
+inline constexpr int kEnterKey = 0;
+
 /// A message box with the state of its owner when it showed.
 struct ScriptedBox {
     SeenBox box;
@@ -134,9 +159,10 @@ struct ScriptedBox {
 };
 
 /// Answers, from its own thread, every message box owned by `owner` on this thread as it
-/// appears, pressing the scripted buttons in turn (then the box's first button), and keeps
-/// each box with its owner's state. `whileOpen` runs on the watching thread before each
-/// answer. Message boxes are the owned dialogs with a caption; the wait notice has none.
+/// appears, pressing the scripted buttons or keys (kEnterKey) in turn (then the box's first
+/// button), and keeps each box with its owner's state. `whileOpen` runs on the watching
+/// thread before each answer. Message boxes are the owned dialogs with a caption; the wait
+/// notice has none.
 class BoxScript {
 public:
     BoxScript(HWND owner, std::deque<int> presses, std::function<void()> whileOpen = {})
@@ -168,7 +194,10 @@ public:
                 }
                 if (whileOpen)
                     whileOpen();
-                PressButton(box, press);
+                if (press == kEnterKey)
+                    PressEnter(box);
+                else
+                    PressButton(box, press);
                 while (IsWindow(box) && !stop_.load())
                     Sleep(2);
             }
