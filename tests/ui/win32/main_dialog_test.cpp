@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <set>
 
 #include "main_dialog_fixture.h"
@@ -298,8 +299,15 @@ TEST(Manifest, CommonControlsSixAndPerMonitorDpiAwareness)
     EXPECT_NE(FindResourceW(nullptr, MAKEINTRESOURCEW(128), RT_GROUP_ICON), nullptr);
 }
 
+// The new dialog gets the focus once the system has made it the active window, which on a
+// busy machine can come after the first messages were run: waited for, up to a limit.
 TEST_F(MainDialog, FocusStartsOnThePortList)
 {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (GetFocus() == nullptr && std::chrono::steady_clock::now() < deadline) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        PumpMessages();
+    }
     EXPECT_EQ(GetFocus(), Control(PortList));
 }
 
