@@ -22,18 +22,6 @@ constexpr platform::PortTimeouts kPortTimeouts{
     .writeTotalConstant = 1000,
 };
 
-// Holds the ring lock for the length of one push or one take.
-class RingLockHold {
-public:
-    explicit RingLockHold(std::binary_semaphore& lock) : lock_(lock) { lock_.acquire(); }
-    ~RingLockHold() { lock_.release(); }
-    RingLockHold(const RingLockHold&) = delete;
-    RingLockHold& operator=(const RingLockHold&) = delete;
-
-private:
-    std::binary_semaphore& lock_;
-};
-
 }  // namespace
 
 SerialPort::~SerialPort() { ClosePort(); }
@@ -95,7 +83,7 @@ int SerialPort::TakeReceived(std::span<std::uint8_t, ReceiveRing::kCapacity> des
     // Bytes that arrive after the count is read stay in the ring for the next take.
     const int count = ring_.Count();
     {
-        RingLockHold hold(ringLock_);
+        const std::lock_guard hold(ringLock_);
         ring_.Take(destination.first(static_cast<std::size_t>(count)));
     }
     if (trace_ && count > 0) trace_(false, std::string_view(reinterpret_cast<const char*>(destination.data()), count));
@@ -105,12 +93,12 @@ int SerialPort::TakeReceived(std::span<std::uint8_t, ReceiveRing::kCapacity> des
 void SerialPort::ClearRing() {
     // The lock covers a push the reader began just before the previous exchange stopped
     // expecting a reply.
-    RingLockHold hold(ringLock_);
+    const std::lock_guard hold(ringLock_);
     ring_.Clear();
 }
 
 bool SerialPort::WaitReceived(int minCount, const platform::Deadline& deadline) {
-    std::unique_lock lock(pushedMutex_);
+    std::unique_lock lock(ringLock_);
     return pushed_.wait_until(lock, deadline.End(), [&] { return ring_.Count() >= minCount; });
 }
 
@@ -121,11 +109,9 @@ void SerialPort::ReaderLoop() {
         const int n = device_.Read(chunk);
         if (n > 0 && replyExpected_.load() == 1) {
             {
-                RingLockHold hold(ringLock_);
+                const std::lock_guard hold(ringLock_);
                 ring_.Push(std::span(chunk).first(static_cast<std::size_t>(n)));
             }
-            // Taking the waiter's mutex once orders this push before or after its look at the count.
-            { std::lock_guard lock(pushedMutex_); }
             pushed_.notify_all();
         }
     }

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
-#include <semaphore>
 #include <span>
 #include <string_view>
 #include <thread>
@@ -82,10 +81,9 @@ private:
     std::atomic<int> run_{0};
     std::atomic<int> replyExpected_{0};
     ReceiveRing ring_;
-    std::binary_semaphore ringLock_{1};
-    // Guards nothing but the sleep of WaitReceived, so that a push cannot slip in between
-    // its look at the count and its sleep.
-    std::mutex pushedMutex_;
+    // The ring lock: held for one push, take or clear, and by WaitReceived between its look
+    // at the count and its sleep, so that no push slips in between.
+    std::mutex ringLock_;
     std::condition_variable pushed_;
     std::function<void(bool, std::string_view)> trace_;
 };
