@@ -65,7 +65,7 @@ constexpr const char* kExitStatuses =
     "  5  通信エラー (装置がPCモードのままのことがあります: quivo-cli pc-exit)\n"
     "  6  ファイルまたは標準出力に書き込めない\n"
     "  7  read、export: ダイアログでは表示できない値が装置にある (装置の値のまま出力し、標準エラーにキーを示します)\n"
-    "  130/143/129  SIGINT/SIGTERM/SIGHUP で中断\n";
+    "  130/143/129  SIGINT/SIGTERM/SIGHUP で中断 (それより前に失敗していれば、その終了ステータス)\n";
 
 // Options that take a value, with their long names.
 constexpr std::array<std::pair<const char*, const char*>, 3> kValued = {

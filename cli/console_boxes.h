@@ -1,10 +1,11 @@
 // Message boxes for the command line. The operations' own go-ahead ("開始しますか?") is the
 // command itself; any other question is asked on the terminal, answered by --yes, or
 // refused when there is neither. Every other box becomes a line on the status stream,
-// "quivo-cli: COMMAND: text", and a failure sets the exit status its kind stands for.
+// "quivo-cli: COMMAND: text" ("quivo-cli: COMMAND: PORT: text" for the port and PC mode),
+// and a failure sets the exit status its kind stands for. An operation's stop notice is
+// kept for the command, which tells what the whole command did.
 #pragma once
 
-#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -19,8 +20,6 @@ struct ConsoleSettings {
     bool quiet = false;        // no completion notices
     std::string completion;    // the one completion notice the command shows (none when empty)
     bool interactive = false;  // a person is at the terminal to answer
-    /// Why the port did not open (missing, permission, busy), added to that message.
-    std::function<std::string()> portProblem;
 };
 
 class ConsoleBoxes : public panel::MessageBoxes {
@@ -31,32 +30,46 @@ public:
     }
     panel::BoxAnswer Show(const std::string& text, const std::string& caption, panel::BoxButtons buttons) override;
 
+    /// The port the command talks to, named in every message about the port or PC mode:
+    /// with QUIVO_PORT or the only port present, the user did not name it.
+    void SetPort(const std::string& port) { port_ = port; }
     /// Prints "quivo-cli: COMMAND: text" on the status stream.
     void Say(const std::string& text);
+    /// Says `text` about the port: "quivo-cli: COMMAND: PORT: text".
+    void SayOfPort(const std::string& text);
+    /// Prints a line as it is (the verbose trace).
+    void Line(const std::string& text);
+    /// Shows how far a step has come on one line, rewritten in place; the next message
+    /// ends that line first.
+    void Progress(const std::string& step, int done, int total);
     /// Reports a failure of the tool's own (not a box of an operation) with its exit status.
     void Fail(const std::string& text, int exitStatus);
 
     /// 0 while nothing failed; else the exit status of the first failure.
     int exitStatus() const { return exitStatus_; }
     bool failed() const { return exitStatus_ != 0; }
-    /// True once an operation told that it stopped on a stop request.
-    bool stopped() const { return stopped_; }
+    /// The stop notice of the operation that stopped on a stop request; empty when none did.
+    const std::string& stopNotice() const { return stopNotice_; }
 
 private:
     panel::BoxAnswer Ask(const std::string& question);
+    void EndProgress();
+    std::string OfPort(const std::string& text) const;
 
     ConsoleSettings settings_;
     std::ostream& status_;
     std::istream& answers_;
     int exitStatus_ = 0;
-    bool stopped_ = false;
+    std::string stopNotice_;
+    std::string port_;
+    bool progressOpen_ = false;
 };
 
 /// The exit status an operation's failure box stands for.
 int ExitStatusOfBox(const std::string& text, const std::string& caption);
 
 /// An operation's text as the command line says it: the dialog's button to press becomes
-/// the command to run.
+/// the command to run, and what the dialog's panel shows becomes what the command prints.
 std::string CommandLineText(std::string text);
 
 }  // namespace quivo::cli

@@ -31,6 +31,7 @@ int Print(const std::string& text)
 int main(int argc, char** argv)
 {
     quivo::platform::PrepareStandardStreams();
+    quivo::platform::UseTheUsersLanguageForSystemTexts();
     // Before the simulated unit's and the port's threads exist.
     if (const int stopError = quivo::cli::StopOnSignals()) {
         std::cerr << "quivo-cli: シグナルの設定に失敗しました: " << quivo::platform::SystemErrorText(stopError) << "\n";

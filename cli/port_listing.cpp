@@ -2,7 +2,6 @@
 #include "port_listing.h"
 
 #include "json_text.h"
-#include "port_diagnosis.h"
 #include "utf8_text.h"
 
 namespace quivo::cli {
@@ -32,11 +31,6 @@ std::string PortListingJson(const std::vector<platform::SerialPortInfo>& ports)
                 ", \"serialNumber\": " + JsonString(port.serialNumber) + "}";
     }
     return json + (json.size() > 1 ? "\n]\n" : "]\n");
-}
-
-std::string PortOpenProblemText(const std::string& port)
-{
-    return platform::PortProblemText(platform::DiagnosePortOpen(port));
 }
 
 }  // namespace quivo::cli

@@ -19,7 +19,4 @@ std::string PortListingText(const std::vector<platform::SerialPortInfo>& ports);
 /// The same as a JSON array of objects (valid UTF-8 whatever the device reports).
 std::string PortListingJson(const std::vector<platform::SerialPortInfo>& ports);
 
-/// Why `port` cannot be opened, in one line; empty when nothing more can be said.
-std::string PortOpenProblemText(const std::string& port);
-
 }  // namespace quivo::cli

@@ -22,6 +22,7 @@
 #include "strict_settings_file.h"
 #include "text_file.h"
 #include "unit_reading.h"
+#include "write_report.h"
 #include "write_to_device.h"
 
 namespace quivo::cli {
@@ -68,20 +69,26 @@ std::string Visible(std::string_view bytes)
     return shown;
 }
 
-std::optional<ControlId> TestButton(const std::string& output, const std::string& state)
+// An output the test command switches, with the dialog's buttons for it.
+struct TestOutput {
+    const char* name;   // on the command line
+    const char* label;  // as the dialog names it
+    ControlId run;
+    ControlId stop;
+};
+
+const TestOutput* FindTestOutput(const std::string& name)
 {
-    const bool on = state == "on";
-    if (!on && state != "off")
-        return std::nullopt;
-    if (output == "a")
-        return on ? ControlId::ATestRunButton : ControlId::ATestStopButton;
-    if (output == "b")
-        return on ? ControlId::BTestRunButton : ControlId::BTestStopButton;
-    if (output == "c")
-        return on ? ControlId::CTestRunButton : ControlId::CTestStopButton;
-    if (output == "buzzer")
-        return on ? ControlId::BuzzerTestRunButton : ControlId::BuzzerTestStopButton;
-    return std::nullopt;
+    static constexpr TestOutput outputs[] = {
+        {"a", "A警報リレー", ControlId::ATestRunButton, ControlId::ATestStopButton},
+        {"b", "B警報リレー", ControlId::BTestRunButton, ControlId::BTestStopButton},
+        {"c", "C解除リレー", ControlId::CTestRunButton, ControlId::CTestStopButton},
+        {"buzzer", "ブザー", ControlId::BuzzerTestRunButton, ControlId::BuzzerTestStopButton},
+    };
+    for (const TestOutput& output : outputs)
+        if (name == output.name)
+            return &output;
+    return nullptr;
 }
 
 // One operation's dialog: a panel in its start state with the chosen port in its list.
@@ -123,20 +130,44 @@ public:
         if (NeedsUnit(options_.command) && !ChooseThePort())
             return boxes_.exitStatus();
         const int status = RunTheCommand();
-        // A request that came after the operation's last look at it did not shorten it;
-        // the exit status still tells that the command was stopped.
         if (Stopped()) {
-            if (!boxes_.stopped())
-                boxes_.Say("中断しました。実行中の操作は最後まで行いました。");
-            return kExitStoppedBase + stop_->Reason();
+            TellStop();
+            // A failure told before the stop took effect stands: its status says more of
+            // the state the unit was left in.
+            return boxes_.failed() ? boxes_.exitStatus() : kExitStoppedBase + stop_->Reason();
         }
-        if (boxes_.failed())
+        if (boxes_.failed()) {
+            // A write that failed part way: the failure's own message does not tell how far
+            // it had come.
+            if (write_.PartWay())
+                boxes_.SayOfPort(WriteReport(write_));
             return boxes_.exitStatus();
+        }
         out_ << output_.str();
         return status;
     }
 
 private:
+    // What the stopped command did as a whole. A write says what reached the unit; another
+    // command, the notice of the operation it stopped, or that its operation had already
+    // gone to its end. Nothing is printed then: what was read is not given half.
+    void TellStop()
+    {
+        if (options_.command == "write") {
+            const std::string report = WriteReport(write_) + (boxes_.failed() ? "" : "PCモードは解除しました。");
+            boxes_.SayOfPort((boxes_.failed() ? "" : "中断しました。") + report);
+            return;
+        }
+        if (boxes_.failed())
+            return;
+        if (!boxes_.stopNotice().empty())
+            boxes_.SayOfPort(CommandLineText(boxes_.stopNotice()));
+        else if (NeedsUnit(options_.command))
+            boxes_.SayOfPort("中断しました。実行中の操作は最後まで行いましたが、何も出力していません。");
+        else
+            boxes_.Say("中断しました。");
+    }
+
     ConsoleSettings Settings() const
     {
         ConsoleSettings settings{options_.command, options_.yes, options_.quiet, {}, terminal_.inputIsTerminal};
@@ -144,7 +175,6 @@ private:
             settings.completion = "読み込みが完了しました";
         else if (options_.command == "write")
             settings.completion = "書き込みが完了しました";
-        settings.portProblem = [this] { return PortOpenProblemText(port_); };
         return settings;
     }
 
@@ -160,6 +190,7 @@ private:
             return false;
         }
         port_ = choice.port;
+        boxes_.SetPort(port_);
         return true;
     }
 
@@ -168,14 +199,18 @@ private:
         auto dialog = std::make_unique<HeadlessDialog>(port_, boxes_, stop_);
         if (options_.verbose) {
             dialog->serial.SetTrace([this](bool sent, std::string_view bytes) {
-                status_ << (sent ? "> " : "< ") << Visible(bytes) << "\n" << std::flush;
+                boxes_.Line((sent ? "> " : "< ") + Visible(bytes));
             });
         }
-        if (terminal_.statusIsTerminal && !options_.quiet) {
-            dialog->context.progress = [this](const std::string& step, int done, int total) {
-                status_ << "\r" << step << " " << done << "/" << total << (done == total ? "\n" : "") << std::flush;
-            };
-        }
+        dialog->context.progress = [this](const std::string& step, int done, int total) {
+            // The set commands the unit answered: what a write that ends early has sent.
+            if (step == "書き込み中") {
+                write_.setsAnswered = static_cast<std::size_t>(done);
+                write_.setCount = static_cast<std::size_t>(total);
+            }
+            if (terminal_.statusIsTerminal && !options_.quiet)
+                boxes_.Progress(step, done, total);
+        };
         return dialog;
     }
 
@@ -310,9 +345,13 @@ private:
         return kExitDone;
     }
 
+    // The lines on standard output stay plain data; which column is which goes with the
+    // messages.
     int PrintDiff(const settings::SettingsValues& unit, const settings::SettingsValues& file)
     {
         const std::vector<std::string> lines = DiffLines(unit, file);
+        if (!lines.empty() && !options_.quiet)
+            boxes_.Say("異なるキー (列: キー、項目、装置 " + port_ + " の値、ファイル " + options_.args[0] + " の値):");
         for (const std::string& line : lines)
             output_ << line << "\n";
         return lines.empty() ? kExitDone : kExitDifferent;
@@ -336,12 +375,17 @@ private:
         if (!reading)
             return boxes_.exitStatus();
         const std::vector<std::string> lines = DiffLines(reading->values, values);
-        if (lines.empty())
+        if (lines.empty()) {
+            if (!options_.quiet)
+                boxes_.SayOfPort("書き込み後に読み返した装置の値は、すべてファイルと一致しました");
             return kExitDone;
+        }
         std::string listed;
         for (const std::string& line : lines)
             listed += "\n" + line;
-        boxes_.Fail("書き込み後の装置の値がファイルと異なります (キー、項目、装置、ファイル):" + listed, kExitDifferent);
+        boxes_.Fail(port_ + ": 書き込み後の装置の値がファイルと異なります (列: キー、項目、装置 " + port_ +
+                        " の値、ファイル " + options_.args[0] + " の値):" + listed,
+                    kExitDifferent);
         return kExitDifferent;
     }
 
@@ -392,20 +436,47 @@ private:
             if (!SaveBackup(before->values))
                 return kExitLocalFile;
         }
-        if (operations::Upload(dialog->context) != 1)
+        write_.started = true;
+        const bool written = operations::Upload(dialog->context) == 1;
+        // Past the last set command with no stop, SAVE went out even when EXIT then failed.
+        write_.saveSent = written || (write_.setsAnswered == write_.setCount && boxes_.stopNotice().empty());
+        if (!written)
             return boxes_.exitStatus();
-        return options_.noVerify ? kExitDone : Verify(*values);
+        if (options_.noVerify) {
+            write_.check = WriteRecord::Check::Skipped;
+            if (!options_.quiet)
+                boxes_.SayOfPort("書き込み後の確認は --no-verify により行っていません");
+            return kExitDone;
+        }
+        if (Stopped())
+            return kExitDone;
+        write_.check = WriteRecord::Check::Interrupted;
+        const int verified = Verify(*values);
+        if (!Stopped() && (verified == kExitDone || verified == kExitDifferent))
+            write_.check = WriteRecord::Check::Done;
+        return verified;
     }
 
+    // The unit keeps an output switched on after the command has ended: the user is told
+    // which it was and how to switch it off.
     int Test()
     {
-        const auto button = TestButton(options_.args[0], options_.args[1]);
-        if (!button) {
+        const TestOutput* output = FindTestOutput(options_.args[0]);
+        const std::string& state = options_.args[1];
+        if (output == nullptr || (state != "on" && state != "off")) {
             boxes_.Fail("test には a, b, c, buzzer のどれかと on か off を指定して下さい", kExitRefused);
             return kExitRefused;
         }
+        const bool on = state == "on";
         const auto dialog = MakeDialog();
-        operations::OperationOfButton(*button)(dialog->context);
+        operations::OperationOfButton(on ? output->run : output->stop)(dialog->context);
+        if (boxes_.failed() || !boxes_.stopNotice().empty() || options_.quiet)
+            return boxes_.exitStatus();
+        if (on)
+            boxes_.SayOfPort(std::string(output->label) + "の動作試験を開始しました (ONのままです)。止めるには quivo-cli test " +
+                             output->name + " off を実行して下さい");
+        else
+            boxes_.SayOfPort(std::string(output->label) + "の動作試験を停止しました");
         return boxes_.exitStatus();
     }
 
@@ -417,16 +488,20 @@ private:
             const char* command;
             const char* question;
             ControlId button;
+            const char* done;
         };
-        for (const Step step : {Step{"clear-max", "計測最大震度をクリアしますか?", ControlId::ClearMaxButton},
-                                Step{"delete-history", "履歴を消去しますか?", ControlId::DeleteHistoryButton},
-                                Step{"pc-exit", "PCモードを解除しますか?", ControlId::PcExitButton}}) {
+        for (const Step step :
+             {Step{"clear-max", "計測最大震度をクリアしますか?", ControlId::ClearMaxButton, "計測最大震度をクリアしました"},
+              Step{"delete-history", "履歴を消去しますか?", ControlId::DeleteHistoryButton, "履歴を消去しました"},
+              Step{"pc-exit", "PCモードを解除しますか?", ControlId::PcExitButton, "PCモードを解除しました"}}) {
             if (options_.command != step.command)
                 continue;
-            if (boxes_.Show(step.question, "", panel::BoxButtons::YesNo) != panel::BoxAnswer::Yes)
+            if (boxes_.Show(step.question, "", panel::BoxButtons::YesNoDefaultNo) != panel::BoxAnswer::Yes)
                 return boxes_.exitStatus();
             const auto dialog = MakeDialog();
             operations::OperationOfButton(step.button)(dialog->context);
+            if (!boxes_.failed() && boxes_.stopNotice().empty() && !options_.quiet)
+                boxes_.SayOfPort(step.done);
             return boxes_.exitStatus();
         }
         return kExitRefused;
@@ -440,6 +515,7 @@ private:
     std::istringstream emptyAnswers_;
     ConsoleBoxes boxes_;
     std::string port_;
+    WriteRecord write_;
     std::ostringstream output_;  // goes out only when the command did not fail
 };
 

@@ -1,4 +1,7 @@
 // Open problems in the words of a POSIX system.
+#include <libintl.h>
+
+#include <clocale>
 #include <system_error>
 
 #include "system_texts.h"
@@ -13,5 +16,13 @@ std::string PermissionProblemText() {
 }
 
 std::string SystemErrorText(int error) { return std::generic_category().message(error); }
+
+// Only the messages follow the user's locale: numbers and character classes stay those of
+// the C locale the rest of the program is written for. The catalogue's texts come in UTF-8,
+// as every other text of the program, whatever the locale's own character set.
+void UseTheUsersLanguageForSystemTexts() {
+    std::setlocale(LC_MESSAGES, "");
+    ::bind_textdomain_codeset("libc", "UTF-8");
+}
 
 }  // namespace quivo::platform

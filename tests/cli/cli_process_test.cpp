@@ -113,6 +113,62 @@ TEST_F(CliProcess, SignalsStopAWriteWithExitAndNoSave)
     }
 }
 
+// Wherever a write is stopped, or fails, the tool says what reached the unit: how many set
+// commands, whether SAVE, whether the check after the write ran; a failure that came first
+// keeps its own exit status. A stopped read says, in the tool's words, that nothing was
+// printed.
+TEST_F(CliProcess, AStoppedWriteSaysWhatReachedTheUnit)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string faulty;  // the command answered late (or not at all), during which SIGINT comes
+        sim::Fault fault;
+        int exit;
+        std::string says;
+        bool saveSent;
+    };
+    const std::vector<Case> cases = {
+        {"backup read's HIST", {"write", settingsFile_}, "HIST", sim::Fault::Late, 130,
+         "中断しました。設定は送信していません。装置の設定は変わっていません。PCモードは解除しました。", false},
+        {"SAVE", {"write", settingsFile_, "--no-backup"}, "SAVE", sim::Fault::Silent, 130,
+         "中断しました。17件の設定とSAVEを送信しました。書き込み後の確認は行っていません。PCモードは解除しました。", true},
+        {"check after the write", {"write", settingsFile_, "--no-backup"}, "BSI R", sim::Fault::Late, 130,
+         "中断しました。17件の設定とSAVEを送信しました。書き込み後の確認は途中で止めました。PCモードは解除しました。",
+         true},
+        {"unanswered set command", {"write", settingsFile_, "--no-backup"}, "CSI W", sim::Fault::Silent, 5,
+         "17件中2件の設定を送信しましたが、SAVEは送信していないため装置には保存されていません。書き込み後の確認は行っていません。",
+         false},
+        {"read", {"read"}, "BSI R", sim::Fault::Late, 130, "中断しました。読み込んだ値は出力していません。PCモードは解除しました。",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::SimulatedUnit unit;
+        ASSERT_TRUE(unit.Start());
+        unit.SetFault(c.faulty, c.fault, 800ms);
+        ChildProcess run;
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--port", unit.DevicePath()});
+        ASSERT_TRUE(Start(run, arguments));
+        ASSERT_TRUE(unit.WaitForReceived(c.faulty, 20s));
+        ASSERT_TRUE(run.Signal(SIGINT));
+        const ChildResult result = run.Finish();
+
+        EXPECT_EQ(result.exit, c.exit) << result.err;
+        EXPECT_TRUE(Contains(result.err, unit.DevicePath() + ": " + c.says + "\n")) << result.err;
+        EXPECT_TRUE(result.out.empty()) << result.out;
+        // "パネルに反映" is the dialog's panel, which the tool has not.
+        for (const char* untrue : {"実行中の操作は最後まで行いました", "装置には何も送信していません", "パネルに反映"})
+            EXPECT_FALSE(Contains(result.err, untrue)) << result.err;
+        EXPECT_EQ(Contains(unit.ReceivedText(), "SAVE\r"), c.saveSent) << unit.ReceivedText();
+        if (c.exit != 5)
+            EXPECT_TRUE(unit.WaitForReceived("EXIT\r", 5s)) << unit.ReceivedText();
+        if (c.arguments[0] == "write" && c.faulty != "SAVE" && c.faulty != "BSI R")
+            EXPECT_EQ(SetCommands(unit), c.faulty == "HIST" ? 0u : 3u);
+    }
+}
+
 // A signal that is there before any operation began (here: pending from before the
 // program ran) ends the command before the port is opened.
 TEST_F(CliProcess, ASignalBeforeTheOperationSendsNothing)

@@ -142,7 +142,8 @@ TEST_F(CliCommands, ReadPrintsTheUnitsSettingsThenMaximumAndHistoryAsCsv)
     EXPECT_TRUE(std::filesystem::exists("kv2093.log"));
 }
 
-// Each kind of failure has its exit status and its message under the command's name.
+// Each kind of failure has its exit status and its message under the command's name and
+// the port's.
 TEST_F(CliCommands, FailuresExitWithTheirStatusAndMessage)
 {
     struct Case {
@@ -153,11 +154,11 @@ TEST_F(CliCommands, FailuresExitWithTheirStatusAndMessage)
     };
     const std::vector<Case> cases = {
         {"alarm", [](sim::SimulatedUnit& u) { u.SetFault("ETX", sim::Fault::RefuseAlarm); }, 4,
-         "quivo-cli: read: 装置が警報動作中です\n"},
+         "装置が警報動作中です\n"},
         {"silent handshake", [](sim::SimulatedUnit& u) { u.SetFault("ETX", sim::Fault::Silent); }, 4,
-         "quivo-cli: read: 装置のPCモードへの移行に失敗しました。\n装置の電源やケーブルを確認して下さい。\n"},
+         "装置のPCモードへの移行に失敗しました。\n装置の電源やケーブルを確認して下さい。\n"},
         {"unanswered read", [](sim::SimulatedUnit& u) { u.SetFault("CSI R", sim::Fault::Silent); }, 5,
-         "quivo-cli: read: 通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n"
+         "通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n"
          "「quivo-cli pc-exit」を実行してください。\n"},
     };
     for (const Case& c : cases) {
@@ -165,7 +166,7 @@ TEST_F(CliCommands, FailuresExitWithTheirStatusAndMessage)
         c.inject(unit_);
         EXPECT_EQ(Run({"read"}), c.exit) << c.name;
         EXPECT_TRUE(out_.str().empty()) << c.name;
-        EXPECT_EQ(status_.str(), c.message) << c.name;
+        EXPECT_EQ(status_.str(), "quivo-cli: read: " + unit_.DevicePath() + ": " + c.message) << c.name;
     }
 }
 
@@ -207,10 +208,19 @@ TEST_F(CliCommands, ProgressAndQuestionsAtATerminal)
 
     unit_.SetMaxIntensity(52);
     EXPECT_EQ(Run({"clear-max"}, terminal), 0) << status_.str();
-    EXPECT_EQ(status_.str(), "quivo-cli: clear-max: 計測最大震度をクリアしますか? [y/N] ");
+    EXPECT_EQ(status_.str(), "quivo-cli: clear-max: 計測最大震度をクリアしますか? [y/N] quivo-cli: clear-max: " +
+                                 unit_.DevicePath() + ": 計測最大震度をクリアしました\n");
     unit_.ClearReceived();
     EXPECT_EQ(Run({"delete-history"}, terminal), 2);
     EXPECT_TRUE(unit_.ReceivedText().empty()) << "answered no";
+
+    // A message part way ends the progress line first.
+    unit_.SetFault("CSI R", sim::Fault::Silent);
+    EXPECT_EQ(Run({"read"}, terminal), 5);
+    EXPECT_NE(status_.str().find("\r読み込み中 2/17\nquivo-cli: read: " + unit_.DevicePath() + ": 通信中に"),
+              std::string::npos)
+        << status_.str();
+    unit_.ClearFaults();
 
     EXPECT_EQ(Run({"read", "--quiet"}, Terminal{true, false, nullptr}), 0);
     EXPECT_EQ(status_.str(), "") << "quiet: no progress, no notice";
@@ -365,9 +375,9 @@ TEST_F(CliCommands, ReplyOverTheRingsCapacityFailsTheRead)
     unit_.SetReply("HIST", std::string(4100, ' ') + "79\r\n>");
     EXPECT_EQ(Run({"read"}), 5);
     EXPECT_TRUE(out_.str().empty());
-    EXPECT_EQ(status_.str(),
-              "quivo-cli: read: 通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n"
-              "「quivo-cli pc-exit」を実行してください。\n");
+    EXPECT_EQ(status_.str(), "quivo-cli: read: " + unit_.DevicePath() +
+                                 ": 通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n"
+                                 "「quivo-cli pc-exit」を実行してください。\n");
 }
 
 }  // namespace

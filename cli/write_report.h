@@ -1,0 +1,29 @@
+// What a write from the command line did, told in one sentence when it did not end as
+// planned (stopped, or failed part way): what reached the unit, whether SAVE was sent, and
+// whether the check after the write ran.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "device_settings.h"
+
+namespace quivo::cli {
+
+struct WriteRecord {
+    enum class Check { NotRun, Skipped, Interrupted, Done };
+    bool started = false;        // the write to the unit was begun
+    std::size_t setsAnswered = 0;  // set commands the unit answered
+    std::size_t setCount = settings::kParameterCount;
+    bool saveSent = false;
+    Check check = Check::NotRun;
+
+    /// True when something reached the unit and the write did not go through to its check.
+    bool PartWay() const { return (setsAnswered > 0 || saveSent) && check != Check::Done; }
+};
+
+/// "17件中5件の設定を送信しましたが、SAVEは送信していないため装置には保存されていません。
+/// 書き込み後の確認は行っていません。" and the like.
+std::string WriteReport(const WriteRecord& record);
+
+}  // namespace quivo::cli
