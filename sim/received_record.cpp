@@ -30,10 +30,10 @@ void ReceivedRecord::Keep(const SimulatedUnit& unit) {
     std::size_t kept = 0;
     while (running_ && file) {
         const std::string received = unit.WaitForMoreThan(kept, kEndCheck);
-        if (received.size() <= kept) continue;
-        file.write(received.data() + kept, static_cast<std::streamsize>(received.size() - kept));
+        if (received.empty()) continue;
+        file.write(received.data(), static_cast<std::streamsize>(received.size()));
         file.flush();
-        kept = received.size();
+        kept += received.size();
     }
     good_ = static_cast<bool>(file);
 }

@@ -272,7 +272,7 @@ std::string SimulatedUnit::WaitForMoreThan(std::size_t count,
     std::unique_lock lock(state_->mutex);
     state_->receivedChanged.wait_for(lock, timeout,
                                      [&] { return state_->receivedText.size() > count; });
-    return state_->receivedText;
+    return state_->receivedText.size() > count ? state_->receivedText.substr(count) : std::string{};
 }
 
 std::int32_t SimulatedUnit::Parameter(std::string_view key) const {

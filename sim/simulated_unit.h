@@ -88,7 +88,7 @@ public:
     /// Blocks until the received bytes contain `text`, or the timeout passes.
     bool WaitForReceived(std::string_view text, std::chrono::milliseconds timeout) const;
     /// Blocks until more than `count` bytes were received, or the timeout passes; gives the
-    /// received bytes as text either way.
+    /// bytes received after the first `count` either way.
     std::string WaitForMoreThan(std::size_t count, std::chrono::milliseconds timeout) const;
 
     /// The unit's working parameters (set by "KEY W v", read by "KEY R").

@@ -1,6 +1,7 @@
 // The Win32 serial device and the serial link on a COM port that Wine maps to the Linux
 // simulated unit's pseudo-terminal; tests/wine/sim_on_com_port.sh maps it and names it in
-// QUIVO_TEST_PORT. The unit's faults are fixed when it starts: "BZC R" is never answered and
+// QUIVO_TEST_PORT, and the file where the unit records what it received in
+// QUIVO_TEST_UNIT_RECORD. The unit's faults are fixed when it starts: "BZC R" is never answered and
 // HIST floods, or, for the HangUp cases alone, the line dies half way through the HIST reply.
 #include <windows.h>
 
@@ -14,7 +15,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <future>
 #include <span>
 #include <string>
@@ -67,6 +70,30 @@ bool UnderWine() {
 
 using bench::ProcessCpuTime;
 
+std::string EnvironmentText(const char* name) {
+    const char* text = std::getenv(name);
+    return text ? text : "";
+}
+
+std::string RecordText(const std::string& record) {
+    std::ifstream file(record, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Whether the unit has received `text` after the first `known` bytes of its record before the
+// limit: the unit lives in another process, and what reached it shows only there. The record
+// holds the whole run, earlier cases' commands too.
+bool UnitReceived(const std::string& record, std::size_t known, const std::string& text,
+                  std::chrono::milliseconds limit) {
+    const Deadline deadline(limit);
+    for (;;) {
+        const std::string received = RecordText(record);
+        if (received.size() > known && received.find(text, known) != std::string::npos) return true;
+        if (deadline.Passed()) return false;
+        ::Sleep(10);
+    }
+}
+
 std::chrono::milliseconds Since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
 }
@@ -114,6 +141,7 @@ class ComPortTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(port.empty()) << "run by tests/wine/sim_on_com_port.sh, which names the port in QUIVO_TEST_PORT";
+        ASSERT_FALSE(unitRecord.empty()) << "run by tests/wine/sim_on_com_port.sh, which names the unit's record";
     }
 
     PortConfig Config() const { return PortConfig{.portName = port}; }
@@ -125,10 +153,8 @@ protected:
         ASSERT_TRUE(device.SetTimeouts(timeouts));
     }
 
-    const std::string port = [] {
-        const char* name = std::getenv("QUIVO_TEST_PORT");
-        return std::string(name ? name : "");
-    }();
+    const std::string port = EnvironmentText("QUIVO_TEST_PORT");
+    const std::string unitRecord = EnvironmentText("QUIVO_TEST_UNIT_RECORD");
 };
 
 TEST_F(ComPortTest, OpensByEveryFormOfThePortName) {
@@ -355,13 +381,17 @@ TEST_F(ComPortTest, FloodFillsTheRingAndTheLinkStillCloses) {
 
 // An operation ends with EXIT and closes the port at once: the command must still reach
 // the unit, behind a long write that a driver on Windows may still be sending when the port
-// closes. (Under Wine a completed write is already in the pseudo-terminal.)
+// closes. (Under Wine a completed write is already in the pseudo-terminal.) The port is
+// opened again only once the unit has taken the EXIT: opening purges what the unit has not
+// yet read.
 TEST_F(ComPortTest, WrittenCommandStillLeavesWhenThePortClosesAtOnce) {
     SerialPort link;
     ASSERT_TRUE(link.OpenPort(Config()));
     ASSERT_EQ(Exchange(link, "\x03"), "$>");
+    const std::size_t before = RecordText(unitRecord).size();
     ASSERT_EQ(link.SerialWrite(LineFeeds(30000) + "EXIT\r"), kWriteDone);
     link.ClosePort();
+    ASSERT_TRUE(UnitReceived(unitRecord, before, "EXIT\r", 10s));
     ASSERT_TRUE(link.OpenPort(Config()));
     // Out of PC mode the unit answers nothing but the handshake.
     EXPECT_EQ(Exchange(link, "ASI R\r", 1s), "");
@@ -379,11 +409,16 @@ TEST_F(ComPortTest, WriteEndedByTheDriversWriteTimeOutIsShort) {
 }
 
 // A write still going at the caller's limit is cancelled before the call returns, and the
-// port goes on working.
+// port goes on working. On a busy machine the caller can lose the processor for longer than
+// the whole write takes and find it done at its limit: a few tries, of which one must be
+// cancelled (a write never cancelled is done every time).
 TEST_F(ComPortTest, WriteStillGoingAtTheCallersLimitTimesOut) {
     SerialDevice device;
     OpenDevice(device, WithWriteTimeOut(0));
-    EXPECT_EQ(device.Write(Bytes(LineFeeds(4'000'000)), 5ms), WriteResult::TimedOut);
+    WriteResult result = WriteResult::Written;
+    for (int attempt = 0; attempt < 3 && result != WriteResult::TimedOut; ++attempt)
+        result = device.Write(Bytes(LineFeeds(4'000'000)), 5ms);
+    EXPECT_EQ(result, WriteResult::TimedOut);
     ASSERT_EQ(device.Write(Bytes("\x03"), 10s), WriteResult::Written);
     EXPECT_EQ(ReadFromDevice(device, 2, 2s), "$>");
 }
