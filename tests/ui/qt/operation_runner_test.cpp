@@ -19,27 +19,28 @@ TEST(OperationRunner, EventsRunAndInputIsDroppedWhileAnOperationRuns)
 {
     sim::SimulatedUnit unit;
     ASSERT_TRUE(unit.Start());
-    // A slow answer keeps the operation going for most of a second; it shows no wait notice,
-    // so nothing but the runner keeps the user's hands off the dialog.
-    unit.SetFault("CLR", sim::Fault::Late, std::chrono::milliseconds(800));
+    // An unanswered command keeps the operation waiting for its answer's time limit; it shows
+    // no wait notice, so nothing but the runner keeps the user's hands off the dialog.
+    unit.SetFault("CLR", sim::Fault::Silent);
     CQuivoDlg dialog(unit.DevicePath());
     operations::testing::ScriptedBoxes boxes;
     operations::testing::ScriptedFiles files;
     dialog.SetDialogServices(boxes, files);
     dialog.show();
 
-    int ticks = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
-    ticker.start(20);
-    QTimer::singleShot(400, [&dialog] {
+    // Queued now, so only an event loop that runs while the operation waits can deliver it;
+    // no timer decides when, so a busy machine cannot make it come too early or too late.
+    bool inputDelivered = false;
+    QTimer::singleShot(0, [&dialog, &inputDelivered] {
         QTest::mouseClick(dialog.Control(ControlId::BRelayCheck), Qt::LeftButton);
         QTest::keyClick(&dialog, Qt::Key_Escape);
+        inputDelivered = true;
     });
 
     qobject_cast<QPushButton*>(dialog.Control(ControlId::ClearMaxButton))->click();
 
-    EXPECT_GT(ticks, 20) << "the event loop ran while the operation waited";
+    EXPECT_TRUE(inputDelivered) << "the event loop ran while the operation waited";
+    EXPECT_TRUE(unit.WaitForReceived("EXIT\r", std::chrono::seconds(2))) << "the operation went to its end";
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(dialog.Controls().Text(ControlId::MaxIntensityBox), "--");
     EXPECT_EQ(dialog.Controls().Checked(ControlId::BRelayCheck), 0) << "the click during the operation was dropped";
