@@ -154,7 +154,9 @@ private:
     void TellStop()
     {
         if (options_.command == "write") {
-            const std::string report = WriteReport(write_) + (boxes_.failed() ? "" : "PCモードは解除しました。");
+            // Unless a failure said otherwise, every operation of the write left PC mode, or
+            // stopped before it entered it.
+            const std::string report = WriteReport(write_) + (boxes_.failed() ? "" : "PCモードは解除されています。");
             boxes_.SayOfPort((boxes_.failed() ? "" : "中断しました。") + report);
             return;
         }

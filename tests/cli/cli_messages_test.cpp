@@ -54,31 +54,29 @@ TEST_F(CliMessages, EachCommandSaysWhatItDidInItsOwnWords)
     struct Case {
         const char* name;
         std::vector<std::string> arguments;
-        sim::Fault fault;  // on the handshake; Ignore for none
+        sim::Fault fault;  // on the handshake
         int exit;
         std::string lastLine;  // what standard error ends with
     };
     const std::vector<Case> cases = {
         {"refused PC mode", {"read"}, sim::Fault::RefuseAlarm, 4, port + ": 装置が警報動作中です"},
-        {"diff", {"diff", "building.csv"}, sim::Fault::Ignore, 1,
+        {"diff", {"diff", "building.csv"}, sim::Fault::None, 1,
          "異なるキー (列: キー、項目、装置 " + port + " の値、ファイル building.csv の値):"},
-        {"dry run", {"write", "building.csv", "--dry-run"}, sim::Fault::Ignore, 1,
+        {"dry run", {"write", "building.csv", "--dry-run"}, sim::Fault::None, 1,
          "異なるキー (列: キー、項目、装置 " + port + " の値、ファイル building.csv の値):"},
-        {"write", {"write", "building.csv", "--no-backup"}, sim::Fault::Ignore, 0,
+        {"write", {"write", "building.csv", "--no-backup"}, sim::Fault::None, 0,
          port + ": 書き込み後に読み返した装置の値は、すべてファイルと一致しました"},
-        {"write without its check", {"write", "building.csv", "--no-backup", "--no-verify"}, sim::Fault::Ignore, 0,
+        {"write without its check", {"write", "building.csv", "--no-backup", "--no-verify"}, sim::Fault::None, 0,
          port + ": 書き込み後の確認は --no-verify により行っていません"},
-        {"test on", {"test", "a", "on", "--yes"}, sim::Fault::Ignore, 0,
+        {"test on", {"test", "a", "on", "--yes"}, sim::Fault::None, 0,
          port + ": A警報リレーの動作試験を開始しました (ONのままです)。止めるには quivo-cli test a off を実行して下さい"},
-        {"test off", {"test", "a", "off"}, sim::Fault::Ignore, 0, port + ": A警報リレーの動作試験を停止しました"},
-        {"pc-exit", {"pc-exit", "--yes"}, sim::Fault::Ignore, 0, port + ": PCモードを解除しました"},
+        {"test off", {"test", "a", "off"}, sim::Fault::None, 0, port + ": A警報リレーの動作試験を停止しました"},
+        {"pc-exit", {"pc-exit", "--yes"}, sim::Fault::None, 0, port + ": PCモードを解除しました"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        unit_.ClearFaults();
         unit_.SetParameter("ASI", 45);
-        if (c.fault != sim::Fault::Ignore)
-            unit_.SetFault("ETX", c.fault);
+        unit_.SetFault("ETX", c.fault);
         const ChildResult result = RunCli(c.arguments);
         EXPECT_EQ(result.exit, c.exit) << result.err;
         EXPECT_TRUE(result.err.ends_with("quivo-cli: " + c.arguments[0] + ": " + c.lastLine + "\n")) << result.err;

@@ -130,11 +130,11 @@ TEST_F(CliProcess, AStoppedWriteSaysWhatReachedTheUnit)
     };
     const std::vector<Case> cases = {
         {"backup read's HIST", {"write", settingsFile_}, "HIST", sim::Fault::Late, 130,
-         "中断しました。設定は送信していません。装置の設定は変わっていません。PCモードは解除しました。", false},
+         "中断しました。設定は送信していません。装置の設定は変わっていません。PCモードは解除されています。", false},
         {"SAVE", {"write", settingsFile_, "--no-backup"}, "SAVE", sim::Fault::Silent, 130,
-         "中断しました。17件の設定とSAVEを送信しました。書き込み後の確認は行っていません。PCモードは解除しました。", true},
+         "中断しました。17件の設定とSAVEを送信しました。書き込み後の確認は行っていません。PCモードは解除されています。", true},
         {"check after the write", {"write", settingsFile_, "--no-backup"}, "BSI R", sim::Fault::Late, 130,
-         "中断しました。17件の設定とSAVEを送信しました。書き込み後の確認は途中で止めました。PCモードは解除しました。",
+         "中断しました。17件の設定とSAVEを送信しました。書き込み後の確認は途中で止めました。PCモードは解除されています。",
          true},
         {"unanswered set command", {"write", settingsFile_, "--no-backup"}, "CSI W", sim::Fault::Silent, 5,
          "17件中2件の設定を送信しましたが、SAVEは送信していないため装置には保存されていません。書き込み後の確認は行っていません。",
