@@ -132,8 +132,9 @@ public:
         const int status = RunTheCommand();
         if (Stopped()) {
             TellStop();
-            // A failure told before the stop took effect stands: its status says more of
-            // the state the unit was left in.
+            // A failure stands over the stop, whether it came before the stop took effect or
+            // while the stop took the unit out of PC mode: its status tells more of the state
+            // the unit was left in.
             return boxes_.failed() ? boxes_.exitStatus() : kExitStoppedBase + stop_->Reason();
         }
         if (boxes_.failed()) {
@@ -150,7 +151,7 @@ public:
 private:
     // What the stopped command did as a whole. A write says what reached the unit; another
     // command, the notice of the operation it stopped, or that its operation had already
-    // gone to its end. Nothing is printed then: what was read is not given half.
+    // gone to its end. A stopped command prints nothing of what it read.
     void TellStop()
     {
         if (options_.command == "write") {
