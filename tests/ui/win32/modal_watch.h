@@ -135,15 +135,25 @@ inline bool DrawnAsDefault(HWND dialog, int id)
 }
 
 /// Presses Enter in a dialog from any thread, as the keyboard delivers it: to the control
-/// that has the focus there, else to the dialog.
-inline void PressEnter(HWND dialog)
+/// that has the focus there. The box gets its focus in its own time after it shows (on a busy
+/// machine later than the watcher sees it), so the press waits for it, up to a limit; without
+/// it the dialog itself takes the key.
+inline void PressEnter(HWND dialog, std::chrono::milliseconds limit = std::chrono::seconds(10))
 {
-    GUITHREADINFO focus{};
-    focus.cbSize = sizeof focus;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     HWND target = dialog;
-    if (GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &focus) && focus.hwndFocus != nullptr &&
-        IsChild(dialog, focus.hwndFocus))
-        target = focus.hwndFocus;
+    for (;;) {
+        GUITHREADINFO focus{};
+        focus.cbSize = sizeof focus;
+        if (GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &focus) && focus.hwndFocus != nullptr &&
+            IsChild(dialog, focus.hwndFocus)) {
+            target = focus.hwndFocus;
+            break;
+        }
+        if (std::chrono::steady_clock::now() > deadline || !IsWindow(dialog))
+            break;
+        Sleep(5);
+    }
     PostMessageW(target, WM_KEYDOWN, VK_RETURN, 0);
     PostMessageW(target, WM_KEYUP, VK_RETURN, 0);
 }
