@@ -134,10 +134,19 @@ inline bool DrawnAsDefault(HWND dialog, int id)
     return button != nullptr && (GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
 }
 
-/// Presses Enter in a dialog from any thread, as the keyboard delivers it: to the control
-/// that has the focus there. The box gets its focus in its own time after it shows (on a busy
-/// machine later than the watcher sees it), so the press waits for it, up to a limit; without
-/// it the dialog itself takes the key.
+inline bool IsPushButton(HWND control)
+{
+    wchar_t name[16]{};
+    const LONG_PTR type = GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK;
+    return GetClassNameW(control, name, 16) > 0 && lstrcmpiW(name, L"Button") == 0 &&
+           (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+}
+
+/// Presses Enter in a message box from any thread, as the keyboard delivers it: to the
+/// control that has the focus there. The box puts its focus on a button in its own time after
+/// it shows (on a busy machine later than the watcher sees it), so the press waits for that,
+/// up to a limit: Enter on any other window goes to the box's default id, which Wine's boxes
+/// give as IDOK whatever their buttons.
 inline void PressEnter(HWND dialog, std::chrono::milliseconds limit = std::chrono::seconds(10))
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -146,7 +155,7 @@ inline void PressEnter(HWND dialog, std::chrono::milliseconds limit = std::chron
         GUITHREADINFO focus{};
         focus.cbSize = sizeof focus;
         if (GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &focus) && focus.hwndFocus != nullptr &&
-            IsChild(dialog, focus.hwndFocus)) {
+            IsChild(dialog, focus.hwndFocus) && IsPushButton(focus.hwndFocus)) {
             target = focus.hwndFocus;
             break;
         }
