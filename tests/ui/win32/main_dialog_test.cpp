@@ -299,15 +299,14 @@ TEST(Manifest, CommonControlsSixAndPerMonitorDpiAwareness)
     EXPECT_NE(FindResourceW(nullptr, MAKEINTRESOURCEW(128), RT_GROUP_ICON), nullptr);
 }
 
-// The new dialog gets the focus once the system has made it the active window, which on a
-// busy machine can come after the first messages were run: waited for, up to a limit.
+// The new dialog gets the focus once it is the active window. On a busy machine the tests'
+// programs share one Wine desktop, and another one may hold the foreground, so the system
+// never activates this one: it is activated here as the system would, and the dialog then
+// gives the focus to the control it chose when it opened.
 TEST_F(MainDialog, FocusStartsOnThePortList)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (GetFocus() == nullptr && std::chrono::steady_clock::now() < deadline) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-        PumpMessages();
-    }
+    SetActiveWindow(Window());
+    PumpMessages();
     EXPECT_EQ(GetFocus(), Control(PortList));
 }
 
