@@ -1,9 +1,9 @@
 // Timing one transfer: wall clock, CPU clock and the floor it is held against.
-#include "bench_run.h"
+#include "bench/bench_run.h"
 
-#include "cpu_time.h"
-#include "protocol_floor.h"
-#include "serial_port.h"
+#include "platform/process/cpu_time.h"
+#include "bench/protocol_floor.h"
+#include "link/serial_port.h"
 
 namespace quivo::bench {
 namespace {

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <string>
 
-#include "full_transfer.h"
+#include "bench/full_transfer.h"
 
 namespace quivo::bench {
 

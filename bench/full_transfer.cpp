@@ -1,12 +1,12 @@
 // The read and write sequences the tool's operations run, with their byte counts.
-#include "full_transfer.h"
+#include "bench/full_transfer.h"
 
 #include <cstdio>
 #include <thread>
 
-#include "command_exchange.h"
-#include "history_query.h"
-#include "unit_parameters.h"
+#include "protocol/command_exchange.h"
+#include "protocol/history_query.h"
+#include "sim/unit_parameters.h"
 
 namespace quivo::bench {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "serial_port.h"
+#include "link/serial_port.h"
 
 namespace quivo::bench {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "bench_run.h"
-#include "unit_source.h"
+#include "bench/bench_run.h"
+#include "bench/unit_source.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Spawning quivo-sim and reading the device path from its first line of output.
-#include "sim_process.h"
+#include "bench/sim_process.h"
 
 #include <fcntl.h>
 #include <poll.h>

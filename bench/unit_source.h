@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "bench_run.h"
+#include "bench/bench_run.h"
 
 namespace quivo::bench {
 

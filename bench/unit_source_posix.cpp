@@ -1,7 +1,7 @@
 // A unit for each run on POSIX: the named port, or quivo-sim spawned on a pseudo-terminal.
-#include "unit_source.h"
+#include "bench/unit_source.h"
 
-#include "sim_process.h"
+#include "bench/sim_process.h"
 
 namespace quivo::bench {
 

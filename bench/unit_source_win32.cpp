@@ -1,6 +1,6 @@
 // A unit for each run on Windows: only the named port. The simulator is a pseudo-terminal
 // program; bench/wine-bench.sh starts it on Linux and maps its terminal as a COM port.
-#include "unit_source.h"
+#include "bench/unit_source.h"
 
 namespace quivo::bench {
 

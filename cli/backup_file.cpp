@@ -1,5 +1,5 @@
 // The write's backup of the unit's settings.
-#include "backup_file.h"
+#include "cli/backup_file.h"
 
 #include <ctime>
 #include <filesystem>

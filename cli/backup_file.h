@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "text_file.h"
+#include "settings/text_file.h"
 
 namespace quivo::cli {
 

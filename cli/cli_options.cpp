@@ -1,5 +1,5 @@
 // The command line of quivo-cli.
-#include "cli_options.h"
+#include "cli/cli_options.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 // Message boxes for the command line.
-#include "console_boxes.h"
+#include "cli/console_boxes.h"
 
 #include <string_view>
 
-#include "device_error_messages.h"
-#include "exit_codes.h"
+#include "protocol/device_error_messages.h"
+#include "cli/exit_codes.h"
 
 namespace quivo::cli {
 namespace {

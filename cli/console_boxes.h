@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "message_boxes.h"
+#include "panel/message_boxes.h"
 
 namespace quivo::cli {
 

@@ -1,9 +1,9 @@
 // JSON text for the command line's --json output.
-#include "json_text.h"
+#include "cli/json_text.h"
 
 #include <cstdio>
 
-#include "utf8_text.h"
+#include "cli/utf8_text.h"
 
 namespace quivo::cli {
 namespace {

@@ -3,15 +3,15 @@
 #include <memory>
 #include <sstream>
 
-#include "cli_options.h"
-#include "demo_unit.h"
-#include "exit_codes.h"
-#include "program_environment.h"
-#include "run_command.h"
-#include "simulated_unit.h"
-#include "standard_streams.h"
-#include "stop_signals.h"
-#include "system_texts.h"
+#include "cli/cli_options.h"
+#include "sim/demo_unit.h"
+#include "cli/exit_codes.h"
+#include "platform/process/program_environment.h"
+#include "cli/run_command.h"
+#include "sim/simulated_unit.h"
+#include "platform/process/standard_streams.h"
+#include "cli/stop_signals.h"
+#include "platform/system_text/system_texts.h"
 
 namespace {
 

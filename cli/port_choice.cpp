@@ -1,7 +1,7 @@
 // Which port a command talks to when none is named on the command line.
-#include "port_choice.h"
+#include "cli/port_choice.h"
 
-#include "exit_codes.h"
+#include "cli/exit_codes.h"
 
 namespace quivo::cli {
 

@@ -1,8 +1,8 @@
 // The serial ports for the command line.
-#include "port_listing.h"
+#include "cli/port_listing.h"
 
-#include "json_text.h"
-#include "utf8_text.h"
+#include "cli/json_text.h"
+#include "cli/utf8_text.h"
 
 namespace quivo::cli {
 

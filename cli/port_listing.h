@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ports.h"
+#include "platform/ports/ports.h"
 
 namespace quivo::cli {
 

@@ -1,29 +1,29 @@
 // Running one command of quivo-cli on headless dialogs.
-#include "run_command.h"
+#include "cli/run_command.h"
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
 
-#include "backup_file.h"
-#include "button_handlers.h"
-#include "console_boxes.h"
-#include "exit_codes.h"
-#include "headless_panel.h"
-#include "headless_wait_notice.h"
-#include "panel_binding.h"
-#include "port_choice.h"
-#include "port_listing.h"
-#include "program_environment.h"
-#include "read_from_device.h"
-#include "settings_validation.h"
-#include "start_state.h"
-#include "strict_settings_file.h"
-#include "text_file.h"
-#include "unit_reading.h"
-#include "write_report.h"
-#include "write_to_device.h"
+#include "cli/backup_file.h"
+#include "operations/button_handlers.h"
+#include "cli/console_boxes.h"
+#include "cli/exit_codes.h"
+#include "panel/headless_panel.h"
+#include "panel/headless_wait_notice.h"
+#include "settings/panel_binding.h"
+#include "cli/port_choice.h"
+#include "cli/port_listing.h"
+#include "platform/process/program_environment.h"
+#include "operations/read_from_device.h"
+#include "settings/settings_validation.h"
+#include "panel/start_state.h"
+#include "settings/strict_settings_file.h"
+#include "settings/text_file.h"
+#include "cli/unit_reading.h"
+#include "cli/write_report.h"
+#include "operations/write_to_device.h"
 
 namespace quivo::cli {
 namespace {

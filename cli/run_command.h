@@ -5,8 +5,8 @@
 #include <istream>
 #include <ostream>
 
-#include "cli_options.h"
-#include "stop_request.h"
+#include "cli/cli_options.h"
+#include "operations/stop_request.h"
 
 namespace quivo::cli {
 

@@ -1,7 +1,7 @@
 // The system's stop requests as the command's stop request.
-#include "stop_signals.h"
+#include "cli/stop_signals.h"
 
-#include "stop_events.h"
+#include "platform/process/stop_events.h"
 
 namespace quivo::cli {
 namespace {

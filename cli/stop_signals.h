@@ -4,7 +4,7 @@
 // part way into a write and leaving the port in exclusive mode.
 #pragma once
 
-#include "stop_request.h"
+#include "operations/stop_request.h"
 
 namespace quivo::cli {
 

@@ -1,10 +1,10 @@
 // What a read of the unit gives the command line, and the ways it is printed.
-#include "unit_reading.h"
+#include "cli/unit_reading.h"
 
-#include "json_text.h"
-#include "parameter_meaning.h"
-#include "settings_file.h"
-#include "text_file.h"
+#include "cli/json_text.h"
+#include "settings/parameter_meaning.h"
+#include "settings/settings_line.h"
+#include "settings/text_file.h"
 
 namespace quivo::cli {
 namespace {

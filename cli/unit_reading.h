@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "panel.h"
-#include "strict_settings_file.h"
+#include "panel/panel.h"
+#include "settings/strict_settings_file.h"
 
 namespace quivo::cli {
 

@@ -1,5 +1,5 @@
 // Text from outside the program made safe to show.
-#include "utf8_text.h"
+#include "cli/utf8_text.h"
 
 namespace quivo::cli {
 namespace {

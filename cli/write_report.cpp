@@ -1,5 +1,5 @@
 // What a write from the command line did.
-#include "write_report.h"
+#include "cli/write_report.h"
 
 namespace quivo::cli {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "device_settings.h"
+#include "settings/device_settings.h"
 
 namespace quivo::cli {
 

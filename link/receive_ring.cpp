@@ -1,5 +1,5 @@
 // Storage handling of the receive ring: wrap-around copies, overflow and underflow.
-#include "receive_ring.h"
+#include "link/receive_ring.h"
 
 #include <algorithm>
 

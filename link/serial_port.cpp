@@ -1,5 +1,5 @@
 // Opening, configuring and closing the port, the reader thread, and timed writes.
-#include "serial_port.h"
+#include "link/serial_port.h"
 
 #include <array>
 #include <chrono>

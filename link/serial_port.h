@@ -10,10 +10,10 @@
 #include <string_view>
 #include <thread>
 
-#include "deadline.h"
-#include "port_config.h"
-#include "receive_ring.h"
-#include "serial_device.h"
+#include "platform/serial/deadline.h"
+#include "link/port_config.h"
+#include "link/receive_ring.h"
+#include "platform/serial/serial_device.h"
 
 namespace quivo::link {
 

@@ -1,12 +1,12 @@
 // Which operation each push button of the panel runs.
-#include "button_handlers.h"
+#include "operations/button_handlers.h"
 
 #include <map>
 
-#include "device_commands.h"
-#include "import_export.h"
-#include "read_from_device.h"
-#include "write_to_device.h"
+#include "operations/device_commands.h"
+#include "operations/import_export.h"
+#include "operations/read_from_device.h"
+#include "operations/write_to_device.h"
 
 namespace quivo::operations {
 

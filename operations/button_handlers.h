@@ -1,8 +1,8 @@
 // Which operation each push button of the panel runs.
 #pragma once
 
-#include "control_id.h"
-#include "dialog_context.h"
+#include "panel/control_id.h"
+#include "operations/dialog_context.h"
 
 namespace quivo::operations {
 

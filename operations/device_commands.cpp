@@ -1,10 +1,10 @@
 // The short operations of the main dialog.
-#include "device_commands.h"
+#include "operations/device_commands.h"
 
 #include <initializer_list>
 
-#include "command_exchange.h"
-#include "device_session.h"
+#include "protocol/command_exchange.h"
+#include "operations/device_session.h"
 
 namespace quivo::operations {
 namespace {

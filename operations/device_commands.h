@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "device_error_messages.h"
-#include "dialog_context.h"
+#include "protocol/device_error_messages.h"
+#include "operations/dialog_context.h"
 
 namespace quivo::operations {
 

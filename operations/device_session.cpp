@@ -1,8 +1,8 @@
 // What every operation on the unit shares.
-#include "device_session.h"
+#include "operations/device_session.h"
 
-#include "command_exchange.h"
-#include "port_diagnosis.h"
+#include "protocol/command_exchange.h"
+#include "platform/serial/port_diagnosis.h"
 
 namespace quivo::operations {
 

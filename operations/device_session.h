@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "device_error_messages.h"
-#include "dialog_context.h"
-#include "serial_port.h"
+#include "protocol/device_error_messages.h"
+#include "operations/dialog_context.h"
+#include "link/serial_port.h"
 
 namespace quivo::operations {
 

@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "file_chooser.h"
-#include "message_boxes.h"
-#include "panel.h"
-#include "wait_notice.h"
-#include "serial_port.h"
-#include "start_values.h"
-#include "stop_request.h"
+#include "panel/file_chooser.h"
+#include "panel/message_boxes.h"
+#include "panel/panel.h"
+#include "panel/wait_notice.h"
+#include "link/serial_port.h"
+#include "operations/start_values.h"
+#include "operations/stop_request.h"
 
 namespace quivo::operations {
 

@@ -1,10 +1,10 @@
 // Loading the panel from a settings file the user picks, and saving it to one.
-#include "import_export.h"
+#include "operations/import_export.h"
 
-#include "device_session.h"
-#include "panel_binding.h"
-#include "settings_validation.h"
-#include "text_file.h"
+#include "operations/device_session.h"
+#include "settings/panel_binding.h"
+#include "settings/settings_validation.h"
+#include "settings/text_file.h"
 
 namespace quivo::operations {
 namespace {

@@ -1,7 +1,7 @@
 // Loading the panel from a settings file the user picks, and saving it to one.
 #pragma once
 
-#include "dialog_context.h"
+#include "operations/dialog_context.h"
 
 namespace quivo::operations {
 

@@ -1,16 +1,16 @@
 // Reading the unit's parameters, maximum intensity and history into the panel.
-#include "read_from_device.h"
+#include "operations/read_from_device.h"
 
 #include <chrono>
 #include <thread>
 
-#include "command_exchange.h"
-#include "device_session.h"
-#include "history_display.h"
-#include "history_query.h"
-#include "panel_binding.h"
-#include "settings_file.h"
-#include "working_file.h"
+#include "protocol/command_exchange.h"
+#include "operations/device_session.h"
+#include "panel/history_display.h"
+#include "protocol/history_query.h"
+#include "settings/panel_binding.h"
+#include "settings/settings_line.h"
+#include "settings/working_file.h"
 
 namespace quivo::operations {
 namespace {

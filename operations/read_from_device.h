@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "device_settings.h"
-#include "dialog_context.h"
+#include "settings/device_settings.h"
+#include "operations/dialog_context.h"
 
 namespace quivo::operations {
 

@@ -1,7 +1,7 @@
 // The panel's start values.
-#include "start_values.h"
+#include "operations/start_values.h"
 
-#include "panel_binding.h"
+#include "settings/panel_binding.h"
 
 namespace quivo::operations {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "panel.h"
+#include "panel/panel.h"
 
 namespace quivo::operations {
 

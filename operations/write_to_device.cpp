@@ -1,15 +1,15 @@
 // Writing the panel's parameters to the unit.
-#include "write_to_device.h"
+#include "operations/write_to_device.h"
 
 #include <chrono>
 #include <thread>
 
-#include "command_exchange.h"
-#include "device_session.h"
-#include "panel_binding.h"
-#include "settings_file.h"
-#include "settings_validation.h"
-#include "working_file.h"
+#include "protocol/command_exchange.h"
+#include "operations/device_session.h"
+#include "settings/panel_binding.h"
+#include "settings/settings_line.h"
+#include "settings/settings_validation.h"
+#include "settings/working_file.h"
 
 namespace quivo::operations {
 namespace {

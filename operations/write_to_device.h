@@ -1,7 +1,7 @@
 // Writing the panel's parameters to the unit, from button 1010 and from the quit button.
 #pragma once
 
-#include "dialog_context.h"
+#include "operations/dialog_context.h"
 
 namespace quivo::operations {
 

@@ -1,5 +1,5 @@
 // The command line of the quivo dialog program, the same on every system.
-#include "command_line.h"
+#include "panel/command_line.h"
 
 #include "quivo_version.h"
 

@@ -1,5 +1,5 @@
 // Reading a decimal integer from text the way the C library's strtol does in base 10.
-#include "decimal_text.h"
+#include "panel/decimal_text.h"
 
 #include <cstddef>
 #include <limits>

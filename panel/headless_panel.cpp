@@ -1,10 +1,10 @@
 // An in-memory panel with the same semantics as the dialog's widgets.
-#include "headless_panel.h"
+#include "panel/headless_panel.h"
 
 #include <algorithm>
 
-#include "decimal_text.h"
-#include "panel_template.h"
+#include "panel/decimal_text.h"
+#include "panel/panel_template.h"
 
 namespace quivo::panel {
 

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "panel.h"
+#include "panel/panel.h"
 
 namespace quivo::panel {
 

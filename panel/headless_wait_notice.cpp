@@ -1,5 +1,5 @@
 // A wait notice without a screen.
-#include "headless_wait_notice.h"
+#include "panel/headless_wait_notice.h"
 
 namespace quivo::panel {
 namespace {

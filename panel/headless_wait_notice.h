@@ -1,7 +1,7 @@
 // A wait notice without a screen: it keeps the same owner rules as the dialog's notice.
 #pragma once
 
-#include "wait_notice.h"
+#include "panel/wait_notice.h"
 
 namespace quivo::panel {
 

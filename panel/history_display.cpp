@@ -1,5 +1,5 @@
 // The maximum-intensity box 1057 and the history list 1060.
-#include "history_display.h"
+#include "panel/history_display.h"
 
 namespace quivo::panel {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "history_report.h"
-#include "panel.h"
+#include "protocol/history_report.h"
+#include "panel/panel.h"
 
 namespace quivo::panel {
 

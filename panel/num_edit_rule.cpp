@@ -1,7 +1,7 @@
 // What a set-time field (CNumEdit) keeps of its text, on every front-end.
-#include "num_edit_rule.h"
+#include "panel/num_edit_rule.h"
 
-#include "decimal_text.h"
+#include "panel/decimal_text.h"
 
 namespace quivo::panel {
 

@@ -1,5 +1,5 @@
 // Enabling of the option groups.
-#include "option_enabling.h"
+#include "panel/option_enabling.h"
 
 #include <initializer_list>
 

@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "panel.h"
+#include "panel/panel.h"
 
 namespace quivo::panel {
 

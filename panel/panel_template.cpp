@@ -1,5 +1,5 @@
 // Item lists, set-time fields and control set of the main panel.
-#include "panel_template.h"
+#include "panel/panel_template.h"
 
 #include <map>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "control_id.h"
+#include "panel/control_id.h"
 
 namespace quivo::panel {
 

@@ -1,5 +1,5 @@
 // Filling the port list 1006 with the ports found, a pinned port first.
-#include "port_list.h"
+#include "panel/port_list.h"
 
 namespace quivo::panel {
 

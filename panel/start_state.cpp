@@ -1,5 +1,5 @@
 // The panel's state when the main dialog opens.
-#include "start_state.h"
+#include "panel/start_state.h"
 
 #include <initializer_list>
 

@@ -1,7 +1,7 @@
 // The panel's state when the main dialog opens.
 #pragma once
 
-#include "panel.h"
+#include "panel/panel.h"
 
 namespace quivo::panel {
 

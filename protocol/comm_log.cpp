@@ -1,7 +1,7 @@
 // Writing the communication log, held exclusively while it is open, byte for byte.
-#include "comm_log.h"
+#include "protocol/comm_log.h"
 
-#include "local_file.h"
+#include "platform/process/local_file.h"
 
 namespace quivo::protocol {
 namespace {

@@ -1,12 +1,12 @@
 // The PC-mode handshake, parameter reads and writes, and plain commands.
-#include "command_exchange.h"
+#include "protocol/command_exchange.h"
 
 #include <string>
 #include <thread>
 
-#include "comm_log.h"
-#include "exchange_frame.h"
-#include "parameter_reply.h"
+#include "protocol/comm_log.h"
+#include "protocol/exchange_frame.h"
+#include "protocol/parameter_reply.h"
 
 namespace quivo::protocol {
 namespace {

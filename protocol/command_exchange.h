@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "serial_port.h"
+#include "link/serial_port.h"
 
 namespace quivo::protocol {
 

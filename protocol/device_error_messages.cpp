@@ -1,9 +1,9 @@
 // The texts and captions of the device error boxes.
-#include "device_error_messages.h"
+#include "protocol/device_error_messages.h"
 
 #include <array>
 
-#include "command_exchange.h"
+#include "protocol/command_exchange.h"
 
 namespace quivo::protocol {
 

@@ -1,9 +1,9 @@
 // The shared steps of the command exchanges.
-#include "exchange_frame.h"
+#include "protocol/exchange_frame.h"
 
 #include <array>
 
-#include "deadline.h"
+#include "platform/serial/deadline.h"
 
 namespace quivo::protocol {
 namespace {

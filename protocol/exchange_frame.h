@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "serial_port.h"
+#include "link/serial_port.h"
 
 namespace quivo::protocol {
 

@@ -1,10 +1,10 @@
 // Fetching the history report from the unit.
-#include "history_query.h"
+#include "protocol/history_query.h"
 
 #include <thread>
 
-#include "exchange_frame.h"
-#include "history_reply.h"
+#include "protocol/exchange_frame.h"
+#include "protocol/history_reply.h"
 
 namespace quivo::protocol {
 

@@ -1,8 +1,8 @@
 // The query of the unit's measured maximum intensity and operation history.
 #pragma once
 
-#include "history_report.h"
-#include "serial_port.h"
+#include "protocol/history_report.h"
+#include "link/serial_port.h"
 
 namespace quivo::protocol {
 

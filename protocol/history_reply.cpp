@@ -1,5 +1,5 @@
 // The decimal history reply.
-#include "history_reply.h"
+#include "protocol/history_reply.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "history_report.h"
+#include "protocol/history_report.h"
 
 namespace quivo::protocol {
 

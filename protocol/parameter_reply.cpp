@@ -1,5 +1,5 @@
 // The hexadecimal parameter reply.
-#include "parameter_reply.h"
+#include "protocol/parameter_reply.h"
 
 #include <algorithm>
 #include <limits>

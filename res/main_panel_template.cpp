@@ -1,6 +1,6 @@
 // Template 102: the main panel, in template order. Group frames come before what they hold;
 // the tab stops appear in the order Tab visits them.
-#include "dialog_template.h"
+#include "res/dialog_template.h"
 
 namespace quivo::res {
 

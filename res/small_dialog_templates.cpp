@@ -1,5 +1,5 @@
 // Templates 100 (about box), 131 (intensity classes) and 132 (wait notice).
-#include "dialog_template.h"
+#include "res/dialog_template.h"
 
 namespace quivo::res {
 

@@ -1,13 +1,13 @@
 // The two conversions between the panel's controls and settings text.
-#include "panel_binding.h"
+#include "settings/panel_binding.h"
 
 #include <climits>
 #include <functional>
 #include <string_view>
 
-#include "device_settings.h"
-#include "option_enabling.h"
-#include "settings_file.h"
+#include "settings/device_settings.h"
+#include "panel/option_enabling.h"
+#include "settings/settings_line.h"
 
 namespace quivo::settings {
 namespace {

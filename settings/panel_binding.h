@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "panel.h"
-#include "text_file.h"
+#include "panel/panel.h"
+#include "settings/text_file.h"
 
 namespace quivo::settings {
 

@@ -1,13 +1,13 @@
 // What a parameter value means in the dialog's terms.
-#include "parameter_meaning.h"
+#include "settings/parameter_meaning.h"
 
 #include <functional>
 
-#include "device_settings.h"
-#include "headless_panel.h"
-#include "panel_binding.h"
-#include "start_state.h"
-#include "strict_settings_file.h"
+#include "settings/device_settings.h"
+#include "panel/headless_panel.h"
+#include "settings/panel_binding.h"
+#include "panel/start_state.h"
+#include "settings/strict_settings_file.h"
 
 namespace quivo::settings {
 namespace {

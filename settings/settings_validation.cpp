@@ -1,5 +1,5 @@
 // The check of the panel's combination before it is written to the unit.
-#include "settings_validation.h"
+#include "settings/settings_validation.h"
 
 #include <optional>
 #include <string>

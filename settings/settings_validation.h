@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "message_boxes.h"
-#include "panel.h"
+#include "panel/message_boxes.h"
+#include "panel/panel.h"
 
 namespace quivo::settings {
 

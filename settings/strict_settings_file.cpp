@@ -1,13 +1,13 @@
 // The strict reading of a settings file.
-#include "strict_settings_file.h"
+#include "settings/strict_settings_file.h"
 
 #include <algorithm>
 #include <charconv>
 #include <optional>
 #include <vector>
 
-#include "settings_file.h"
-#include "text_file.h"
+#include "settings/settings_line.h"
+#include "settings/text_file.h"
 
 namespace quivo::settings {
 namespace {

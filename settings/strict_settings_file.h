@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "device_settings.h"
+#include "settings/device_settings.h"
 
 namespace quivo::settings {
 

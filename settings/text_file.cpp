@@ -1,10 +1,10 @@
 // Settings files on disk.
-#include "text_file.h"
+#include "settings/text_file.h"
 
 #include <filesystem>
 
-#include "settings_file.h"
-#include "system_texts.h"
+#include "settings/settings_line.h"
+#include "platform/system_text/system_texts.h"
 
 namespace quivo::settings {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "file_replace.h"
-#include "local_file.h"
+#include "platform/process/file_replace.h"
+#include "platform/process/local_file.h"
 
 namespace quivo::settings {
 

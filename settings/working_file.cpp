@@ -1,8 +1,8 @@
 // The operations' temporary files, held for the whole round trip.
-#include "working_file.h"
+#include "settings/working_file.h"
 
-#include "settings_file.h"
-#include "text_file.h"
+#include "settings/settings_line.h"
+#include "settings/text_file.h"
 
 namespace quivo::settings {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "local_file.h"
+#include "platform/process/local_file.h"
 
 namespace quivo::settings {
 

@@ -1,5 +1,5 @@
 // The unit's framing of received bytes into commands.
-#include "command_framer.h"
+#include "sim/command_framer.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // The state the demo's simulated unit starts in.
-#include "demo_unit.h"
+#include "sim/demo_unit.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,7 +1,7 @@
 // The state the demo's simulated unit starts in.
 #pragma once
 
-#include "simulated_unit.h"
+#include "sim/simulated_unit.h"
 
 namespace quivo::sim {
 

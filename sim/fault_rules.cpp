@@ -1,5 +1,5 @@
 // Lookup of the per-command and every-command fault rules.
-#include "fault_rules.h"
+#include "sim/fault_rules.h"
 
 namespace quivo::sim {
 namespace {

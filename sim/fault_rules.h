@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "simulated_unit.h"
+#include "sim/simulated_unit.h"
 
 namespace quivo::sim {
 

@@ -1,5 +1,5 @@
 // The wire form of each fault.
-#include "faulty_answer.h"
+#include "sim/faulty_answer.h"
 
 namespace quivo::sim {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fault_rules.h"
+#include "sim/fault_rules.h"
 
 namespace quivo::sim {
 

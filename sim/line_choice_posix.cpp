@@ -1,7 +1,7 @@
 // POSIX systems have both lines; the pseudo-terminal is the default, a real device path
 // that any serial program can open.
-#include "memory_unit_line.h"
-#include "pty_line.h"
+#include "sim/memory_unit_line.h"
+#include "sim/pty_line.h"
 
 namespace quivo::sim {
 

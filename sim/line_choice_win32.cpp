@@ -1,5 +1,5 @@
 // Windows has no pseudo-terminals: the memory line is the unit's only line there.
-#include "memory_unit_line.h"
+#include "sim/memory_unit_line.h"
 
 namespace quivo::sim {
 

@@ -9,10 +9,10 @@
 #include <cstdio>
 
 #include "quivo_version.h"
-#include "received_record.h"
-#include "sim_options.h"
-#include "simulated_unit.h"
-#include "unique_fd.h"
+#include "sim/received_record.h"
+#include "sim/sim_options.h"
+#include "sim/simulated_unit.h"
+#include "sim/unique_fd.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The line in memory: two byte queues under one lock, one condition per side.
-#include "memory_line.h"
+#include "sim/memory_line.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,9 +1,9 @@
 // The memory port: SerialDevice's promises kept on a memory line.
-#include "memory_port.h"
+#include "sim/memory_port.h"
 
 #include <algorithm>
 
-#include "deadline.h"
+#include "platform/serial/deadline.h"
 
 namespace quivo::sim {
 namespace {

@@ -1,10 +1,10 @@
 // The unit's side of a memory line, and the port name that leads a host to it.
-#include "memory_unit_line.h"
+#include "sim/memory_unit_line.h"
 
 #include <atomic>
 
-#include "memory_line.h"
-#include "memory_port.h"
+#include "sim/memory_line.h"
+#include "sim/memory_port.h"
 
 namespace quivo::sim {
 namespace {

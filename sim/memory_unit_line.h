@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "unit_line.h"
+#include "sim/unit_line.h"
 
 namespace quivo::sim {
 

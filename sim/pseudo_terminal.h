@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "unique_fd.h"
+#include "sim/unique_fd.h"
 
 namespace quivo::sim {
 

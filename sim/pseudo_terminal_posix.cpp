@@ -1,5 +1,5 @@
 // Opening a raw pseudo-terminal pair.
-#include "pseudo_terminal.h"
+#include "sim/pseudo_terminal.h"
 
 #include <fcntl.h>
 #include <stdlib.h>

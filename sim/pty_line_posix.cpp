@@ -1,6 +1,6 @@
 // The unit's line on a pseudo-terminal: the unit holds the master, the host opens the
 // slave, and an eventfd lets other threads end the unit's poll.
-#include "pty_line.h"
+#include "sim/pty_line.h"
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -9,8 +9,8 @@
 #include <array>
 #include <cerrno>
 
-#include "pseudo_terminal.h"
-#include "unique_fd.h"
+#include "sim/pseudo_terminal.h"
+#include "sim/unique_fd.h"
 
 namespace quivo::sim {
 namespace {

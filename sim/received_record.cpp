@@ -1,5 +1,5 @@
 // The record of what a simulated unit received, kept in a file for another process.
-#include "received_record.h"
+#include "sim/received_record.h"
 
 #include <chrono>
 #include <fstream>

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "simulated_unit.h"
+#include "sim/simulated_unit.h"
 
 namespace quivo::sim {
 

@@ -1,5 +1,5 @@
 // Parsing of quivo-sim's flags, fault kinds and reply escapes.
-#include "sim_options.h"
+#include "sim/sim_options.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // The simulated unit's answering thread and its thread-safe surface for tests and quivo-sim.
-#include "simulated_unit.h"
+#include "sim/simulated_unit.h"
 
 #include <algorithm>
 #include <array>
@@ -8,11 +8,11 @@
 #include <mutex>
 #include <thread>
 
-#include "command_framer.h"
-#include "fault_rules.h"
-#include "faulty_answer.h"
-#include "unit_line.h"
-#include "unit_model.h"
+#include "sim/command_framer.h"
+#include "sim/fault_rules.h"
+#include "sim/faulty_answer.h"
+#include "sim/unit_line.h"
+#include "sim/unit_model.h"
 
 namespace quivo::sim {
 namespace {

@@ -1,12 +1,12 @@
 // Loading and atomic saving of the stored-parameter file.
-#include "state_file.h"
+#include "sim/state_file.h"
 
 #include <charconv>
 #include <fstream>
 #include <string_view>
 
-#include "file_replace.h"
-#include "utf8_path.h"
+#include "platform/process/file_replace.h"
+#include "sim/utf8_path.h"
 
 namespace quivo::sim {
 namespace {

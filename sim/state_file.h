@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "unit_parameters.h"
+#include "sim/unit_parameters.h"
 
 namespace quivo::sim {
 

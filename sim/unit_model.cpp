@@ -1,11 +1,11 @@
 // How the simulated unit carries out each command of its PC mode.
-#include "unit_model.h"
+#include "sim/unit_model.h"
 
 #include <charconv>
 #include <cstdio>
 #include <optional>
 
-#include "state_file.h"
+#include "sim/state_file.h"
 
 namespace quivo::sim {
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "unit_parameters.h"
+#include "sim/unit_parameters.h"
 
 namespace quivo::sim {
 

@@ -1,5 +1,5 @@
 // Key lookup for the unit's parameter table.
-#include "unit_parameters.h"
+#include "sim/unit_parameters.h"
 
 namespace quivo::sim {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "cli_options.h"
-#include "cli_test_support.h"
-#include "run_command.h"
-#include "simulated_unit.h"
+#include "cli/cli_options.h"
+#include "tests/cli/cli_test_support.h"
+#include "cli/run_command.h"
+#include "sim/simulated_unit.h"
 
 namespace quivo::cli {
 

@@ -13,10 +13,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "child_process.h"
-#include "cli_test_support.h"
-#include "ports.h"
-#include "simulated_unit.h"
+#include "tests/cli/child_process.h"
+#include "tests/cli/cli_test_support.h"
+#include "platform/ports/ports.h"
+#include "sim/simulated_unit.h"
 
 namespace quivo::cli {
 namespace {

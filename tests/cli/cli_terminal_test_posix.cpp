@@ -5,7 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "cli_commands_fixture.h"
+#include "tests/cli/cli_commands_fixture.h"
 
 namespace quivo::cli {
 namespace {

@@ -9,14 +9,14 @@
 #include <sstream>
 #include <thread>
 
-#include "cli_commands_fixture.h"
-#include "cli_options.h"
-#include "cli_test_support.h"
-#include "port_choice.h"
-#include "port_listing.h"
-#include "run_command.h"
-#include "simulated_unit.h"
-#include "system_fixtures.h"
+#include "tests/cli/cli_commands_fixture.h"
+#include "cli/cli_options.h"
+#include "tests/cli/cli_test_support.h"
+#include "cli/port_choice.h"
+#include "cli/port_listing.h"
+#include "cli/run_command.h"
+#include "sim/simulated_unit.h"
+#include "tests/support/system_fixtures.h"
 
 namespace quivo::cli {
 namespace {

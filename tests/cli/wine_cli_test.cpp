@@ -12,9 +12,9 @@
 #include <fstream>
 #include <memory>
 
-#include "child_process.h"
-#include "cli_test_support.h"
-#include "simulated_unit.h"
+#include "tests/cli/child_process.h"
+#include "tests/cli/cli_test_support.h"
+#include "sim/simulated_unit.h"
 
 namespace quivo::cli {
 namespace {

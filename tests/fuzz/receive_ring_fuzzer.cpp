@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "fuzz_check.h"
-#include "receive_ring.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "link/receive_ring.h"
 
 namespace {
 

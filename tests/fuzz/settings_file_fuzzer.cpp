@@ -15,16 +15,16 @@
 #include <string_view>
 #include <vector>
 
-#include "device_settings.h"
-#include "fuzz_check.h"
-#include "headless_panel.h"
-#include "message_boxes.h"
-#include "panel_binding.h"
-#include "panel_template.h"
-#include "settings_file.h"
-#include "settings_validation.h"
-#include "start_state.h"
-#include "text_file.h"
+#include "settings/device_settings.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "panel/headless_panel.h"
+#include "panel/message_boxes.h"
+#include "settings/panel_binding.h"
+#include "panel/panel_template.h"
+#include "settings/settings_line.h"
+#include "settings/settings_validation.h"
+#include "panel/start_state.h"
+#include "settings/text_file.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The receive ring: overflow, wrap-around in both directions, and takes beyond what it holds.
-#include "receive_ring.h"
+#include "link/receive_ring.h"
 
 #include <gtest/gtest.h>
 

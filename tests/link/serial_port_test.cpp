@@ -1,7 +1,7 @@
 // The serial link against the simulated unit on a pseudo-terminal: opening and refusing
 // ports, the line settings, the reader thread keeping or dropping bytes, writes, and
 // closing in every state without leaving a thread or a descriptor behind.
-#include "serial_port.h"
+#include "link/serial_port.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cpu_time.h"
+#include "platform/process/cpu_time.h"
 
 #include <chrono>
 #include <filesystem>
@@ -20,7 +20,7 @@
 #include <iterator>
 #include <thread>
 
-#include "simulated_unit.h"
+#include "sim/simulated_unit.h"
 
 namespace quivo::link {
 namespace {

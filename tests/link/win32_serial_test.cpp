@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cpu_time.h"
+#include "platform/process/cpu_time.h"
 
 #include <algorithm>
 #include <array>
@@ -24,10 +24,10 @@
 #include <thread>
 #include <vector>
 
-#include "deadline.h"
-#include "port_diagnosis.h"
-#include "serial_device.h"
-#include "serial_port.h"
+#include "platform/serial/deadline.h"
+#include "platform/serial/port_diagnosis.h"
+#include "platform/serial/serial_device.h"
+#include "link/serial_port.h"
 
 namespace quivo::link {
 namespace {

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <optional>
 
-#include "button_handlers.h"
-#include "headless_panel.h"
-#include "headless_wait_notice.h"
-#include "operation_cases.h"
-#include "start_state.h"
-#include "write_to_device.h"
+#include "operations/button_handlers.h"
+#include "panel/headless_panel.h"
+#include "panel/headless_wait_notice.h"
+#include "tests/operations/operation_cases.h"
+#include "panel/start_state.h"
+#include "operations/write_to_device.h"
 
 namespace quivo::operations::testing {
 namespace {

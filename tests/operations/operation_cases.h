@@ -11,13 +11,13 @@
 #include <iterator>
 #include <set>
 
-#include "system_fixtures.h"
-#include "operation_harness.h"
-#include "panel_binding.h"
-#include "settings_file.h"
-#include "simulated_unit.h"
-#include "text_file.h"
-#include "working_file.h"
+#include "tests/support/system_fixtures.h"
+#include "tests/operations/operation_harness.h"
+#include "settings/panel_binding.h"
+#include "settings/settings_line.h"
+#include "sim/simulated_unit.h"
+#include "settings/text_file.h"
+#include "settings/working_file.h"
 
 namespace quivo::operations::testing {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "control_id.h"
-#include "file_chooser.h"
-#include "message_boxes.h"
-#include "panel.h"
+#include "panel/control_id.h"
+#include "panel/file_chooser.h"
+#include "panel/message_boxes.h"
+#include "panel/panel.h"
 
 namespace quivo::operations::testing {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "demo_unit.h"
-#include "device_settings.h"
-#include "headless_panel.h"
-#include "panel_binding.h"
-#include "settings_file.h"
-#include "settings_validation.h"
-#include "start_state.h"
+#include "sim/demo_unit.h"
+#include "settings/device_settings.h"
+#include "panel/headless_panel.h"
+#include "settings/panel_binding.h"
+#include "settings/settings_line.h"
+#include "settings/settings_validation.h"
+#include "panel/start_state.h"
 
 namespace quivo {
 namespace {

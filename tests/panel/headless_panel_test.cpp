@@ -1,9 +1,9 @@
 // The shared panel cases on the in-memory panel, and what only it has to show.
 #include <gtest/gtest.h>
 
-#include "headless_panel.h"
-#include "panel_cases.h"
-#include "start_state.h"
+#include "panel/headless_panel.h"
+#include "tests/panel/panel_cases.h"
+#include "panel/start_state.h"
 
 namespace quivo::panel {
 namespace {

@@ -1,8 +1,8 @@
 // The maximum-intensity box and the history list as ShowHistoryReport fills them.
 #include <gtest/gtest.h>
 
-#include "headless_panel.h"
-#include "history_display.h"
+#include "panel/headless_panel.h"
+#include "panel/history_display.h"
 
 namespace quivo::panel {
 namespace {

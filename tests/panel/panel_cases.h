@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "option_enabling.h"
-#include "panel.h"
-#include "panel_binding.h"
+#include "panel/option_enabling.h"
+#include "panel/panel.h"
+#include "settings/panel_binding.h"
 
 namespace quivo::panel::cases {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "ports.h"
-#include "serial_port_info_print.h"
+#include "platform/ports/ports.h"
+#include "tests/platform/serial_port_info_print.h"
 
 namespace quivo::platform {
 namespace {

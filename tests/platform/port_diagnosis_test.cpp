@@ -16,8 +16,8 @@
 #include <memory>
 #include <string>
 
-#include "port_diagnosis.h"
-#include "serial_device.h"
+#include "platform/serial/port_diagnosis.h"
+#include "platform/serial/serial_device.h"
 
 namespace quivo::platform {
 namespace {

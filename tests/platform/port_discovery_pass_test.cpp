@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "mapped_com_ports.h"
-#include "port_discovery_pass.h"
-#include "serial_port_info_print.h"
+#include "platform/ports/windows_logic/mapped_com_ports.h"
+#include "platform/ports/windows_logic/port_discovery_pass.h"
+#include "tests/platform/serial_port_info_print.h"
 
 namespace quivo::platform {
 namespace {

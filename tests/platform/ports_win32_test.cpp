@@ -16,11 +16,11 @@
 #include <utility>
 #include <vector>
 
-#include "mapped_com_ports.h"
-#include "ports.h"
-#include "ports_win32.h"
-#include "serial_port_info_print.h"
-#include "wide_text_win32.h"
+#include "platform/ports/windows_logic/mapped_com_ports.h"
+#include "platform/ports/ports.h"
+#include "platform/ports/ports_win32.h"
+#include "tests/platform/serial_port_info_print.h"
+#include "platform/system_text/wide_text_win32.h"
 
 namespace quivo::platform {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "ports.h"
+#include "platform/ports/ports.h"
 
 namespace quivo::platform {
 

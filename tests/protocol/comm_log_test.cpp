@@ -1,13 +1,13 @@
 // The communication log: the replies byte for byte, emptied by a read, and left alone while
 // another writer holds it.
-#include "comm_log.h"
+#include "protocol/comm_log.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "local_file.h"
-#include "scratch_folder_test.h"
+#include "platform/process/local_file.h"
+#include "tests/support/scratch_folder_test.h"
 
 namespace quivo::protocol {
 namespace {

@@ -1,16 +1,16 @@
 // The command exchanges against the simulated unit: the PC-mode handshake, parameter reads
 // with the communication log, set and plain commands, and every way the unit can fail them.
-#include "command_exchange.h"
+#include "protocol/command_exchange.h"
 
 #include <gtest/gtest.h>
 
-#include "cpu_time.h"
+#include "platform/process/cpu_time.h"
 
 #include <chrono>
 #include <functional>
 
-#include "local_file.h"
-#include "unit_on_port.h"
+#include "platform/process/local_file.h"
+#include "tests/protocol/unit_on_port.h"
 
 namespace quivo::protocol {
 namespace {

@@ -1,9 +1,9 @@
 // Which handshake result selects which user message.
-#include "device_error_messages.h"
+#include "protocol/device_error_messages.h"
 
 #include <gtest/gtest.h>
 
-#include "command_exchange.h"
+#include "protocol/command_exchange.h"
 
 namespace quivo::protocol {
 namespace {

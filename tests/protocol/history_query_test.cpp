@@ -1,9 +1,9 @@
 // The history query against the simulated unit.
-#include "history_query.h"
+#include "protocol/history_query.h"
 
 #include <gtest/gtest.h>
 
-#include "unit_on_port.h"
+#include "tests/protocol/unit_on_port.h"
 
 namespace quivo::protocol {
 namespace {

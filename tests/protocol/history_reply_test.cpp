@@ -1,5 +1,5 @@
 // Reading the history reply: the scan rules, truncation to 8 bits, short and long replies.
-#include "history_reply.h"
+#include "protocol/history_reply.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Reading the value out of a parameter reply.
-#include "parameter_reply.h"
+#include "protocol/parameter_reply.h"
 
 #include <gtest/gtest.h>
 

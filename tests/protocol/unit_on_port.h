@@ -9,10 +9,10 @@
 #include <iterator>
 #include <string>
 
-#include "comm_log.h"
-#include "command_exchange.h"
-#include "serial_port.h"
-#include "simulated_unit.h"
+#include "protocol/comm_log.h"
+#include "protocol/command_exchange.h"
+#include "link/serial_port.h"
+#include "sim/simulated_unit.h"
 
 namespace quivo::protocol {
 

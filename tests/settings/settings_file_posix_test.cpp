@@ -12,9 +12,9 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "system_fixtures.h"
-#include "text_file.h"
-#include "text_file_fixture.h"
+#include "tests/support/system_fixtures.h"
+#include "settings/text_file.h"
+#include "tests/settings/text_file_fixture.h"
 
 namespace quivo::settings {
 namespace {

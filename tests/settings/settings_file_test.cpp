@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "local_file.h"
-#include "settings_file.h"
-#include "text_file.h"
-#include "text_file_fixture.h"
+#include "platform/process/local_file.h"
+#include "settings/settings_line.h"
+#include "settings/text_file.h"
+#include "tests/settings/text_file_fixture.h"
 
 namespace quivo::settings {
 namespace {

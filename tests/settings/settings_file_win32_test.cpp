@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "text_file.h"
-#include "text_file_fixture.h"
+#include "settings/text_file.h"
+#include "tests/settings/text_file_fixture.h"
 
 namespace quivo::settings {
 namespace {

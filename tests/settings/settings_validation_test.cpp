@@ -3,11 +3,11 @@
 
 #include <functional>
 
-#include "headless_panel.h"
-#include "option_enabling.h"
-#include "panel_binding.h"
-#include "settings_validation.h"
-#include "start_state.h"
+#include "panel/headless_panel.h"
+#include "panel/option_enabling.h"
+#include "settings/panel_binding.h"
+#include "settings/settings_validation.h"
+#include "panel/start_state.h"
 
 namespace quivo::settings {
 namespace {

@@ -13,7 +13,7 @@
 #include <system_error>
 #include <vector>
 
-#include "text_file.h"
+#include "settings/text_file.h"
 
 namespace quivo::settings {
 

@@ -1,5 +1,5 @@
 // The operations' temporary files: links and FIFOs planted under their names (POSIX).
-#include "working_file.h"
+#include "settings/working_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "scratch_folder_test.h"
+#include "tests/support/scratch_folder_test.h"
 
 namespace quivo::settings {
 namespace {

@@ -1,13 +1,13 @@
 // The operations' temporary files: held by one run, never a folder, and read back only when
 // they hold what this run wrote.
-#include "working_file.h"
+#include "settings/working_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "scratch_folder_test.h"
+#include "tests/support/scratch_folder_test.h"
 
 namespace quivo::settings {
 namespace {

@@ -1,6 +1,6 @@
 // The operations' temporary files: links (reparse points) planted under their names, and
 // devices (Windows).
-#include "working_file.h"
+#include "settings/working_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "scratch_folder_test.h"
+#include "tests/support/scratch_folder_test.h"
 
 namespace quivo::settings {
 namespace {

@@ -6,9 +6,9 @@
 #include <future>
 #include <string>
 
-#include "cpu_time.h"
-#include "serial_port.h"
-#include "simulated_unit.h"
+#include "platform/process/cpu_time.h"
+#include "link/serial_port.h"
+#include "sim/simulated_unit.h"
 
 namespace quivo::sim {
 namespace {

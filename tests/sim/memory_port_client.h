@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "line_client.h"
-#include "memory_port.h"
-#include "serial_backend.h"
+#include "tests/sim/line_client.h"
+#include "sim/memory_port.h"
+#include "platform/serial/serial_backend.h"
 
 namespace quivo::sim::test {
 

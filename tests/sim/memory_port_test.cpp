@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "cpu_time.h"
-#include "memory_port.h"
-#include "serial_device.h"
-#include "simulated_unit.h"
+#include "platform/process/cpu_time.h"
+#include "sim/memory_port.h"
+#include "platform/serial/serial_device.h"
+#include "sim/simulated_unit.h"
 
 namespace quivo::sim {
 namespace {

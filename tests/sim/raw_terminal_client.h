@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <string>
 
-#include "line_client.h"
+#include "tests/sim/line_client.h"
 
 namespace quivo::sim::test {
 

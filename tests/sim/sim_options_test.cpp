@@ -1,7 +1,7 @@
 // quivo-sim's command line: flags, fault kinds with delays, reply escapes and rejections.
 #include <gtest/gtest.h>
 
-#include "sim_options.h"
+#include "sim/sim_options.h"
 
 namespace quivo::sim {
 namespace {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "quivo_version.h"
-#include "raw_terminal_client.h"
+#include "tests/sim/raw_terminal_client.h"
 
 extern char** environ;
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "simulated_unit.h"
-#include "tested_lines.h"
+#include "sim/simulated_unit.h"
+#include "tests/sim/tested_lines.h"
 
 namespace quivo::sim::test {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "line_client.h"
-#include "simulated_unit.h"
+#include "tests/sim/line_client.h"
+#include "sim/simulated_unit.h"
 
 namespace quivo::sim::test {
 

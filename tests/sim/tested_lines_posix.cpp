@@ -1,7 +1,7 @@
 // POSIX systems test the unit on both its lines.
-#include "memory_port_client.h"
-#include "raw_terminal_client.h"
-#include "tested_lines.h"
+#include "tests/sim/memory_port_client.h"
+#include "tests/sim/raw_terminal_client.h"
+#include "tests/sim/tested_lines.h"
 
 namespace quivo::sim::test {
 

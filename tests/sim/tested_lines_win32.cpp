@@ -1,6 +1,6 @@
 // Windows has the memory line alone.
-#include "memory_port_client.h"
-#include "tested_lines.h"
+#include "tests/sim/memory_port_client.h"
+#include "tests/sim/tested_lines.h"
 
 namespace quivo::sim::test {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "simulated_unit_fixture.h"
+#include "tests/sim/simulated_unit_fixture.h"
 
 namespace quivo::sim {
 namespace {

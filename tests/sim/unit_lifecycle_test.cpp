@@ -5,7 +5,7 @@
 #include <fstream>
 #include <thread>
 
-#include "simulated_unit_fixture.h"
+#include "tests/sim/simulated_unit_fixture.h"
 
 namespace quivo::sim {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "simulated_unit_fixture.h"
-#include "unit_parameters.h"
+#include "tests/sim/simulated_unit_fixture.h"
+#include "sim/unit_parameters.h"
 
 namespace quivo::sim {
 namespace {

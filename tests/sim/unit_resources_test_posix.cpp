@@ -6,7 +6,7 @@
 #include <iterator>
 #include <thread>
 
-#include "simulated_unit_fixture.h"
+#include "tests/sim/simulated_unit_fixture.h"
 
 namespace quivo::sim {
 namespace {

@@ -1,5 +1,5 @@
 // The fixtures on POSIX systems.
-#include "system_fixtures.h"
+#include "tests/support/system_fixtures.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>

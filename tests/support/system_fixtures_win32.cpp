@@ -1,6 +1,6 @@
 // The fixtures on Windows: no FIFOs in the file system, no file size limit, and links only
 // with a privilege (and none at all under Wine).
-#include "system_fixtures.h"
+#include "tests/support/system_fixtures.h"
 
 namespace quivo::testing {
 

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "wide_text_win32.h"
+#include "platform/system_text/wide_text_win32.h"
 
 namespace quivo::platform {
 namespace {

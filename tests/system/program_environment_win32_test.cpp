@@ -1,6 +1,6 @@
 // The environment on Windows: values come from the wide environment as UTF-8, where the
 // narrow one would hold them in the ANSI code page.
-#include "program_environment.h"
+#include "platform/process/program_environment.h"
 
 #include <gtest/gtest.h>
 

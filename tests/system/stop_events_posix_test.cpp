@@ -1,6 +1,6 @@
 // Stop requests on POSIX: each of the three signals gives its number as the reason, and
 // one the starting program ignored stays ignored.
-#include "stop_events.h"
+#include "platform/process/stop_events.h"
 
 #include <gtest/gtest.h>
 

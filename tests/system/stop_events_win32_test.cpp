@@ -1,5 +1,5 @@
 // Stop requests on Windows: Ctrl-C reaches the handler as reason 2 and the program goes on.
-#include "stop_events.h"
+#include "platform/process/stop_events.h"
 
 #include <gtest/gtest.h>
 

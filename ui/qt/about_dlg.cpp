@@ -1,13 +1,13 @@
 // CAboutDlg: the about box.
-#include "about_dlg.h"
+#include "ui/qt/about_dlg.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "app_icon.h"
-#include "dialog_template.h"
+#include "ui/qt/app_icon.h"
+#include "res/dialog_template.h"
 #include "quivo_version.h"
-#include "template_widgets.h"
+#include "ui/qt/template_widgets.h"
 
 namespace quivo::ui {
 

@@ -1,5 +1,5 @@
 // Icon 128, the application's icon.
-#include "app_icon.h"
+#include "ui/qt/app_icon.h"
 
 // Resources compiled into a static library are registered only when asked for by name.
 static void RegisterIconResources()

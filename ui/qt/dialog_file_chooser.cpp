@@ -1,5 +1,5 @@
 // The import and export file dialogs, shown with Qt's own QFileDialog.
-#include "dialog_file_chooser.h"
+#include "ui/qt/dialog_file_chooser.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "file_chooser.h"
+#include "panel/file_chooser.h"
 
 namespace quivo::ui {
 

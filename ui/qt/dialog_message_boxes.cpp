@@ -1,5 +1,5 @@
 // The main dialog's message boxes, shown with QMessageBox.
-#include "dialog_message_boxes.h"
+#include "ui/qt/dialog_message_boxes.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

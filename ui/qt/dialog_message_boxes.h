@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "message_boxes.h"
+#include "panel/message_boxes.h"
 
 namespace quivo::ui {
 

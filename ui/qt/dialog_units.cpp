@@ -1,5 +1,5 @@
 // Dialog units: the font-relative measure the dialog templates are written in.
-#include "dialog_units.h"
+#include "ui/qt/dialog_units.h"
 
 #include <QFontMetrics>
 

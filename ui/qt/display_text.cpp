@@ -1,5 +1,5 @@
 // What a widget shows for a text the core keeps with line feeds.
-#include "display_text.h"
+#include "ui/qt/display_text.h"
 
 namespace quivo::ui {
 

@@ -1,11 +1,11 @@
 // Set-up of the history list 1060: its columns, grid lines and row shading.
-#include "history_list.h"
+#include "ui/qt/history_list.h"
 
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
-#include "history_display.h"
-#include "report_columns.h"
+#include "panel/history_display.h"
+#include "ui/qt/report_columns.h"
 
 namespace quivo::ui {
 namespace {

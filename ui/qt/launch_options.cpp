@@ -1,5 +1,5 @@
 // Whether the quivo program has a display to open its dialog on.
-#include "launch_options.h"
+#include "ui/qt/launch_options.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
+#include "panel/command_line.h"
 
 namespace quivo::ui {
 

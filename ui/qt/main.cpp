@@ -1,5 +1,5 @@
 // quivo: configures and tests a Tremolux seismic-intensity alarm unit.
-#include "quivo_app.h"
+#include "ui/qt/quivo_app.h"
 
 int main(int argc, char** argv)
 {

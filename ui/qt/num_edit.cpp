@@ -1,5 +1,5 @@
 // CNumEdit: the set-time field, which keeps a whole number within its bounds.
-#include "num_edit.h"
+#include "ui/qt/num_edit.h"
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "num_edit_rule.h"
+#include "panel/num_edit_rule.h"
 
 namespace quivo::ui {
 

@@ -1,5 +1,5 @@
 // Runs an operation of the core off the dialog's thread.
-#include "operation_runner.h"
+#include "ui/qt/operation_runner.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <thread>
 
-#include "carried_calls.h"
-#include "stop_signals.h"
+#include "panel/carried_panel.h"
+#include "ui/qt/stop_signals.h"
 
 namespace quivo::ui {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "dialog_context.h"
+#include "operations/dialog_context.h"
 
 class QWidget;
 

@@ -1,13 +1,13 @@
 // The panel interface over the main dialog's real widgets.
-#include "qt_panel.h"
+#include "ui/qt/qt_panel.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include "display_text.h"
-#include "spin_button_ctrl.h"
+#include "ui/qt/display_text.h"
+#include "ui/qt/spin_button_ctrl.h"
 
 namespace quivo::ui {
 namespace {

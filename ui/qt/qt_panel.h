@@ -3,8 +3,8 @@
 
 #include <QWidget>
 
-#include "panel.h"
-#include "template_widgets.h"
+#include "panel/panel.h"
+#include "ui/qt/template_widgets.h"
 
 namespace quivo::ui {
 

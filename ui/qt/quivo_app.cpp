@@ -1,5 +1,5 @@
 // CQuivoApp: the application, which runs the main dialog until it ends.
-#include "quivo_app.h"
+#include "ui/qt/quivo_app.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "demo_unit.h"
-#include "launch_options.h"
-#include "quivo_dlg.h"
-#include "simulated_unit.h"
-#include "stop_signals.h"
+#include "sim/demo_unit.h"
+#include "ui/qt/launch_options.h"
+#include "ui/qt/quivo_dlg.h"
+#include "sim/simulated_unit.h"
+#include "ui/qt/stop_signals.h"
 
 namespace quivo::ui {
 

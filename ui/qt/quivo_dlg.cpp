@@ -1,5 +1,5 @@
 // CQuivoDlg: the main dialog, the program's one window.
-#include "quivo_dlg.h"
+#include "ui/qt/quivo_dlg.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -10,22 +10,22 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "about_dlg.h"
-#include "button_handlers.h"
-#include "app_icon.h"
-#include "dialog_template.h"
-#include "history_list.h"
-#include "num_edit.h"
-#include "option_enabling.h"
-#include "panel_template.h"
-#include "port_list.h"
-#include "ports.h"
-#include "seismic_class_dlg.h"
-#include "spin_button_ctrl.h"
-#include "start_state.h"
-#include "string_table.h"
-#include "tool_tips.h"
-#include "write_to_device.h"
+#include "ui/qt/about_dlg.h"
+#include "operations/button_handlers.h"
+#include "ui/qt/app_icon.h"
+#include "res/dialog_template.h"
+#include "ui/qt/history_list.h"
+#include "ui/qt/num_edit.h"
+#include "panel/option_enabling.h"
+#include "panel/panel_template.h"
+#include "panel/port_list.h"
+#include "platform/ports/ports.h"
+#include "ui/qt/seismic_class_dlg.h"
+#include "ui/qt/spin_button_ctrl.h"
+#include "panel/start_state.h"
+#include "res/string_table.h"
+#include "res/tool_tips.h"
+#include "operations/write_to_device.h"
 
 namespace quivo::ui {
 namespace {

@@ -1,5 +1,5 @@
 // Columns of the report-style lists.
-#include "report_columns.h"
+#include "ui/qt/report_columns.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

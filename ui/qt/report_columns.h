@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "report_tables.h"
+#include "res/report_tables.h"
 
 class QTableWidget;
 

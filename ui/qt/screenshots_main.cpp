@@ -17,11 +17,11 @@
 #include <functional>
 #include <vector>
 
-#include "demo_unit.h"
-#include "prog_dialog.h"
-#include "quivo_dlg.h"
-#include "seismic_class_dlg.h"
-#include "simulated_unit.h"
+#include "sim/demo_unit.h"
+#include "ui/qt/wait_notice_dialog.h"
+#include "ui/qt/quivo_dlg.h"
+#include "ui/qt/seismic_class_dlg.h"
+#include "sim/simulated_unit.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // CSeismicClassDlg: the reference table of the ten seismic intensity classes.
-#include "seismic_class_dlg.h"
+#include "ui/qt/seismic_class_dlg.h"
 
 #include <QPushButton>
 #include <QTableWidget>
 
 #include <string_view>
 
-#include "dialog_template.h"
-#include "report_columns.h"
-#include "template_widgets.h"
+#include "res/dialog_template.h"
+#include "ui/qt/report_columns.h"
+#include "ui/qt/template_widgets.h"
 
 namespace quivo::ui {
 namespace {

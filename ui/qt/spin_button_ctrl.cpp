@@ -1,13 +1,13 @@
 // CSpinButtonCtrl: the up-down control attached to a set-time field.
-#include "spin_button_ctrl.h"
+#include "ui/qt/spin_button_ctrl.h"
 
 #include <QKeyEvent>
 #include <QToolButton>
 
 #include <algorithm>
 
-#include "decimal_text.h"
-#include "num_edit.h"
+#include "panel/decimal_text.h"
+#include "ui/qt/num_edit.h"
 
 namespace quivo::ui {
 namespace {

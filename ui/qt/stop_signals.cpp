@@ -1,5 +1,5 @@
 // SIGINT, SIGTERM and SIGHUP to the dialog program.
-#include "stop_signals.h"
+#include "ui/qt/stop_signals.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,8 +10,8 @@
 
 #include <cerrno>
 
-#include "operation_runner.h"
-#include "stop_events.h"
+#include "ui/qt/operation_runner.h"
+#include "platform/process/stop_events.h"
 
 namespace quivo::ui {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "stop_request.h"
+#include "operations/stop_request.h"
 
 class QDialog;
 class QSocketNotifier;

@@ -1,5 +1,5 @@
 // Builds a dialog's widgets from its template.
-#include "template_widgets.h"
+#include "ui/qt/template_widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,11 +13,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "app_icon.h"
-#include "dialog_units.h"
-#include "num_edit.h"
-#include "panel_template.h"
-#include "spin_button_ctrl.h"
+#include "ui/qt/app_icon.h"
+#include "ui/qt/dialog_units.h"
+#include "ui/qt/num_edit.h"
+#include "panel/panel_template.h"
+#include "ui/qt/spin_button_ctrl.h"
 
 namespace quivo::ui {
 namespace {

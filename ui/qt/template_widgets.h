@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "dialog_template.h"
+#include "res/dialog_template.h"
 
 namespace quivo::ui {
 

@@ -1,9 +1,9 @@
 // CAboutDlg: the about box.
-#include "about_dlg.h"
+#include "ui/win32/about_dlg.h"
 
-#include "dialog_template.h"
+#include "res/dialog_template.h"
 #include "quivo_version.h"
-#include "wide_text.h"
+#include "ui/win32/wide_text.h"
 
 namespace quivo::ui {
 

@@ -1,7 +1,7 @@
 // CAboutDlg: the about box.
 #pragma once
 
-#include "template_dialog.h"
+#include "ui/win32/template_dialog.h"
 
 namespace quivo::ui {
 

@@ -1,11 +1,11 @@
 // The import and export file dialogs: the common open and save dialogs.
-#include "dialog_file_chooser.h"
+#include "ui/win32/dialog_file_chooser.h"
 
 #include <commdlg.h>
 
 #include <vector>
 
-#include "wide_text.h"
+#include "ui/win32/wide_text.h"
 
 namespace quivo::ui {
 namespace {

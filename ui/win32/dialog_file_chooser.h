@@ -1,8 +1,8 @@
 // The import and export file dialogs: the common open and save dialogs.
 #pragma once
 
-#include "file_chooser.h"
-#include "template_dialog.h"
+#include "panel/file_chooser.h"
+#include "ui/win32/template_dialog.h"
 
 namespace quivo::ui {
 

@@ -1,9 +1,9 @@
 // The main dialog's message boxes, shown with MessageBoxW.
-#include "dialog_message_boxes.h"
+#include "ui/win32/dialog_message_boxes.h"
 
 #include <commctrl.h>
 
-#include "wide_text.h"
+#include "ui/win32/wide_text.h"
 
 namespace quivo::ui {
 namespace {

@@ -1,8 +1,8 @@
 // The main dialog's message boxes, shown with MessageBoxW.
 #pragma once
 
-#include "message_boxes.h"
-#include "template_dialog.h"
+#include "panel/message_boxes.h"
+#include "ui/win32/template_dialog.h"
 
 namespace quivo::ui {
 

@@ -1,12 +1,12 @@
 // A dialog template of res/ laid out as a DLGTEMPLATEEX.
-#include "dialog_template_image.h"
+#include "ui/win32/dialog_template_image.h"
 
 #include <commctrl.h>
 
 #include <cstring>
 #include <string_view>
 
-#include "wide_text.h"
+#include "ui/win32/wide_text.h"
 
 namespace quivo::ui {
 namespace {

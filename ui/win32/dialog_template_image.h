@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dialog_template.h"
+#include "res/dialog_template.h"
 
 namespace quivo::ui {
 

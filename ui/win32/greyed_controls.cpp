@@ -1,5 +1,5 @@
 // The main dialog's controls greyed as a whole while a wait notice is up.
-#include "greyed_controls.h"
+#include "ui/win32/greyed_controls.h"
 
 namespace quivo::ui {
 namespace {

@@ -1,9 +1,9 @@
 // Set-up and row shading of the history list 1060.
-#include "history_list.h"
+#include "ui/win32/history_list.h"
 
-#include "history_display.h"
-#include "report_list.h"
-#include "report_tables.h"
+#include "panel/history_display.h"
+#include "ui/win32/report_list.h"
+#include "res/report_tables.h"
 
 namespace quivo::ui {
 

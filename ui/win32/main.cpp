@@ -1,7 +1,7 @@
 // quivo: configures and tests a Tremolux seismic-intensity alarm unit.
 #include <windows.h>
 
-#include "quivo_app.h"
+#include "ui/win32/quivo_app.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {

@@ -1,11 +1,11 @@
 // CNumEdit: the set-time field, which keeps a whole number within its bounds.
-#include "num_edit.h"
+#include "ui/win32/num_edit.h"
 
 #include <commctrl.h>
 
-#include "num_edit_rule.h"
-#include "wide_text.h"
-#include "window_text.h"
+#include "panel/num_edit_rule.h"
+#include "ui/win32/wide_text.h"
+#include "ui/win32/window_text.h"
 
 namespace quivo::ui {
 namespace {

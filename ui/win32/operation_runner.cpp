@@ -1,12 +1,12 @@
 // Runs an operation of the core off the dialog's thread.
-#include "operation_runner.h"
+#include "ui/win32/operation_runner.h"
 
 #include <commctrl.h>
 
 #include <atomic>
 #include <thread>
 
-#include "carried_calls.h"
+#include "panel/carried_panel.h"
 
 namespace quivo::ui {
 namespace {

@@ -1,11 +1,11 @@
 // Where the quivo program, which has no console of its own, puts its usage, version and
 // command-line errors.
-#include "program_text.h"
+#include "ui/win32/program_text.h"
 
 #include <windows.h>
 
-#include "console_text_win32.h"
-#include "wide_text.h"
+#include "platform/process/console_text_win32.h"
+#include "ui/win32/wide_text.h"
 
 namespace quivo::ui {
 namespace {

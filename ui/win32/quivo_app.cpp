@@ -1,5 +1,5 @@
 // CQuivoApp: the application, which runs the main dialog until it ends.
-#include "quivo_app.h"
+#include "ui/win32/quivo_app.h"
 
 #include <windows.h>
 
@@ -7,12 +7,12 @@
 
 #include <optional>
 
-#include "command_line.h"
-#include "demo_unit.h"
-#include "program_environment.h"
-#include "program_text.h"
-#include "quivo_dlg.h"
-#include "simulated_unit.h"
+#include "panel/command_line.h"
+#include "sim/demo_unit.h"
+#include "platform/process/program_environment.h"
+#include "ui/win32/program_text.h"
+#include "ui/win32/quivo_dlg.h"
+#include "sim/simulated_unit.h"
 
 namespace quivo::ui {
 

@@ -1,25 +1,25 @@
 // CQuivoDlg: the main dialog, the program's one window.
-#include "quivo_dlg.h"
+#include "ui/win32/quivo_dlg.h"
 
 #include <commctrl.h>
 
-#include "about_dlg.h"
-#include "button_handlers.h"
-#include "dialog_template.h"
-#include "history_list.h"
-#include "option_enabling.h"
-#include "panel_template.h"
-#include "port_list.h"
-#include "ports.h"
-#include "report_list.h"
-#include "report_tables.h"
-#include "seismic_class_dlg.h"
-#include "start_state.h"
-#include "string_table.h"
-#include "system_menu.h"
-#include "tool_tips.h"
-#include "wide_text.h"
-#include "write_to_device.h"
+#include "ui/win32/about_dlg.h"
+#include "operations/button_handlers.h"
+#include "res/dialog_template.h"
+#include "ui/win32/history_list.h"
+#include "panel/option_enabling.h"
+#include "panel/panel_template.h"
+#include "panel/port_list.h"
+#include "platform/ports/ports.h"
+#include "ui/win32/report_list.h"
+#include "res/report_tables.h"
+#include "ui/win32/seismic_class_dlg.h"
+#include "panel/start_state.h"
+#include "res/string_table.h"
+#include "ui/win32/system_menu.h"
+#include "res/tool_tips.h"
+#include "ui/win32/wide_text.h"
+#include "operations/write_to_device.h"
 
 namespace quivo::ui {
 namespace {

@@ -1,11 +1,11 @@
 // Report-style list views: columns and rows of the history list and the intensity classes.
-#include "report_list.h"
+#include "ui/win32/report_list.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "wide_text.h"
+#include "ui/win32/wide_text.h"
 
 namespace quivo::ui {
 namespace {

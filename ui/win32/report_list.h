@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "report_tables.h"
+#include "res/report_tables.h"
 
 namespace quivo::ui {
 

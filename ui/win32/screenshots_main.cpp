@@ -11,10 +11,10 @@
 #include <fstream>
 #include <thread>
 
-#include "demo_unit.h"
-#include "program_environment.h"
-#include "quivo_dlg.h"
-#include "simulated_unit.h"
+#include "sim/demo_unit.h"
+#include "platform/process/program_environment.h"
+#include "ui/win32/quivo_dlg.h"
+#include "sim/simulated_unit.h"
 
 namespace {
 

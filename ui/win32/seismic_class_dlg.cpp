@@ -1,10 +1,10 @@
 // CSeismicClassDlg: the reference table of the ten seismic intensity classes.
-#include "seismic_class_dlg.h"
+#include "ui/win32/seismic_class_dlg.h"
 
-#include "dialog_template.h"
-#include "report_list.h"
-#include "report_tables.h"
-#include "wide_text.h"
+#include "res/dialog_template.h"
+#include "ui/win32/report_list.h"
+#include "res/report_tables.h"
+#include "ui/win32/wide_text.h"
 
 namespace quivo::ui {
 

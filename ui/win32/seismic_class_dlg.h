@@ -1,7 +1,7 @@
 // CSeismicClassDlg: the reference table of the ten seismic intensity classes.
 #pragma once
 
-#include "template_dialog.h"
+#include "ui/win32/template_dialog.h"
 
 namespace quivo::ui {
 

@@ -1,7 +1,7 @@
 // The main dialog's system menu: the about item, and the close command greyed.
-#include "system_menu.h"
+#include "ui/win32/system_menu.h"
 
-#include "wide_text.h"
+#include "ui/win32/wide_text.h"
 
 namespace quivo::ui {
 

@@ -1,5 +1,5 @@
 // A dialog window built at run time from a template of res/, modal or modeless.
-#include "template_dialog.h"
+#include "ui/win32/template_dialog.h"
 
 namespace quivo::ui {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "dialog_template_image.h"
+#include "ui/win32/dialog_template_image.h"
 
 namespace quivo::ui {
 

@@ -1,7 +1,7 @@
 // Texts cross into Win32 as UTF-16 and come back as UTF-8, the core's encoding.
-#include "wide_text.h"
+#include "ui/win32/wide_text.h"
 
-#include "wide_text_win32.h"
+#include "platform/system_text/wide_text_win32.h"
 
 namespace quivo::ui {
 

@@ -1,13 +1,13 @@
 // The panel interface over the main dialog's real controls.
-#include "win32_panel.h"
+#include "ui/win32/win32_panel.h"
 
 #include <commctrl.h>
 
-#include "greyed_controls.h"
-#include "num_edit_rule.h"
-#include "report_list.h"
-#include "wide_text.h"
-#include "window_text.h"
+#include "ui/win32/greyed_controls.h"
+#include "panel/num_edit_rule.h"
+#include "ui/win32/report_list.h"
+#include "ui/win32/wide_text.h"
+#include "ui/win32/window_text.h"
 
 namespace quivo::ui {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "panel.h"
+#include "panel/panel.h"
 
 namespace quivo::ui {
 

@@ -1,9 +1,9 @@
 // Reading a window's text, and what a one-line control shows of a text the core keeps.
-#include "window_text.h"
+#include "ui/win32/window_text.h"
 
 #include <algorithm>
 
-#include "wide_text.h"
+#include "ui/win32/wide_text.h"
 
 namespace quivo::ui {
 

@@ -19,12 +19,12 @@
 
 #include <optional>
 
-#include "dialog_file_chooser.h"
-#include "dialog_fixture.h"
-#include "dialog_message_boxes.h"
-#include "modal_watch.h"
-#include "quivo_app.h"
-#include "quivo_dlg.h"
+#include "ui/qt/dialog_file_chooser.h"
+#include "tests/ui/qt/dialog_fixture.h"
+#include "ui/qt/dialog_message_boxes.h"
+#include "tests/ui/qt/modal_watch.h"
+#include "ui/qt/quivo_app.h"
+#include "ui/qt/quivo_dlg.h"
 
 namespace quivo::ui {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "control_id.h"
-#include "quivo_dlg.h"
+#include "panel/control_id.h"
+#include "ui/qt/quivo_dlg.h"
 
 namespace quivo::ui::testing {
 

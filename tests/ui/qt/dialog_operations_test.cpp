@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "operation_cases.h"
-#include "prog_dialog.h"
-#include "quivo_dlg.h"
+#include "tests/operations/operation_cases.h"
+#include "ui/qt/wait_notice_dialog.h"
+#include "ui/qt/quivo_dlg.h"
 
 namespace quivo::operations::testing {
 namespace {

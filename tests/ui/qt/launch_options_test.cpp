@@ -1,7 +1,7 @@
 // The quivo command line.
 #include <gtest/gtest.h>
 
-#include "launch_options.h"
+#include "ui/qt/launch_options.h"
 
 namespace quivo::ui {
 namespace {

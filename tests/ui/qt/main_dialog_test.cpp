@@ -17,14 +17,14 @@
 
 #include <set>
 
-#include "about_dlg.h"
+#include "ui/qt/about_dlg.h"
 #include "quivo_version.h"
-#include "dialog_fixture.h"
-#include "modal_watch.h"
-#include "operation_harness.h"
-#include "panel_cases.h"
-#include "seismic_class_dlg.h"
-#include "simulated_unit.h"
+#include "tests/ui/qt/dialog_fixture.h"
+#include "tests/ui/qt/modal_watch.h"
+#include "tests/operations/operation_harness.h"
+#include "tests/panel/panel_cases.h"
+#include "ui/qt/seismic_class_dlg.h"
+#include "sim/simulated_unit.h"
 
 namespace quivo::panel::cases {
 

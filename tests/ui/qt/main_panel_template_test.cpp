@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "dialog_fixture.h"
-#include "dialog_units.h"
-#include "num_edit.h"
-#include "panel_template.h"
-#include "template_widgets.h"
-#include "spin_button_ctrl.h"
+#include "tests/ui/qt/dialog_fixture.h"
+#include "ui/qt/dialog_units.h"
+#include "ui/qt/num_edit.h"
+#include "panel/panel_template.h"
+#include "ui/qt/template_widgets.h"
+#include "ui/qt/spin_button_ctrl.h"
 
 namespace quivo::ui {
 namespace {

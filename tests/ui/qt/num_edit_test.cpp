@@ -14,8 +14,8 @@
 #include <functional>
 #include <limits>
 
-#include "num_edit.h"
-#include "spin_button_ctrl.h"
+#include "ui/qt/num_edit.h"
+#include "ui/qt/spin_button_ctrl.h"
 
 namespace quivo::ui {
 namespace {

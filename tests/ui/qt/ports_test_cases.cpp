@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "headless_panel.h"
-#include "port_list.h"
-#include "port_name_rule.h"
-#include "ports_linux.h"
+#include "panel/headless_panel.h"
+#include "panel/port_list.h"
+#include "platform/ports/port_name_rule.h"
+#include "platform/ports/tty_search_linux.h"
 
 namespace quivo {
 namespace {

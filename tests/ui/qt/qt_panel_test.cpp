@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "dialog_fixture.h"
-#include "history_display.h"
+#include "tests/ui/qt/dialog_fixture.h"
+#include "panel/history_display.h"
 
 namespace quivo::ui {
 namespace {

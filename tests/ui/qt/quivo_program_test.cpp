@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "launch_options.h"
+#include "ui/qt/launch_options.h"
 #include "quivo_version.h"
 
 namespace quivo::ui {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "seismic_class_dlg.h"
+#include "ui/qt/seismic_class_dlg.h"
 
 namespace quivo::ui {
 namespace {

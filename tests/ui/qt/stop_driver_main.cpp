@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "quivo_dlg.h"
-#include "stop_signals.h"
+#include "ui/qt/quivo_dlg.h"
+#include "ui/qt/stop_signals.h"
 
 int main(int argc, char** argv)
 {

@@ -8,14 +8,14 @@
 
 #include <cstring>
 
-#include "dialog_message_boxes.h"
-#include "history_display.h"
-#include "history_list.h"
-#include "main_dialog_fixture.h"
-#include "modal_watch.h"
-#include "num_edit.h"
-#include "wide_text.h"
-#include "window_text.h"
+#include "ui/win32/dialog_message_boxes.h"
+#include "panel/history_display.h"
+#include "ui/win32/history_list.h"
+#include "tests/ui/win32/main_dialog_fixture.h"
+#include "tests/ui/win32/modal_watch.h"
+#include "ui/win32/num_edit.h"
+#include "ui/win32/wide_text.h"
+#include "ui/win32/window_text.h"
 
 namespace quivo::ui::testing {
 namespace {

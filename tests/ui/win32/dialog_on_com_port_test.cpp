@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "win32_operation_harness.h"
+#include "tests/ui/win32/win32_operation_harness.h"
 
 namespace quivo::operations::testing {
 namespace {

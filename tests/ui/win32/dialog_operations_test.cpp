@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <thread>
 
-#include "demo_unit.h"
-#include "main_dialog_fixture.h"
-#include "modal_watch.h"
-#include "simulated_unit.h"
-#include "win32_operation_harness.h"
-#include "window_text.h"
+#include "sim/demo_unit.h"
+#include "tests/ui/win32/main_dialog_fixture.h"
+#include "tests/ui/win32/modal_watch.h"
+#include "sim/simulated_unit.h"
+#include "tests/ui/win32/win32_operation_harness.h"
+#include "ui/win32/window_text.h"
 
 namespace quivo::ui::testing {
 namespace {

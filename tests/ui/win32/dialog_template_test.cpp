@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "dialog_template.h"
-#include "main_dialog_fixture.h"
-#include "modal_watch.h"
-#include "panel_template.h"
-#include "prog_dialog.h"
-#include "report_list.h"
-#include "seismic_class_dlg.h"
-#include "wide_text.h"
-#include "window_text.h"
+#include "res/dialog_template.h"
+#include "tests/ui/win32/main_dialog_fixture.h"
+#include "tests/ui/win32/modal_watch.h"
+#include "panel/panel_template.h"
+#include "ui/win32/wait_notice_dialog.h"
+#include "ui/win32/report_list.h"
+#include "ui/win32/seismic_class_dlg.h"
+#include "ui/win32/wide_text.h"
+#include "ui/win32/window_text.h"
 
 namespace quivo::ui::testing {
 namespace {

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "dialog_file_chooser.h"
-#include "main_dialog_fixture.h"
-#include "modal_watch.h"
-#include "wide_text.h"
-#include "window_text.h"
+#include "ui/win32/dialog_file_chooser.h"
+#include "tests/ui/win32/main_dialog_fixture.h"
+#include "tests/ui/win32/modal_watch.h"
+#include "ui/win32/wide_text.h"
+#include "ui/win32/window_text.h"
 
 namespace quivo::ui::testing {
 namespace {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "control_id.h"
-#include "quivo_dlg.h"
+#include "panel/control_id.h"
+#include "ui/win32/quivo_dlg.h"
 
 namespace quivo::ui::testing {
 

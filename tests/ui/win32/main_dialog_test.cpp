@@ -12,13 +12,13 @@
 #include <chrono>
 #include <set>
 
-#include "main_dialog_fixture.h"
-#include "modal_watch.h"
-#include "panel_template.h"
+#include "tests/ui/win32/main_dialog_fixture.h"
+#include "tests/ui/win32/modal_watch.h"
+#include "panel/panel_template.h"
 #include "quivo_version.h"
-#include "system_menu.h"
-#include "wide_text.h"
-#include "window_text.h"
+#include "ui/win32/system_menu.h"
+#include "ui/win32/wide_text.h"
+#include "ui/win32/window_text.h"
 
 namespace quivo::ui::testing {
 namespace {

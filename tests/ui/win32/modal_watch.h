@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "wide_text.h"
-#include "window_text.h"
+#include "ui/win32/wide_text.h"
+#include "ui/win32/window_text.h"
 
 namespace quivo::ui::testing {
 

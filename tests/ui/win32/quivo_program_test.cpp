@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "quivo_version.h"
-#include "wide_text.h"
+#include "ui/win32/wide_text.h"
 
 namespace quivo::ui::testing {
 namespace {

@@ -1,6 +1,6 @@
 // The operation cases every front-end runs, through the Win32 dialog's real controls.
-#include "operation_cases.h"
-#include "win32_operation_harness.h"
+#include "tests/operations/operation_cases.h"
+#include "tests/ui/win32/win32_operation_harness.h"
 
 namespace quivo::operations::testing {
 namespace {

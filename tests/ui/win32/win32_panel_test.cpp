@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "main_dialog_fixture.h"
-#include "panel_cases.h"
-#include "window_text.h"
+#include "tests/ui/win32/main_dialog_fixture.h"
+#include "tests/panel/panel_cases.h"
+#include "ui/win32/window_text.h"
 
 namespace quivo::ui::testing {
 namespace {

@@ -1,0 +1,85 @@
+// One pass of port discovery on Windows over the port devices and the mapped COM ports.
+//
+// The device setup service is the source the port list is built from: its order is the
+// order the user knows from the device manager, and it names printer ports of the class too.
+// It does not know every port, though. Wine's setup service lists no COM port at all, while
+// Wine maps each port it has (HKLM\Software\Wine\Ports, its own serial devices); on Windows
+// a port made by a driver without a device node of the "Ports" class (virtual and older
+// ports) has a name the system maps but no device record; and a port device whose friendly
+// name cannot be read is left out of the device walk. So the ports the system maps and no
+// device named follow the devices' ports, in numbering order. A disabled device's driver
+// is stopped and maps no port, so it does not come back through the mapped names.
+#include "platform/ports/windows_logic/port_discovery_pass.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+#include "platform/ports/windows_logic/mapped_com_ports.h"
+#include "platform/ports/windows_logic/device_hardware_facts.h"
+#include "platform/ports/port_name_rule.h"
+
+namespace quivo::platform {
+namespace {
+
+// The list under construction and the pass flag: once an insertion has failed, nothing more
+// goes in, so the list never has a hole in the middle.
+class PortListPass {
+public:
+    explicit PortListPass(const PortInserter& insert) : insert_(insert) {}
+
+    void Insert(const SerialPortInfo& port)
+    {
+        if (!insertionFailed_ && !insert_(ports_, port))
+            insertionFailed_ = true;
+    }
+
+    bool Lists(const std::string& name) const
+    {
+        return std::any_of(ports_.begin(), ports_.end(), [&](const SerialPortInfo& port) { return port.path == name; });
+    }
+
+    std::vector<SerialPortInfo> Take() { return std::move(ports_); }
+
+private:
+    const PortInserter& insert_;
+    std::vector<SerialPortInfo> ports_;
+    bool insertionFailed_ = false;
+};
+
+// A device with any other problem (a missing driver, say) stays: the port is there, and the
+// user sees it in the device manager under that name. Without a friendly name there is no
+// port name to give.
+bool Counts(const PortDeviceRecord& device)
+{
+    return device.problem && *device.problem != kProblemDisabled && device.friendlyName;
+}
+
+}  // namespace
+
+bool AppendPort(std::vector<SerialPortInfo>& list, const SerialPortInfo& port) noexcept
+{
+    try {
+        list.push_back(port);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+std::vector<SerialPortInfo> DiscoverPorts(const std::vector<PortDeviceRecord>& devices,
+                                          const std::vector<std::string>& mappedNames, const PortInserter& insert)
+{
+    PortListPass pass(insert);
+    for (const PortDeviceRecord& device : devices) {
+        if (Counts(device))
+            pass.Insert(PortInfoFromRecord(device, PortNameFromFriendlyName(*device.friendlyName)));
+    }
+    for (const std::string& name : ComPortsInNumberingOrder(mappedNames)) {
+        if (!pass.Lists(name))
+            pass.Insert(SerialPortInfo{name, {}, {}, {}, {}, {}, {}});
+    }
+    return pass.Take();
+}
+
+}  // namespace quivo::platform

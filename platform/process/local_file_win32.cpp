@@ -1,0 +1,145 @@
+// Local files on Windows: HANDLEs (which have no text mode), shared only among readers.
+#include "platform/process/local_file.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "platform/system_text/wide_text_win32.h"
+
+namespace quivo::platform {
+
+const int kFileTooLarge = ERROR_FILE_TOO_LARGE;
+const int kNotRegularFile = ERROR_BAD_FILE_TYPE;
+const int kFileExists = ERROR_FILE_EXISTS;
+
+namespace {
+
+HANDLE AsHandle(std::intptr_t native)
+{
+    return reinterpret_cast<HANDLE>(native);
+}
+
+DWORD DesiredAccess(FileAccess access)
+{
+    switch (access) {
+    case FileAccess::Read:
+        return GENERIC_READ;
+    case FileAccess::Write:
+        return GENERIC_WRITE;
+    case FileAccess::ReadWrite:
+        break;
+    }
+    return GENERIC_READ | GENERIC_WRITE;
+}
+
+// Only a file on a disk is a settings file: a device ("NUL", "CON", "COM1"), a pipe or a
+// folder would be read without end, wait for a writer, or cannot be replaced by a file.
+bool IsRegularFile(HANDLE handle, FileLinks links)
+{
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (::GetFileType(handle) != FILE_TYPE_DISK || !::GetFileInformationByHandle(handle, &info))
+        return false;
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        return false;
+    return links == FileLinks::Follow || !(info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// A folder does not open as a file at all (ERROR_ACCESS_DENIED); it is named as what it is.
+int OpenError(const std::wstring& path)
+{
+    const DWORD error = ::GetLastError();
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return kNotRegularFile;
+    return static_cast<int>(error);
+}
+
+}  // namespace
+
+int LocalFile::Open(const std::string& path, FileAccess access, FileCreation creation, FileLinks links)
+{
+    Close();
+    const std::optional<std::wstring> wide = Utf16FromUtf8(path);
+    if (!wide)
+        return ERROR_NO_UNICODE_TRANSLATION;
+    const DWORD disposition = creation == FileCreation::CreateIfMissing ? OPEN_ALWAYS
+                              : creation == FileCreation::New           ? CREATE_NEW
+                                                                        : OPEN_EXISTING;
+    const DWORD flags = FILE_ATTRIBUTE_NORMAL | (links == FileLinks::Refuse ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
+    // A writer shares the file with nobody until it is closed; readers share it among
+    // themselves only.
+    const DWORD sharing = access == FileAccess::Read ? FILE_SHARE_READ : 0;
+    const HANDLE handle =
+        ::CreateFileW(wide->c_str(), DesiredAccess(access), sharing, nullptr, disposition, flags, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return OpenError(*wide);
+    native_ = reinterpret_cast<std::intptr_t>(handle);
+    if (!IsRegularFile(handle, links)) {
+        Close();
+        return kNotRegularFile;
+    }
+    return 0;
+}
+
+int LocalFile::WriteAll(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        DWORD written = 0;
+        if (!::WriteFile(AsHandle(native_), bytes.data(), chunk, &written, nullptr))
+            return static_cast<int>(::GetLastError());
+        bytes.remove_prefix(written);
+    }
+    return 0;
+}
+
+int LocalFile::ReadToEnd(std::size_t limit, std::string& bytes)
+{
+    bytes.clear();
+    char chunk[65536];
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(AsHandle(native_), chunk, sizeof chunk, &got, nullptr))
+            return static_cast<int>(::GetLastError());
+        if (got == 0)
+            return 0;
+        bytes.append(chunk, got);
+        if (bytes.size() > limit)
+            return kFileTooLarge;
+    }
+}
+
+int LocalFile::SeekToStart()
+{
+    return ::SetFilePointerEx(AsHandle(native_), LARGE_INTEGER{}, nullptr, FILE_BEGIN) ? 0 : static_cast<int>(::GetLastError());
+}
+
+int LocalFile::SeekToEnd()
+{
+    return ::SetFilePointerEx(AsHandle(native_), LARGE_INTEGER{}, nullptr, FILE_END) ? 0 : static_cast<int>(::GetLastError());
+}
+
+int LocalFile::Empty()
+{
+    if (const int error = SeekToStart())
+        return error;
+    return ::SetEndOfFile(AsHandle(native_)) ? 0 : static_cast<int>(::GetLastError());
+}
+
+int LocalFile::Sync()
+{
+    return ::FlushFileBuffers(AsHandle(native_)) ? 0 : static_cast<int>(::GetLastError());
+}
+
+int LocalFile::Close()
+{
+    if (native_ == -1)
+        return 0;
+    return ::CloseHandle(AsHandle(std::exchange(native_, -1))) ? 0 : static_cast<int>(::GetLastError());
+}
+
+}  // namespace quivo::platform
