@@ -13,15 +13,6 @@ namespace {
 constexpr std::chrono::milliseconds kWriteLimit{10000};
 constexpr int kReadChunk = 100;
 
-// A read of 100 bytes ends 100 ms after the last byte, at the latest 300 ms after it began.
-constexpr platform::PortTimeouts kPortTimeouts{
-    .readInterval = 100,
-    .readTotalMultiplier = 2,
-    .readTotalConstant = 100,
-    .writeTotalMultiplier = 10,
-    .writeTotalConstant = 1000,
-};
-
 }  // namespace
 
 SerialPort::~SerialPort() { ClosePort(); }

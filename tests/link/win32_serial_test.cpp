@@ -37,18 +37,9 @@ using platform::Deadline;
 using platform::SerialDevice;
 using platform::WriteResult;
 
-// The link's own time-outs, for the cases that drive the device directly.
-constexpr platform::PortTimeouts kLinkTimeouts{
-    .readInterval = 100,
-    .readTotalMultiplier = 2,
-    .readTotalConstant = 100,
-    .writeTotalMultiplier = 10,
-    .writeTotalConstant = 1000,
-};
-
 // The link's time-outs, but a write may take `constantMs` whatever its length; 0 for no limit.
 platform::PortTimeouts WithWriteTimeOut(int constantMs) {
-    platform::PortTimeouts timeouts = kLinkTimeouts;
+    platform::PortTimeouts timeouts = kPortTimeouts;
     timeouts.writeTotalMultiplier = 0;
     timeouts.writeTotalConstant = constantMs;
     return timeouts;
@@ -146,7 +137,7 @@ protected:
 
     PortConfig Config() const { return PortConfig{.portName = port}; }
 
-    void OpenDevice(SerialDevice& device, const platform::PortTimeouts& timeouts = kLinkTimeouts) const {
+    void OpenDevice(SerialDevice& device, const platform::PortTimeouts& timeouts = kPortTimeouts) const {
         ASSERT_TRUE(device.Open(port));
         device.Purge();
         ASSERT_TRUE(device.Configure(platform::LineSettings{}));
