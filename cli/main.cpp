@@ -50,12 +50,11 @@ int main(int argc, char** argv)
 
     std::unique_ptr<quivo::sim::SimulatedUnit> unit;
     if (options->demo && quivo::cli::NeedsUnit(options->command)) {
-        unit = std::make_unique<quivo::sim::SimulatedUnit>();
-        if (!unit->Start()) {
+        unit = quivo::sim::StartDemoUnit();
+        if (!unit) {
             std::cerr << "quivo-cli: 模擬装置を開始できませんでした\n";
             return quivo::cli::kExitPort;
         }
-        quivo::sim::ApplyDemoState(*unit);
         options->port = unit->DevicePath();
         if (!options->quiet)
             std::cerr << "quivo-cli: 模擬装置: " << options->port << "\n";

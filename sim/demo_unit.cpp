@@ -46,4 +46,11 @@ void ApplyDemoState(SimulatedUnit& unit)
     unit.SetHistory({{kDemoMaximum, kA | kB | kC}, {52, kA | kC}, {56, kA | kB | kC}, {50, kA | kC}});
 }
 
+std::unique_ptr<SimulatedUnit> StartDemoUnit()
+{
+    auto unit = std::make_unique<SimulatedUnit>();
+    ApplyDemoState(*unit);
+    return unit->Start() ? std::move(unit) : nullptr;
+}
+
 }  // namespace quivo::sim

@@ -7,14 +7,13 @@
 
 #include <cstdio>
 #include <cstring>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "sim/demo_unit.h"
 #include "ui/qt/launch_options.h"
 #include "ui/qt/quivo_dlg.h"
-#include "sim/simulated_unit.h"
 #include "ui/qt/stop_signals.h"
 
 namespace quivo::ui {
@@ -78,18 +77,10 @@ int CQuivoApp::InitInstance()
     }
 
     // The unit outlives the dialog, so the dialog's port is closed before the unit stops.
-    std::optional<sim::SimulatedUnit> unit;
-    std::string pinnedPort = options.port;
-    if (options.demo) {
-        unit.emplace();
-        // Settings unlike the dialog's start values, so that the first read visibly changes
-        // the panel. The unit lives in memory only: every demo starts from this state.
-        sim::ApplyDemoState(*unit);
-        if (!unit->Start()) {
-            std::fputs("quivo: the simulated unit could not open a pseudo-terminal\n", stderr);
-            return 1;
-        }
-        pinnedPort = unit->DevicePath();
+    std::unique_ptr<sim::SimulatedUnit> unit;
+    if (options.demo && !(unit = sim::StartDemoUnit())) {
+        std::fputs("quivo: the simulated unit could not open a pseudo-terminal\n", stderr);
+        return 1;
     }
 
     if (!InstallQtJapanese(application))
@@ -97,7 +88,7 @@ int CQuivoApp::InitInstance()
                    " Qt's own buttons stay English\n",
                    stderr);
 
-    CQuivoDlg dialog(pinnedPort);
+    CQuivoDlg dialog(unit ? unit->DevicePath() : options.port);
     DialogEndOnStop endOnStop(dialog);
     dialog.exec();
     return ExitStatusAfterStop();

@@ -11,7 +11,7 @@
 #include <QTableWidget>
 
 #include "ui/qt/about_dlg.h"
-#include "operations/button_handlers.h"
+#include "operations/button_dispatch.h"
 #include "ui/qt/app_icon.h"
 #include "res/dialog_template.h"
 #include "ui/qt/history_list.h"
@@ -137,25 +137,17 @@ void CQuivoDlg::OnButtonClicked(ControlId button)
         handler();
         return;
     }
-    switch (button) {
-    case ControlId::QuitButton: {
-        bool end = false;
-        m_runner->Run([&end](operations::DialogContext& context) { end = operations::OnBnClickedOk(context); });
-        if (end)
-            accept();
-        break;
-    }
-    case ControlId::GetPortButton:
-        OnBnClickedButtonGetPort();
-        break;
-    case ControlId::SeismicClassButton:
-        OnBnClickedButtonSeismicClass();
-        break;
-    default:
-        if (const operations::ButtonHandler operation = operations::OperationOfButton(button))
-            m_runner->Run(operation);
-        break;
-    }
+    operations::ClickButton(button, {[this] { Quit(); }, [this] { OnBnClickedButtonGetPort(); },
+                                     [this] { OnBnClickedButtonSeismicClass(); },
+                                     [this](operations::ButtonHandler operation) { m_runner->Run(operation); }});
+}
+
+void CQuivoDlg::Quit()
+{
+    bool end = false;
+    m_runner->Run([&end](operations::DialogContext& context) { end = operations::OnBnClickedOk(context); });
+    if (end)
+        accept();
 }
 
 void CQuivoDlg::SetDialogServices(panel::MessageBoxes& boxes, panel::FileChooser& files)

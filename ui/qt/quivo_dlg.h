@@ -86,6 +86,8 @@ private:
     void ConnectControls();
     void RegisterToolTips();
     void OnButtonClicked(panel::ControlId button);
+    /// The quit button's own action: the write offer, then the dialog's end.
+    void Quit();
 
     QIcon m_appIcon;
     std::string m_strWorkDir;

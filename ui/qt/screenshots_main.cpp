@@ -116,14 +116,13 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    quivo::sim::SimulatedUnit unit;
-    quivo::sim::ApplyDemoState(unit);
-    if (!unit.Start()) {
+    const auto unit = quivo::sim::StartDemoUnit();
+    if (!unit) {
         std::fputs("quivo-screenshots: the simulated unit could not open a pseudo-terminal\n", stderr);
         return 1;
     }
 
-    CQuivoDlg dialog(unit.DevicePath());
+    CQuivoDlg dialog(unit->DevicePath());
     PictureBoxes boxes(dialog.Boxes());
     dialog.SetDialogServices(boxes, dialog.Files());
     dialog.show();
@@ -147,7 +146,7 @@ int main(int argc, char** argv)
 
     // A unit busy with a measurement refuses the handshake; the read says so in a box.
     bool errorSaved = false;
-    unit.SetFault("ETX", quivo::sim::Fault::RefuseBusy);
+    unit->SetFault("ETX", quivo::sim::Fault::RefuseBusy);
     boxes.onShown = [&](QWidget& box) {
         std::vector<Overlay> over;
         if (QWidget* notice = VisibleNotice(dialog))

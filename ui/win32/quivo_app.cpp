@@ -5,14 +5,13 @@
 
 #include <commctrl.h>
 
-#include <optional>
+#include <memory>
 
 #include "panel/command_line.h"
 #include "sim/demo_unit.h"
 #include "platform/process/program_environment.h"
 #include "ui/win32/program_text.h"
 #include "ui/win32/quivo_dlg.h"
-#include "sim/simulated_unit.h"
 
 namespace quivo::ui {
 
@@ -36,21 +35,13 @@ int CQuivoApp::InitInstance()
     }
 
     // The unit outlives the dialog, so the dialog's port is closed before the unit stops.
-    std::optional<sim::SimulatedUnit> unit;
-    std::string pinnedPort = options.port;
-    if (options.demo) {
-        unit.emplace();
-        // Settings unlike the dialog's start values, so that the first read visibly changes
-        // the panel. The unit lives in memory only: every demo starts from this state.
-        sim::ApplyDemoState(*unit);
-        if (!unit->Start()) {
-            ShowProgramText("quivo: the simulated unit could not start\n", TextStream::Error);
-            return 1;
-        }
-        pinnedPort = unit->DevicePath();
+    std::unique_ptr<sim::SimulatedUnit> unit;
+    if (options.demo && !(unit = sim::StartDemoUnit())) {
+        ShowProgramText("quivo: the simulated unit could not start\n", TextStream::Error);
+        return 1;
     }
 
-    CQuivoDlg dialog(pinnedPort);
+    CQuivoDlg dialog(unit ? unit->DevicePath() : options.port);
     dialog.DoModal(nullptr);
     return 0;
 }

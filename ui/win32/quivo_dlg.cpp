@@ -4,7 +4,7 @@
 #include <commctrl.h>
 
 #include "ui/win32/about_dlg.h"
-#include "operations/button_handlers.h"
+#include "operations/button_dispatch.h"
 #include "res/dialog_template.h"
 #include "ui/win32/history_list.h"
 #include "panel/option_enabling.h"
@@ -197,21 +197,9 @@ bool CQuivoDlg::OnCommand(WORD id, WORD notification, HWND control)
 
 void CQuivoDlg::OnButtonClicked(ControlId button)
 {
-    switch (button) {
-    case ControlId::QuitButton:
-        OnBnClickedOk();
-        break;
-    case ControlId::GetPortButton:
-        OnBnClickedButtonGetPort();
-        break;
-    case ControlId::SeismicClassButton:
-        OnBnClickedButtonSeismicClass();
-        break;
-    default:
-        if (const operations::ButtonHandler operation = operations::OperationOfButton(button))
-            m_runner->Run(operation, Context());
-        break;
-    }
+    operations::ClickButton(button, {[this] { OnBnClickedOk(); }, [this] { OnBnClickedButtonGetPort(); },
+                                     [this] { OnBnClickedButtonSeismicClass(); },
+                                     [this](operations::ButtonHandler operation) { m_runner->Run(operation, Context()); }});
 }
 
 void CQuivoDlg::OnBnClickedOk()

@@ -52,11 +52,10 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path ready = std::filesystem::u8path(arguments[0]);
 
-    quivo::sim::SimulatedUnit unit;
-    quivo::sim::ApplyDemoState(unit);
-    if (!unit.Start())
+    const auto unit = quivo::sim::StartDemoUnit();
+    if (!unit)
         return 1;
-    quivo::ui::CQuivoDlg dialog(unit.DevicePath());
+    quivo::ui::CQuivoDlg dialog(unit->DevicePath());
     if (!dialog.Create(nullptr))
         return 1;
     YesBoxes boxes;
