@@ -1,6 +1,8 @@
 // The panel interface: how the core reads and changes the main dialog's controls.
-// The Qt dialog implements it over its real widgets, HeadlessPanel in memory; both
-// keep the same semantics, so every rule of the core runs the same on either.
+// QtPanel (ui/qt) implements it over the Qt dialog's widgets, Win32Panel (ui/win32) over
+// the native dialog's controls, HeadlessPanel in memory for quivo-cli and the tests, and
+// CarriedPanel carries each call to the dialog's thread for an operation that runs off it.
+// All keep the same semantics, so every rule of the core runs the same on each.
 #pragma once
 
 #include <cstdint>
