@@ -1,4 +1,4 @@
-// The maximum-intensity box 1057 and the history list 1060.
+// The maximum-intensity box (MaxIntensityBox) and the history list (HistoryList).
 #include "panel/history_display.h"
 
 namespace quivo::panel {

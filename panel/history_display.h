@@ -1,4 +1,4 @@
-// The maximum-intensity box 1057 and the history list 1060.
+// The maximum-intensity box (MaxIntensityBox) and the history list (HistoryList).
 #pragma once
 
 #include <array>
@@ -17,8 +17,8 @@ inline constexpr std::array<const char*, 8> RelaySetLabels = {"", "A", "B", "A, 
 /// unit should report; it is shown as its number so that nothing is hidden.
 std::string RelaySetLabel(std::uint8_t relays);
 
-/// Puts the maximum into box 1057 ("--" below 1.0, else "4.5\n") and replaces the rows of
-/// list 1060 by the entries up to the first empty one (intensity above 7.9).
+/// Puts the maximum into MaxIntensityBox ("--" below 1.0, else "4.5\n") and replaces the rows of
+/// HistoryList by the entries up to the first empty one (intensity above 7.9).
 void ShowHistoryReport(Panel& panel, const protocol::HistoryReport& report);
 
 /// Rows 2, 4, 6 and 8 (odd indexes) of the history list are drawn on light grey.

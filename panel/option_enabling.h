@@ -10,25 +10,25 @@
 
 namespace quivo::panel {
 
-/// Box 1011 clicked: the A group follows its tick, then its off-condition.
+/// ARelayCheck clicked: the A group follows its tick, then its off-condition.
 void OnBnClickedCheckARelay(Panel& panel);
-/// List 1015 changed: the A set time applies only to "設定時間が経過したらリレーOFF".
+/// AOffList changed: the A set time applies only to "設定時間が経過したらリレーOFF".
 void OnCbnSelchangeComboAOff(Panel& panel);
-/// Box 1021 clicked.
+/// BRelayCheck clicked.
 void OnBnClickedCheckBRelay(Panel& panel);
-/// List 1025 changed.
+/// BOffList changed.
 void OnCbnSelchangeComboBOff(Panel& panel);
-/// Box 1031 clicked.
+/// CRelayCheck clicked.
 void OnBnClickedCheckCRelay(Panel& panel);
-/// List 1037 changed: any selection but the first (also none) enables the C set time.
+/// COffList changed: any selection but the first (also none) enables the C set time.
 void OnCbnSelchangeComboCOff(Panel& panel);
-/// List 1035 changed: no control depends on it.
+/// COnList changed: no control depends on it.
 void OnCbnSelchangeComboCOn(Panel& panel);
-/// Box 1042 clicked.
+/// BuzzerCheck clicked.
 void OnBnClickedCheckBuzzer(Panel& panel);
-/// List 1048 changed: the two timed sounding conditions enable the buzzer set time.
+/// BuzzerConditionList changed: the two timed sounding conditions enable the buzzer set time.
 void OnCbnSelchangeComboBuzzer(Panel& panel);
-/// Box 1047 clicked.
+/// RecordCheck clicked.
 void OnBnClickedCheckRecord(Panel& panel);
 
 /// A rule with the control whose user action runs it.

@@ -1,4 +1,4 @@
-// Filling the port list 1006 with the ports found, a pinned port first.
+// Filling the port list (PortList) with the ports found, a pinned port first.
 #include "panel/port_list.h"
 
 namespace quivo::panel {

@@ -1,4 +1,4 @@
-// Filling the port list 1006 with the ports found, a pinned port first.
+// Filling the port list (PortList) with the ports found, a pinned port first.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace quivo::panel {
 
-/// Rebuilds list 1006: pinnedFirst (when not empty) and then the discovered ports in their
+/// Rebuilds PortList: pinnedFirst (when not empty) and then the discovered ports in their
 /// order, pinnedFirst not twice; selects the first entry, or nothing in an empty list.
 /// Other equal names stay, since two devices may well show the same name.
 void OnBnClickedButtonGetPort(Panel& panel, const std::vector<std::string>& discovered,

@@ -1,4 +1,4 @@
-// The columns of the report-style lists (the history list 1060 and the intensity class
+// The columns of the report-style lists (the history list, HistoryList, and the intensity class
 // table 1065) and the rows of the intensity class table, for every front-end.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Set-up of the history list 1060: its columns, grid lines and row shading.
+// Set-up of the history list (HistoryList): its columns, grid lines and row shading.
 #include "ui/qt/history_list.h"
 
 #include <QStyledItemDelegate>

@@ -24,8 +24,8 @@ class QMenu;
 namespace quivo::ui {
 
 /// Template 102 in its start state, with the tooltips, the icon and the about box; the
-/// option groups follow their use boxes and condition lists, 1062 refills the port list and
-/// 1061 opens the intensity class table. It owns the one serial link, which it closes when
+/// option groups follow their use boxes and condition lists, GetPortButton refills the port list and
+/// SeismicClassButton opens the intensity class table. It owns the one serial link, which it closes when
 /// destroyed, and the boxes, file dialogs and wait notices that operations show over it.
 /// Escape ends it at once (rejected); it has no close box. UI thread only.
 class CQuivoDlg : public QDialog {
@@ -53,8 +53,8 @@ public:
     QWidget* Control(panel::ControlId id) const { return m_panel->Control(id); }
 
     /// Runs `handler` instead of the button's own action when the push button is clicked.
-    /// Without one, "終了" offers a write and then ends the dialog (accepted), 1062 refills
-    /// the port list, 1061 opens the intensity class table, and the device, file and test
+    /// Without one, "終了" offers a write and then ends the dialog (accepted), GetPortButton refills
+    /// the port list, SeismicClassButton opens the intensity class table, and the device, file and test
     /// buttons run their operations.
     void SetClickHandler(panel::ControlId button, std::function<void()> handler);
 

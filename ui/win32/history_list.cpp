@@ -1,4 +1,4 @@
-// Set-up and row shading of the history list 1060.
+// Set-up and row shading of the history list (HistoryList).
 #include "ui/win32/history_list.h"
 
 #include "panel/history_display.h"

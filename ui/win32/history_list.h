@@ -1,4 +1,4 @@
-// Set-up and row shading of the history list 1060.
+// Set-up and row shading of the history list (HistoryList).
 #pragma once
 
 #include <windows.h>

@@ -22,8 +22,8 @@
 namespace quivo::ui {
 
 /// Template 102 in its start state, with the tooltips, the icon and the about item of the
-/// system menu; the option groups follow their use boxes and condition lists, 1062 refills
-/// the port list, 1061 opens the intensity class table, and the device, file and test
+/// system menu; the option groups follow their use boxes and condition lists, GetPortButton refills
+/// the port list, SeismicClassButton opens the intensity class table, and the device, file and test
 /// buttons run their operations off the dialog's thread. It owns the one serial link, which
 /// it closes when destroyed, and the boxes, file dialogs and wait notices that operations
 /// show over it. Escape ends it at once (IDCANCEL); its close box is greyed. The quit button
