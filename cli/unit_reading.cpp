@@ -3,6 +3,7 @@
 
 #include "cli/json_text.h"
 #include "settings/parameter_meaning.h"
+#include "settings/parameter_table.h"
 #include "settings/settings_line.h"
 #include "settings/text_file.h"
 
@@ -71,7 +72,8 @@ std::vector<std::string> UnshowableValues(const UnitReading& reading)
         if (fault.empty())
             continue;
         const std::string key(settings::kSettingsKeys[i]);
-        lines.push_back(key + "," + std::to_string(reading.values[i]) + " (" + settings::MeaningOf(i, 0).label +
+        const std::string label = settings::ParameterLabel(settings::kParameters[i]);
+        lines.push_back(key + "," + std::to_string(reading.values[i]) + " (" + label +
                         "): ダイアログでは表示できない値です (ダイアログの " + key + " は" + fault + ")");
     }
     return lines;

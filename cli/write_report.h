@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "settings/device_settings.h"
+#include "settings/parameter_table.h"
 
 namespace quivo::cli {
 

@@ -25,8 +25,9 @@ struct ParameterMeaning {
     std::vector<MeaningField> fields; // its parts (empty when not showable)
 };
 
-/// The meaning of `value` for the key at `index` (key order). The panel shows the value by
-/// the same binding the dialog uses, so the text is exactly what the dialog would show.
+/// The meaning of `value` for the key at `index` (key order), from the parameter table: the
+/// value is decoded as the panel binding decodes it and its words are the items of the
+/// dialog's own lists, so the text is exactly what the dialog would show.
 ParameterMeaning MeaningOf(std::size_t index, std::int32_t value);
 
 }  // namespace quivo::settings

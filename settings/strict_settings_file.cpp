@@ -12,14 +12,6 @@
 namespace quivo::settings {
 namespace {
 
-std::optional<std::size_t> KeyIndex(std::string_view key)
-{
-    const auto found = std::find(kSettingsKeys.begin(), kSettingsKeys.end(), key);
-    if (found == kSettingsKeys.end())
-        return std::nullopt;
-    return static_cast<std::size_t>(found - kSettingsKeys.begin());
-}
-
 // UTF-16 and UTF-8 with a byte-order mark are common exports of spreadsheet programs; a
 // NUL or any byte above 0x7F means the file is not the plain ASCII the unit's files are.
 std::string EncodingFault(std::string_view bytes)
@@ -66,7 +58,7 @@ std::string LineFault(std::string_view line)
     const auto comma = line.find(',');
     if (comma == std::string_view::npos)
         return Quoted(line) + ": キーと値はカンマ(,)で区切って下さい";
-    if (!KeyIndex(line.substr(0, comma)))
+    if (!ParameterIndex(line.substr(0, comma)))
         return Quoted(line) + ": 不明なキーです";
     if (line.find(',', comma + 1) != std::string_view::npos)
         return Quoted(line) + ": カンマが多すぎます";
@@ -76,32 +68,6 @@ std::string LineFault(std::string_view line)
 }
 
 }  // namespace
-
-std::string ValueRangeFault(std::size_t index, std::int64_t value)
-{
-    const std::string_view key = kSettingsKeys[index];
-    const auto outside = [value](std::int64_t low, std::int64_t high) { return value < low || value > high; };
-    if (index <= 4)  // the five intensities
-        return outside(10, 79) ? "10〜79 (震度1.0〜7.9) の値です" : "";
-    if (index <= 7)  // the three continuation times
-        return outside(10, 90) || value % 10 != 0 ? "10, 20, …, 90 (1〜9秒) の値です" : "";
-    if (index <= 10) {  // the three relay set times
-        const std::int64_t code = value % kTicksPerSecond;
-        const bool known = std::find(MillisecondCodes.begin(), MillisecondCodes.end(), code) != MillisecondCodes.end();
-        return outside(0, 604800LL * kTicksPerSecond + 115) || !known
-                   ? "秒×128 + ミリ秒の符号 (0, 13, 26, 38, 51, 64, 77, 90, 102, 115) で、0〜77414515 の値です"
-                   : "";
-    }
-    if (key == "BZT")
-        return outside(kTicksPerSecond, 604800LL * kTicksPerSecond) || value % kTicksPerSecond != 0
-                   ? "秒×128 で、128〜77414400 (1〜604800秒) の値です"
-                   : "";
-    if (key == "APR" || key == "BPR")
-        return outside(0, 3) ? "0〜3 の値です" : "";
-    if (key == "DPR")
-        return outside(0, 1) ? "0 か 1 です" : "";
-    return outside(0, 4) ? "0〜4 の値です" : "";  // CPR and BZC
-}
 
 bool ParseStrictSettings(std::string_view bytes, SettingsValues& values, StrictFileError& error)
 {
@@ -127,7 +93,7 @@ bool ParseStrictSettings(std::string_view bytes, SettingsValues& values, StrictF
             return false;
         }
         const SettingsLine split = SplitSettingsLine(line);
-        const std::size_t index = *KeyIndex(split.key);
+        const std::size_t index = *ParameterIndex(split.key);
         if (lineOf[index] != 0) {
             error = {number, split.key + " が2回あります (" + std::to_string(lineOf[index]) + "行目にもあります)"};
             return false;
@@ -142,7 +108,8 @@ bool ParseStrictSettings(std::string_view bytes, SettingsValues& values, StrictF
     }
     for (std::size_t index = 0; index < kParameterCount; ++index) {
         if (lineOf[index] == 0) {
-            error = {0, std::string(kSettingsKeys[index]) + " がありません (17個のキーがすべて必要です)"};
+            error = {0, std::string(kSettingsKeys[index]) + " がありません (" + std::to_string(kParameterCount) +
+                             "個のキーがすべて必要です)"};
             return false;
         }
     }

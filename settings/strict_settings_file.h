@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/device_settings.h"
+#include "settings/parameter_table.h"
 
 namespace quivo::settings {
 
@@ -23,10 +23,6 @@ struct StrictFileError {
 
 /// Reads `bytes` (the whole file) into `values`. False with `error` at the first fault.
 bool ParseStrictSettings(std::string_view bytes, SettingsValues& values, StrictFileError& error);
-
-/// Empty when `value` is one the panel can show and writes back unchanged for the key at
-/// `index` (key order); otherwise what the value must be.
-std::string ValueRangeFault(std::size_t index, std::int64_t value);
 
 /// The values as settings text ("ASI,45\n" ... "BZC,1\n").
 std::string SettingsValuesText(const SettingsValues& values);

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/device_settings.h"
+#include "settings/parameter_table.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "panel/headless_panel.h"
 #include "panel/message_boxes.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "sim/demo_unit.h"
-#include "settings/device_settings.h"
+#include "settings/parameter_table.h"
 #include "panel/headless_panel.h"
 #include "settings/panel_binding.h"
 #include "settings/settings_line.h"
