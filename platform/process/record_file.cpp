@@ -1,0 +1,117 @@
+// The work record's rules on every system: plain names and lines of one line, the bounded wait
+// for the append lock, a line written whole under it, and complete lines only on reading.
+#include "platform/process/record_file.h"
+
+#include <thread>
+#include <utility>
+
+#include "platform/process/record_file_steps.h"
+#include "platform/serial/deadline.h"
+#include "platform/system_text/system_texts.h"
+
+namespace quivo::platform {
+namespace {
+
+using record_steps::RecordUse;
+
+// How often a held lock is tried again. Neither system waits for a file lock with a time limit
+// (flock has none, and LockFileEx only through overlapped I/O), so the wait is a series of tries.
+constexpr std::chrono::milliseconds kLockRetry{10};
+
+// A name in the state folder itself on every system: no folder part, no Windows stream part.
+bool IsPlainName(std::string_view name)
+{
+    constexpr std::string_view kNotInAName("/\\:\0", 4);
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(kNotInAName) == std::string_view::npos;
+}
+
+RecordOutcome Outcome(int error, std::string path)
+{
+    return {error, error == 0 ? std::string() : SystemErrorText(error), std::move(path)};
+}
+
+// The record file's path into `path` (its folder into `folder`): 0, or the error of a name
+// that is no plain name or of a state folder that cannot be named.
+int PlaceOf(const std::string& name, std::string& folder, std::string& path)
+{
+    if (!IsPlainName(name))
+        return kInvalidRecordArgument;
+    if (const int error = record_steps::StateFolder(folder))
+        return error;
+    path = folder + record_steps::kFolderSeparator + name;
+    return 0;
+}
+
+int LockWithin(LocalFile& record, std::chrono::milliseconds limit)
+{
+    const Deadline deadline(limit);
+    for (;;) {
+        const int error = record_steps::TryLockRecord(record);
+        if (error != kRecordBusy || deadline.Passed())
+            return error;
+        std::this_thread::sleep_for(kLockRetry);
+    }
+}
+
+// Under the lock, so that no other append of ours is under way: a record that does not end in a
+// line feed was left with a cut line, which is ended before this one.
+int WriteLine(LocalFile& record, std::string_view line)
+{
+    bool ends = true;
+    if (const int error = record_steps::EndsWithLineFeed(record, ends))
+        return error;
+    std::string bytes = ends ? "" : "\n";
+    bytes.append(line);
+    bytes += '\n';
+    // One write of the whole line; only a short write is followed by another, and the lock
+    // keeps any other append from coming between the two.
+    return record.WriteAll(bytes);
+}
+
+std::vector<std::string> CompleteLines(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    for (std::size_t end = bytes.find('\n'); end != std::string_view::npos; end = bytes.find('\n')) {
+        lines.emplace_back(bytes.substr(0, end));
+        bytes.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+}  // namespace
+
+RecordOutcome AppendRecordLine(const std::string& name, std::string_view line, std::chrono::milliseconds lockLimit)
+{
+    if (line.find('\n') != std::string_view::npos)
+        return Outcome(kInvalidRecordArgument, {});
+    std::string folder, path;
+    if (const int error = PlaceOf(name, folder, path))
+        return Outcome(error, path);
+    LocalFile record;
+    if (const int error = record_steps::OpenRecord(folder, name, RecordUse::Append, record))
+        return Outcome(error, path);
+    if (const int error = LockWithin(record, lockLimit))
+        return Outcome(error, path);
+    const int error = WriteLine(record, line);
+    record_steps::UnlockRecord(record);
+    const int closeError = record.Close();
+    return Outcome(error != 0 ? error : closeError, path);
+}
+
+RecordLines ReadRecordLines(const std::string& name, std::size_t limit)
+{
+    std::string folder, path;
+    if (const int error = PlaceOf(name, folder, path))
+        return {Outcome(error, path), {}};
+    LocalFile record;
+    if (const int error = record_steps::OpenRecord(folder, name, RecordUse::Read, record))
+        return {Outcome(error, path), {}};
+    std::string bytes;
+    if (record.IsOpen()) {
+        if (const int error = record.ReadToEnd(limit, bytes))
+            return {Outcome(error, path), {}};
+    }
+    return {Outcome(0, path), CompleteLines(bytes)};
+}
+
+}  // namespace quivo::platform

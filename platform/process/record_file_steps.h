@@ -1,0 +1,34 @@
+// The steps of the work record that differ by system, for its shared part in record_file.cpp.
+#pragma once
+
+#include <string>
+
+#include "platform/process/local_file.h"
+
+namespace quivo::platform::record_steps {
+
+/// What separates a folder from the name of a file in it.
+extern const char kFolderSeparator;
+
+/// The user's state folder (record_file.h), UTF-8, into `folder`; 0, or the error code when the
+/// environment and the system name none.
+int StateFolder(std::string& folder);
+
+enum class RecordUse { Append, Read };
+
+/// Opens the file `name` in `folder`, following a link at neither, into `record`. Append: makes
+/// the folder and its parents, and the file, when missing; opens the file for appending and for
+/// reading its last byte. Read: opens it for reading, shared with appends; 0 with `record` left
+/// closed when there is no folder or no file yet. kNotRegularFile for anything but a regular file.
+int OpenRecord(const std::string& folder, const std::string& name, RecordUse use, LocalFile& record);
+
+/// One try for the append lock, not waiting: 0 when it is held now, kRecordBusy when another
+/// append holds it, or the error code.
+int TryLockRecord(LocalFile& record);
+/// Lets the append lock go.
+void UnlockRecord(LocalFile& record);
+
+/// Whether the file ends with a line feed, an empty file counted as one that does; 0 or the error.
+int EndsWithLineFeed(LocalFile& record, bool& ends);
+
+}  // namespace quivo::platform::record_steps
