@@ -45,17 +45,17 @@ bool Fail(TransferOutcome& outcome, std::string what) {
 bool Enter(link::SerialPort& port, bool resetLog, TransferOutcome& outcome) {
     outcome.commandBytes += 1;
     const auto start = std::chrono::steady_clock::now();
-    const int entered = protocol::EnterPcMode(port, resetLog);
+    const protocol::PcModeEntry entered = protocol::EnterPcMode(port, resetLog);
     outcome.entry = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - start);
-    if (entered != protocol::kPcModeEntered) return Fail(outcome, "EnterPcMode");
+    if (entered != protocol::PcModeEntry::Entered) return Fail(outcome, "EnterPcMode");
     outcome.replyBytes += kHandshakeReply;
     return true;
 }
 
 void Exit(link::SerialPort& port, TransferOutcome& outcome) {
     outcome.commandBytes += 5;
-    if (protocol::ExitPcMode(port) != 1) Fail(outcome, "ExitPcMode");
+    if (!protocol::ExitPcMode(port)) Fail(outcome, "ExitPcMode");
 }
 
 }  // namespace
@@ -66,21 +66,21 @@ TransferOutcome RunFullRead(link::SerialPort& port) {
     for (const auto key : sim::kParameterKeys) {
         std::this_thread::sleep_for(kOperationPause);
         const std::string command = std::string(key) + " R\r";
-        std::int32_t value = 0;
         outcome.commandBytes += command.size();
-        if (protocol::ReadParameter(port, command, value) != 1) {
+        const std::optional<std::int32_t> value = protocol::ReadParameter(port, command);
+        if (!value) {
             Fail(outcome, "ReadParameter " + std::string(key));
             return outcome;
         }
-        outcome.replyBytes += ReadReplyLength(value);
+        outcome.replyBytes += ReadReplyLength(*value);
     }
-    protocol::HistoryReport report;
     outcome.commandBytes += 5;
-    if (protocol::ReadHistory(port, report) != 1) {
+    const std::optional<protocol::HistoryReport> report = protocol::ReadHistory(port);
+    if (!report) {
         Fail(outcome, "ReadHistory");
         return outcome;
     }
-    outcome.replyBytes += HistoryReplyLength(report);
+    outcome.replyBytes += HistoryReplyLength(*report);
     Exit(port, outcome);
     return outcome;
 }
@@ -92,7 +92,7 @@ TransferOutcome RunFullWrite(link::SerialPort& port) {
         const std::string head = std::string(sim::kParameterKeys[i]) + " W";
         const std::int32_t value = sim::kStartValues[i];
         outcome.commandBytes += head.size() + 1 + std::to_string(value).size() + 1;
-        if (protocol::WriteParameter(port, head, value) != 1) {
+        if (!protocol::WriteParameter(port, head, value)) {
             Fail(outcome, "WriteParameter " + head);
             return outcome;
         }
@@ -100,7 +100,7 @@ TransferOutcome RunFullWrite(link::SerialPort& port) {
         std::this_thread::sleep_for(kOperationPause);
     }
     outcome.commandBytes += 5;
-    if (protocol::SendCommand(port, "SAVE\r") != 1) {
+    if (!protocol::SendCommand(port, "SAVE\r")) {
         Fail(outcome, "SendCommand SAVE");
         return outcome;
     }

@@ -440,7 +440,7 @@ private:
                 return kExitLocalFile;
         }
         write_.started = true;
-        const bool written = operations::Upload(dialog->context) == 1;
+        const bool written = operations::Upload(dialog->context).Done();
         // Past the last set command with no stop, SAVE went out even when EXIT then failed.
         write_.saveSent = written || (write_.setsAnswered == write_.setCount && boxes_.stopNotice().empty());
         if (!written)

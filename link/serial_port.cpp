@@ -57,17 +57,17 @@ void SerialPort::ClosePort() {
     }
 }
 
-int SerialPort::SerialWrite(std::string_view bytes) {
+SerialWriteResult SerialPort::SerialWrite(std::string_view bytes) {
     const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     switch (device_.Write(raw, kWriteLimit)) {
         case platform::WriteResult::Written:
             if (trace_) trace_(true, bytes);
-            return kWriteDone;
-        case platform::WriteResult::TimedOut: return kWriteTimedOut;
-        case platform::WriteResult::WrittenShort: return kWriteShort;
-        case platform::WriteResult::Refused: return kWriteRefused;
+            return SerialWriteResult::Done;
+        case platform::WriteResult::TimedOut: return SerialWriteResult::TimedOut;
+        case platform::WriteResult::WrittenShort: return SerialWriteResult::Short;
+        case platform::WriteResult::Refused: return SerialWriteResult::Refused;
     }
-    return kWriteRefused;
+    return SerialWriteResult::Refused;
 }
 
 int SerialPort::TakeReceived(std::span<std::uint8_t, ReceiveRing::kCapacity> destination) {

@@ -18,10 +18,12 @@
 namespace quivo::link {
 
 /// Results of SerialPort::SerialWrite.
-inline constexpr int kWriteDone = 0;       // every byte was written
-inline constexpr int kWriteTimedOut = 1;   // 10 s passed while the write went on, or it failed on the way
-inline constexpr int kWriteShort = 2;      // the port's write time-out ended it with bytes left over
-inline constexpr int kWriteRefused = 3;    // the port refused the write at once
+enum class SerialWriteResult {
+    Done = 0,      // every byte was written
+    TimedOut = 1,  // 10 s passed while the write went on, or it failed on the way
+    Short = 2,     // the port's write time-out ended it with bytes left over
+    Refused = 3,   // the port refused the write at once
+};
 
 /// One COM port, open for the length of one operation.
 ///
@@ -53,8 +55,8 @@ public:
     bool OpenPort(const PortConfig& config);
     /// Stops the reader thread and closes the port; harmless when nothing is open.
     void ClosePort();
-    /// Writes bytes, waiting at most 10 s: kWriteDone, kWriteTimedOut, kWriteShort or kWriteRefused.
-    int SerialWrite(std::string_view bytes);
+    /// Writes bytes, waiting at most 10 s.
+    SerialWriteResult SerialWrite(std::string_view bytes);
     /// Moves every byte the ring holds into destination and returns their number.
     int TakeReceived(std::span<std::uint8_t, ReceiveRing::kCapacity> destination);
 

@@ -3,10 +3,11 @@
 
 #include "panel/control_id.h"
 #include "operations/dialog_context.h"
+#include "operations/outcome.h"
 
 namespace quivo::operations {
 
-using ButtonHandler = void (*)(DialogContext&);
+using ButtonHandler = Outcome (*)(DialogContext&);
 
 /// The operation behind a device, file or test button; nullptr for a button without one
 /// (the quit button has its own path, OnBnClickedOk, because it can end the dialog).

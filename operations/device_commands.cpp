@@ -47,128 +47,122 @@ std::function<void(panel::Panel&)> RelayTestStopped(ControlId run, ControlId sto
     };
 }
 
+// The buzzer test runs alone: the relay tests and the read and write buttons are off while it runs.
+std::function<void(panel::Panel&)> BuzzerTestSwitched(bool running)
+{
+    return [running](panel::Panel& p) {
+        p.SetEnabled(ControlId::BuzzerTestRunButton, !running);
+        p.SetEnabled(ControlId::BuzzerTestStopButton, running);
+        SetEnabled(p,
+                   {ControlId::ATestRunButton, ControlId::BTestRunButton, ControlId::CTestRunButton,
+                    ControlId::DownloadButton, ControlId::UploadButton},
+                   !running);
+    };
+}
+
 }  // namespace
 
-void DeviceCommandSequence(DialogContext& context, const DeviceCommand& command)
+Outcome DeviceCommandSequence(DialogContext& context, const DeviceCommand& command)
 {
-    if (command.question != nullptr && !AskYes(context, command.question, "終了", panel::BoxButtons::YesNoDefaultNo))
-        return;
+    constexpr const char* kQuestionCaption = "終了";
+    if (command.question != nullptr &&
+        !AskYes(context, command.question, kQuestionCaption, panel::BoxButtons::YesNoDefaultNo))
+        return Declined(command.question, kQuestionCaption);
 
-    if (StopRequested(context)) {
-        ShowStoppedBeforePcMode(context, command.operation);
-        return;
-    }
+    if (StopRequested(context))
+        return StoppedBeforePcMode(context, command.operation);
 
     PortSession session(context.port);
-    if (!session.Open(context.panel)) {
-        ShowDeviceError(context, DeviceError::PortOpenFailed, command.operation);
-        return;
-    }
-    const int entry = protocol::EnterPcMode(context.port, false);
-    if (entry != 0) {
-        ShowDeviceError(context, protocol::PcModeEntryError(entry), command.operation);
-        return;
-    }
-    if (StopRequested(context)) {
-        StopInPcMode(context, command.operation, "コマンドは送信していません。");
-        return;
-    }
+    if (!session.Open(context.panel))
+        return ShowDeviceError(context, DeviceError::PortOpenFailed, command.operation);
+    const protocol::PcModeEntry entry = protocol::EnterPcMode(context.port, false);
+    if (entry != protocol::PcModeEntry::Entered)
+        return ShowDeviceError(context, protocol::PcModeEntryError(entry), command.operation);
+    if (StopRequested(context))
+        return StopInPcMode(context, command.operation, "コマンドは送信していません。");
     command.send(context.port);
-    if (protocol::ExitPcMode(context.port) == 0) {
-        ShowDeviceError(context, DeviceError::PcModeReleaseFailed, command.operation);
-        return;
-    }
+    if (!protocol::ExitPcMode(context.port))
+        return ShowDeviceError(context, DeviceError::PcModeReleaseFailed, command.operation);
     command.afterExit(context.panel);
+    return {};
 }
 
-void OnBnClickedButtonPcExit(DialogContext& context)
+Outcome OnBnClickedButtonPcExit(DialogContext& context)
 {
     PortSession session(context.port);
-    if (!session.Open(context.panel)) {
-        ShowDeviceError(context, DeviceError::PortOpenFailed, DeviceOperation::PcExit);
-        return;
-    }
-    if (protocol::ExitPcMode(context.port) == 0)
-        ShowDeviceError(context, DeviceError::PcModeReleaseFailed, DeviceOperation::PcExit);
+    if (!session.Open(context.panel))
+        return ShowDeviceError(context, DeviceError::PortOpenFailed, DeviceOperation::PcExit);
+    if (!protocol::ExitPcMode(context.port))
+        return ShowDeviceError(context, DeviceError::PcModeReleaseFailed, DeviceOperation::PcExit);
+    return {};
 }
 
-void OnBnClickedButtonClrSeismic(DialogContext& context)
+Outcome OnBnClickedButtonClrSeismic(DialogContext& context)
 {
-    DeviceCommandSequence(context, {DeviceOperation::ClearMaximum, nullptr,
-                                    [](link::SerialPort& port) { protocol::SendCommand(port, "CLR\r"); },
-                                    [](panel::Panel& p) { p.SetText(ControlId::MaxIntensityBox, "--"); }});
+    return DeviceCommandSequence(context, {DeviceOperation::ClearMaximum, nullptr,
+                                           [](link::SerialPort& port) { protocol::SendCommand(port, "CLR\r"); },
+                                           [](panel::Panel& p) { p.SetText(ControlId::MaxIntensityBox, "--"); }});
 }
 
-void OnBnClickedButtonDelHist(DialogContext& context)
+Outcome OnBnClickedButtonDelHist(DialogContext& context)
 {
-    DeviceCommandSequence(context, {DeviceOperation::DeleteHistory, nullptr,
-                                    [](link::SerialPort& port) { protocol::SendCommand(port, "DEL\r"); },
-                                    [](panel::Panel& p) { p.DeleteAllRows(ControlId::HistoryList); }});
+    return DeviceCommandSequence(context, {DeviceOperation::DeleteHistory, nullptr,
+                                           [](link::SerialPort& port) { protocol::SendCommand(port, "DEL\r"); },
+                                           [](panel::Panel& p) { p.DeleteAllRows(ControlId::HistoryList); }});
 }
 
-void OnBnClickedButtonAClose(DialogContext& context)
+Outcome OnBnClickedButtonAClose(DialogContext& context)
 {
-    DeviceCommandSequence(context, {DeviceOperation::ATestRun, "A警報試験を本当に実行しますか?", Switch("ARL W", 1),
-                                    RelayTestStarted(ControlId::ATestRunButton, ControlId::ATestStopButton)});
+    return DeviceCommandSequence(context,
+                                 {DeviceOperation::ATestRun, "A警報試験を本当に実行しますか?", Switch("ARL W", 1),
+                                  RelayTestStarted(ControlId::ATestRunButton, ControlId::ATestStopButton)});
 }
 
-void OnBnClickedButtonAOpen(DialogContext& context)
+Outcome OnBnClickedButtonAOpen(DialogContext& context)
 {
-    DeviceCommandSequence(context, {DeviceOperation::ATestStop, nullptr, Switch("ARL W", 0),
-                                    RelayTestStopped(ControlId::ATestRunButton, ControlId::ATestStopButton,
-                                                     ControlId::BTestRunButton, ControlId::CTestRunButton)});
+    return DeviceCommandSequence(context, {DeviceOperation::ATestStop, nullptr, Switch("ARL W", 0),
+                                           RelayTestStopped(ControlId::ATestRunButton, ControlId::ATestStopButton,
+                                                            ControlId::BTestRunButton, ControlId::CTestRunButton)});
 }
 
-void OnBnClickedButtonBClose(DialogContext& context)
+Outcome OnBnClickedButtonBClose(DialogContext& context)
 {
-    DeviceCommandSequence(context, {DeviceOperation::BTestRun, "B警報試験を本当に実行しますか?", Switch("BRL W", 1),
-                                    RelayTestStarted(ControlId::BTestRunButton, ControlId::BTestStopButton)});
+    return DeviceCommandSequence(context,
+                                 {DeviceOperation::BTestRun, "B警報試験を本当に実行しますか?", Switch("BRL W", 1),
+                                  RelayTestStarted(ControlId::BTestRunButton, ControlId::BTestStopButton)});
 }
 
-void OnBnClickedButtonBOpen(DialogContext& context)
+Outcome OnBnClickedButtonBOpen(DialogContext& context)
 {
-    DeviceCommandSequence(context, {DeviceOperation::BTestStop, nullptr, Switch("BRL W", 0),
-                                    RelayTestStopped(ControlId::BTestRunButton, ControlId::BTestStopButton,
-                                                     ControlId::ATestRunButton, ControlId::CTestRunButton)});
+    return DeviceCommandSequence(context, {DeviceOperation::BTestStop, nullptr, Switch("BRL W", 0),
+                                           RelayTestStopped(ControlId::BTestRunButton, ControlId::BTestStopButton,
+                                                            ControlId::ATestRunButton, ControlId::CTestRunButton)});
 }
 
-void OnBnClickedButtonCClose(DialogContext& context)
+Outcome OnBnClickedButtonCClose(DialogContext& context)
 {
-    DeviceCommandSequence(context, {DeviceOperation::CTestRun, "C解除試験を本当に実行しますか?", Switch("CRL W", 1),
-                                    RelayTestStarted(ControlId::CTestRunButton, ControlId::CTestStopButton)});
+    return DeviceCommandSequence(context,
+                                 {DeviceOperation::CTestRun, "C解除試験を本当に実行しますか?", Switch("CRL W", 1),
+                                  RelayTestStarted(ControlId::CTestRunButton, ControlId::CTestStopButton)});
 }
 
-void OnBnClickedButtonCOpen(DialogContext& context)
+Outcome OnBnClickedButtonCOpen(DialogContext& context)
 {
-    DeviceCommandSequence(context, {DeviceOperation::CTestStop, nullptr, Switch("CRL W", 0),
-                                    RelayTestStopped(ControlId::CTestRunButton, ControlId::CTestStopButton,
-                                                     ControlId::ATestRunButton, ControlId::BTestRunButton)});
+    return DeviceCommandSequence(context, {DeviceOperation::CTestStop, nullptr, Switch("CRL W", 0),
+                                           RelayTestStopped(ControlId::CTestRunButton, ControlId::CTestStopButton,
+                                                            ControlId::ATestRunButton, ControlId::BTestRunButton)});
 }
 
-void OnBnClickedButtonBuzzerRun(DialogContext& context)
+Outcome OnBnClickedButtonBuzzerRun(DialogContext& context)
 {
-    DeviceCommandSequence(context, {DeviceOperation::BuzzerTestRun, "ブザ―試験を本当に実行しますか?", Switch("BZZ W", 1),
-                                    [](panel::Panel& p) {
-                                        p.SetEnabled(ControlId::BuzzerTestRunButton, false);
-                                        p.SetEnabled(ControlId::BuzzerTestStopButton, true);
-                                        SetEnabled(p, {ControlId::ATestRunButton, ControlId::BTestRunButton,
-                                                       ControlId::CTestRunButton, ControlId::DownloadButton,
-                                                       ControlId::UploadButton},
-                                                   false);
-                                    }});
+    return DeviceCommandSequence(context, {DeviceOperation::BuzzerTestRun, "ブザ―試験を本当に実行しますか?",
+                                           Switch("BZZ W", 1), BuzzerTestSwitched(true)});
 }
 
-void OnBnClickedButtonBuzzerStop(DialogContext& context)
+Outcome OnBnClickedButtonBuzzerStop(DialogContext& context)
 {
-    DeviceCommandSequence(context, {DeviceOperation::BuzzerTestStop, nullptr, Switch("BZZ W", 0),
-                                    [](panel::Panel& p) {
-                                        p.SetEnabled(ControlId::BuzzerTestRunButton, true);
-                                        p.SetEnabled(ControlId::BuzzerTestStopButton, false);
-                                        SetEnabled(p, {ControlId::ATestRunButton, ControlId::BTestRunButton,
-                                                       ControlId::CTestRunButton, ControlId::DownloadButton,
-                                                       ControlId::UploadButton},
-                                                   true);
-                                    }});
+    return DeviceCommandSequence(
+        context, {DeviceOperation::BuzzerTestStop, nullptr, Switch("BZZ W", 0), BuzzerTestSwitched(false)});
 }
 
 }  // namespace quivo::operations

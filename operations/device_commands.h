@@ -7,6 +7,7 @@
 
 #include "protocol/device_error_messages.h"
 #include "operations/dialog_context.h"
+#include "operations/outcome.h"
 
 namespace quivo::operations {
 
@@ -22,25 +23,25 @@ struct DeviceCommand {
 /// Asks (when the command has a question; anything but Yes ends it), opens the port, enters
 /// PC mode, sends the command without looking at its outcome, leaves PC mode, then adjusts
 /// the controls. A failure is shown and changes no control.
-void DeviceCommandSequence(DialogContext& context, const DeviceCommand& command);
+Outcome DeviceCommandSequence(DialogContext& context, const DeviceCommand& command);
 
 /// Button 1014 "PCモード解除": sends "EXIT\r" without entering PC mode first.
-void OnBnClickedButtonPcExit(DialogContext& context);
+Outcome OnBnClickedButtonPcExit(DialogContext& context);
 /// Button 1058: "CLR\r"; the maximum box then shows "--".
-void OnBnClickedButtonClrSeismic(DialogContext& context);
+Outcome OnBnClickedButtonClrSeismic(DialogContext& context);
 /// Button 1059: "DEL\r"; the history list is then emptied.
-void OnBnClickedButtonDelHist(DialogContext& context);
+Outcome OnBnClickedButtonDelHist(DialogContext& context);
 /// Buttons 1049 / 1050: A alarm relay test on / off.
-void OnBnClickedButtonAClose(DialogContext& context);
-void OnBnClickedButtonAOpen(DialogContext& context);
+Outcome OnBnClickedButtonAClose(DialogContext& context);
+Outcome OnBnClickedButtonAOpen(DialogContext& context);
 /// Buttons 1051 / 1052: B alarm relay test on / off.
-void OnBnClickedButtonBClose(DialogContext& context);
-void OnBnClickedButtonBOpen(DialogContext& context);
+Outcome OnBnClickedButtonBClose(DialogContext& context);
+Outcome OnBnClickedButtonBOpen(DialogContext& context);
 /// Buttons 1053 / 1054: C release relay test on / off.
-void OnBnClickedButtonCClose(DialogContext& context);
-void OnBnClickedButtonCOpen(DialogContext& context);
+Outcome OnBnClickedButtonCClose(DialogContext& context);
+Outcome OnBnClickedButtonCOpen(DialogContext& context);
 /// Buttons 1063 / 1064: buzzer test on / off.
-void OnBnClickedButtonBuzzerRun(DialogContext& context);
-void OnBnClickedButtonBuzzerStop(DialogContext& context);
+Outcome OnBnClickedButtonBuzzerRun(DialogContext& context);
+Outcome OnBnClickedButtonBuzzerStop(DialogContext& context);
 
 }  // namespace quivo::operations

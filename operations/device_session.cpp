@@ -32,25 +32,46 @@ bool PortSession::Open(const panel::Panel& panel)
 
 namespace {
 
+using protocol::DeviceError;
+
 // The fixed text of a port that did not open blames the cable; the system knows better
 // (no such port, no permission and the group to join, another program holds it), so its
 // reason follows on a line of its own.
-std::string DeviceErrorText(const DialogContext& context, protocol::DeviceError error)
+std::string DeviceErrorText(const DialogContext& context, DeviceError error)
 {
-    std::string text = protocol::DeviceErrorMessages(error);
-    if (error != protocol::DeviceError::PortOpenFailed)
+    std::string text = protocol::DeviceErrorMessages(error, context.wording.pcModeRelease);
+    if (error != DeviceError::PortOpenFailed)
         return text;
     const std::string why =
         platform::PortProblemText(platform::DiagnosePortOpen(DevicePortConfig(context.panel).portName));
     return why.empty() ? text : text + "\n" + why;
 }
 
+OutcomeKind KindOf(DeviceError error)
+{
+    switch (error) {
+    case DeviceError::PortOpenFailed:
+        return OutcomeKind::PortNotOpened;
+    case DeviceError::CommunicationError:
+    case DeviceError::PcModeReleaseFailed:
+        return OutcomeKind::CommunicationError;
+    case DeviceError::PcModeEntryFailed:
+    case DeviceError::DeviceCalibrating:
+    case DeviceError::DeviceBusyOrAsleep:
+    case DeviceError::DeviceAlarmActive:
+        break;
+    }
+    return OutcomeKind::PcModeRefused;
+}
+
 }  // namespace
 
-void ShowDeviceError(DialogContext& context, protocol::DeviceError error, protocol::DeviceOperation operation)
+Outcome ShowDeviceError(DialogContext& context, DeviceError error, protocol::DeviceOperation operation)
 {
-    context.boxes.Show(DeviceErrorText(context, error), protocol::DeviceErrorCaption(operation),
-                       panel::BoxButtons::Ok);
+    Outcome outcome =
+        Tell(context, KindOf(error), DeviceErrorText(context, error), protocol::DeviceErrorCaption(operation));
+    outcome.error = error;
+    return outcome;
 }
 
 bool AskYes(DialogContext& context, const std::string& question, const std::string& caption,
@@ -59,9 +80,15 @@ bool AskYes(DialogContext& context, const std::string& question, const std::stri
     return context.boxes.Show(question, caption, buttons) == panel::BoxAnswer::Yes;
 }
 
-void ShowNotice(DialogContext& context, const std::string& text, const std::string& caption)
+Outcome Declined(const std::string& question, const std::string& caption)
+{
+    return {OutcomeKind::RefusedByUser, std::nullopt, question, caption};
+}
+
+Outcome Tell(DialogContext& context, OutcomeKind kind, const std::string& text, const std::string& caption)
 {
     context.boxes.Show(text, caption, panel::BoxButtons::Ok);
+    return {kind, std::nullopt, text, caption};
 }
 
 void ReportProgress(const DialogContext& context, const std::string& step, std::size_t done, std::size_t total)
@@ -75,19 +102,22 @@ bool StopRequested(const DialogContext& context)
     return context.stop != nullptr && context.stop->Requested();
 }
 
-void ShowStoppedBeforePcMode(DialogContext& context, protocol::DeviceOperation operation)
+Outcome StoppedBeforePcMode(DialogContext& context, protocol::DeviceOperation operation)
 {
-    ShowNotice(context, "中断しました。装置には何も送信していません。", protocol::DeviceErrorCaption(operation));
+    return Tell(context, OutcomeKind::Stopped, "中断しました。装置には何も送信していません。",
+                protocol::DeviceErrorCaption(operation));
 }
 
-void StopInPcMode(DialogContext& context, protocol::DeviceOperation operation, const std::string& done)
+Outcome StopInPcMode(DialogContext& context, protocol::DeviceOperation operation, const std::string& done)
 {
-    if (protocol::ExitPcMode(context.port) == 0) {
-        ShowDeviceError(context, protocol::DeviceError::PcModeReleaseFailed, operation);
-        ShowNotice(context, "中断しました。" + done, protocol::DeviceErrorCaption(operation));
-        return;
+    const std::string& caption = protocol::DeviceErrorCaption(operation);
+    if (!protocol::ExitPcMode(context.port)) {
+        Outcome outcome = ShowDeviceError(context, DeviceError::PcModeReleaseFailed, operation);
+        context.boxes.Show("中断しました。" + done, caption, panel::BoxButtons::Ok);
+        outcome.kind = OutcomeKind::Stopped;
+        return outcome;
     }
-    ShowNotice(context, "中断しました。" + done + "PCモードは解除しました。", protocol::DeviceErrorCaption(operation));
+    return Tell(context, OutcomeKind::Stopped, "中断しました。" + done + "PCモードは解除しました。", caption);
 }
 
 }  // namespace quivo::operations

@@ -6,6 +6,7 @@
 
 #include "protocol/device_error_messages.h"
 #include "operations/dialog_context.h"
+#include "operations/outcome.h"
 #include "link/serial_port.h"
 
 namespace quivo::operations {
@@ -30,15 +31,19 @@ private:
     bool openCalled_ = false;
 };
 
-/// Shows a failure's fixed message under the operation's caption, with an OK button.
-void ShowDeviceError(DialogContext& context, protocol::DeviceError error, protocol::DeviceOperation operation);
+/// Shows a failure's message under the operation's caption, with an OK button; the
+/// operation ends with it.
+Outcome ShowDeviceError(DialogContext& context, protocol::DeviceError error, protocol::DeviceOperation operation);
 
 /// Asks a Yes/No question with the given default button; true only for Yes.
 bool AskYes(DialogContext& context, const std::string& question, const std::string& caption,
             panel::BoxButtons buttons);
 
-/// Shows an OK box.
-void ShowNotice(DialogContext& context, const std::string& text, const std::string& caption);
+/// The end of an operation whose question was answered No.
+Outcome Declined(const std::string& question, const std::string& caption);
+
+/// Shows an OK box that ends the operation with `kind`.
+Outcome Tell(DialogContext& context, OutcomeKind kind, const std::string& text, const std::string& caption);
 
 /// Tells the progress watcher, if any, how far a step has come.
 void ReportProgress(const DialogContext& context, const std::string& step, std::size_t done, std::size_t total);
@@ -47,10 +52,10 @@ void ReportProgress(const DialogContext& context, const std::string& step, std::
 bool StopRequested(const DialogContext& context);
 
 /// Ends an operation stopped before the unit entered PC mode: nothing was sent.
-void ShowStoppedBeforePcMode(DialogContext& context, protocol::DeviceOperation operation);
+Outcome StoppedBeforePcMode(DialogContext& context, protocol::DeviceOperation operation);
 
 /// Ends an operation stopped in PC mode: sends EXIT (a failure to send it is shown as
 /// PcModeReleaseFailed), then tells what was done, `done`, and that it stopped.
-void StopInPcMode(DialogContext& context, protocol::DeviceOperation operation, const std::string& done);
+Outcome StopInPcMode(DialogContext& context, protocol::DeviceOperation operation, const std::string& done);
 
 }  // namespace quivo::operations

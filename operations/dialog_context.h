@@ -10,6 +10,7 @@
 #include "panel/panel.h"
 #include "panel/wait_notice.h"
 #include "link/serial_port.h"
+#include "operations/front_end_wording.h"
 #include "operations/start_values.h"
 #include "operations/stop_request.h"
 
@@ -32,6 +33,8 @@ struct DialogContext {
     /// The dialog's start values, when the panel opened in its start state (the dialogs);
     /// a read and an import mark them chosen, a write of them untouched asks once more.
     StartValues* startValues = nullptr;
+    /// The words of the messages that differ from one front-end to another.
+    FrontEndWording wording{};
 };
 
 }  // namespace quivo::operations

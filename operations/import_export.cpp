@@ -29,50 +29,47 @@ std::string UnselectedFieldsNote(const panel::Panel& panel)
 
 }  // namespace
 
-void OnBnClickedButtonImport(DialogContext& context)
+Outcome OnBnClickedButtonImport(DialogContext& context)
 {
     const auto path = context.files.Choose({panel::FileDialogKind::Open, "名前を付けて保存:インポート",
                                             context.startDirectory});
     if (!path)
-        return;
+        return {OutcomeKind::RefusedByUser};
     settings::TextFileReader reader;
-    if (!reader.Open(*path)) {
-        ShowNotice(context, kCannotOpen, kImportCaption);
-        return;
-    }
+    if (!reader.Open(*path))
+        return Tell(context, OutcomeKind::LocalFileError, kCannotOpen, kImportCaption);
     const settings::ReadStatus status = settings::ApplySettingsFile(context.panel, reader);
     reader.Close();
     if (context.startValues != nullptr)
         context.startValues->MarkChosen();
     // Lines applied before a read error stay applied; the user learns the file was cut short.
-    if (status == settings::ReadStatus::Error) {
-        ShowNotice(context, "ファイルの読み込み中にエラーが発生しました。\n" + settings::SystemErrorText(reader.error()),
-                   kImportCaption);
-        return;
-    }
-    ShowNotice(context, "インポートが完了しました。" + UnselectedFieldsNote(context.panel), kImportCaption);
+    if (status == settings::ReadStatus::Error)
+        return Tell(context, OutcomeKind::LocalFileError,
+                    "ファイルの読み込み中にエラーが発生しました。\n" + settings::SystemErrorText(reader.error()),
+                    kImportCaption);
+    return Tell(context, OutcomeKind::Done, "インポートが完了しました。" + UnselectedFieldsNote(context.panel),
+                kImportCaption);
 }
 
-void OnBnClickedButtonExport(DialogContext& context)
+Outcome OnBnClickedButtonExport(DialogContext& context)
 {
     const auto path = context.files.Choose({panel::FileDialogKind::Save, "名前を付けて保存:エクスポート",
                                             context.startDirectory});
     if (!path)
-        return;
+        return {OutcomeKind::RefusedByUser};
     const settings::WriteOutcome outcome =
         settings::ReplaceTextFile(*path, settings::BuildSettingsText(context.panel));
     switch (outcome.result) {
     case settings::WriteResult::OpenFailed:
-        ShowNotice(context, kCannotOpen, kExportCaption);
-        return;
+        return Tell(context, OutcomeKind::LocalFileError, kCannotOpen, kExportCaption);
     case settings::WriteResult::WriteFailed:
-        ShowNotice(context, "ファイルの書き込み中にエラーが発生しました。\n" + settings::SystemErrorText(outcome.error),
-                   kExportCaption);
-        return;
+        return Tell(context, OutcomeKind::LocalFileError,
+                    "ファイルの書き込み中にエラーが発生しました。\n" + settings::SystemErrorText(outcome.error),
+                    kExportCaption);
     case settings::WriteResult::Written:
-        ShowNotice(context, "エクスポートが完了しました。", kExportCaption);
-        return;
+        break;
     }
+    return Tell(context, OutcomeKind::Done, "エクスポートが完了しました。", kExportCaption);
 }
 
 }  // namespace quivo::operations

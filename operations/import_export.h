@@ -2,14 +2,15 @@
 #pragma once
 
 #include "operations/dialog_context.h"
+#include "operations/outcome.h"
 
 namespace quivo::operations {
 
 /// Button 1007 "インポート": applies every line of the chosen file to the panel, in order.
-void OnBnClickedButtonImport(DialogContext& context);
+Outcome OnBnClickedButtonImport(DialogContext& context);
 
 /// Button 1008 "エクスポート": writes the seventeen settings lines to the chosen file. An
 /// existing file is replaced only once the new one is complete.
-void OnBnClickedButtonExport(DialogContext& context);
+Outcome OnBnClickedButtonExport(DialogContext& context);
 
 }  // namespace quivo::operations

@@ -18,6 +18,8 @@ namespace {
 using protocol::DeviceError;
 constexpr auto kOperation = protocol::DeviceOperation::Download;
 constexpr const char* kCaption = "装置からの読み込み";
+constexpr const char* kStartQuestion = "開始しますか?";
+constexpr const char* kFileNotWritten = "一時ファイル(~download.txt)のオープン(W)に失敗しました";
 constexpr auto kPauseBeforeRead = std::chrono::milliseconds(5);
 
 // "ASI R\r" and 45 give "ASI,45\n": the read command less its " R\r".
@@ -34,13 +36,13 @@ std::string DownloadText(const std::array<std::int32_t, settings::kParameterCoun
 
 }  // namespace
 
-void OnBnClickedButtonDownload(DialogContext& context)
+Outcome OnBnClickedButtonDownload(DialogContext& context)
 {
     const std::unique_ptr<panel::WaitNotice> notice = context.notices.Make();
     notice->Create();
-    if (!AskYes(context, "開始しますか?", kCaption, panel::BoxButtons::YesNo)) {
+    if (!AskYes(context, kStartQuestion, kCaption, panel::BoxButtons::YesNo)) {
         notice->End();
-        return;
+        return Declined(kStartQuestion, kCaption);
     }
 
     // The file is this run's from before the first command to the last line applied: a
@@ -48,50 +50,37 @@ void OnBnClickedButtonDownload(DialogContext& context)
     // reading this run's values (or this run reading its).
     const std::string caption = protocol::DeviceErrorCaption(kOperation);
     settings::WorkingFile file;
-    if (!file.Open(kDownloadFile)) {
-        ShowNotice(context, "一時ファイル(~download.txt)のオープン(W)に失敗しました", caption);
-        return;
-    }
-    if (StopRequested(context)) {
-        ShowStoppedBeforePcMode(context, kOperation);
-        return;
-    }
+    if (!file.Open(kDownloadFile))
+        return Tell(context, OutcomeKind::LocalFileError, kFileNotWritten, caption);
+    if (StopRequested(context))
+        return StoppedBeforePcMode(context, kOperation);
 
     PortSession session(context.port);
-    if (!session.Open(context.panel)) {
-        ShowDeviceError(context, DeviceError::PortOpenFailed, kOperation);
-        return;
-    }
-    const int entry = protocol::EnterPcMode(context.port, true);
-    if (entry != 0) {
-        ShowDeviceError(context, protocol::PcModeEntryError(entry), kOperation);
-        return;
-    }
+    if (!session.Open(context.panel))
+        return ShowDeviceError(context, DeviceError::PortOpenFailed, kOperation);
+    const protocol::PcModeEntry entry = protocol::EnterPcMode(context.port, true);
+    if (entry != protocol::PcModeEntry::Entered)
+        return ShowDeviceError(context, protocol::PcModeEntryError(entry), kOperation);
 
     std::array<std::int32_t, settings::kParameterCount> values{};
     for (std::size_t i = 0; i < ReadCommandTable.size(); ++i) {
-        if (StopRequested(context)) {
-            StopInPcMode(context, kOperation, "読み込んだ値はパネルに反映していません。");
-            return;
-        }
+        if (StopRequested(context))
+            return StopInPcMode(context, kOperation, context.wording.readValuesNotShown);
         std::this_thread::sleep_for(kPauseBeforeRead);
-        if (protocol::ReadParameter(context.port, ReadCommandTable[i], values[i]) == 0) {
-            ShowDeviceError(context, DeviceError::CommunicationError, kOperation);
-            return;
-        }
+        const std::optional<std::int32_t> value = protocol::ReadParameter(context.port, ReadCommandTable[i]);
+        if (!value)
+            return ShowDeviceError(context, DeviceError::CommunicationError, kOperation);
+        values[i] = *value;
         ReportProgress(context, "読み込み中", i + 1, ReadCommandTable.size());
     }
 
     const std::string text = DownloadText(values);
-    if (!file.Write(text)) {
-        ShowNotice(context, "一時ファイル(~download.txt)のオープン(W)に失敗しました", caption);
-        return;
-    }
+    if (!file.Write(text))
+        return Tell(context, OutcomeKind::LocalFileError, kFileNotWritten, caption);
     std::vector<std::string> lines;
-    if (!file.ReadBack(lines)) {
-        ShowNotice(context, "一時ファイル(~download.txt)のオープン(R)に失敗しました", caption);
-        return;
-    }
+    if (!file.ReadBack(lines))
+        return Tell(context, OutcomeKind::LocalFileError, "一時ファイル(~download.txt)のオープン(R)に失敗しました",
+                    caption);
     for (const std::string& line : lines)
         settings::ApplySettingsLine(context.panel, line);
     if (context.startValues != nullptr)
@@ -99,23 +88,17 @@ void OnBnClickedButtonDownload(DialogContext& context)
     if (context.readText != nullptr)
         *context.readText = text;
 
-    if (StopRequested(context)) {
-        StopInPcMode(context, kOperation, "設定値はパネルに反映しましたが、履歴は読み込んでいません。");
-        return;
-    }
-    protocol::HistoryReport report;
-    if (protocol::ReadHistory(context.port, report) == 0) {
-        ShowDeviceError(context, DeviceError::CommunicationError, kOperation);
-        return;
-    }
-    panel::ShowHistoryReport(context.panel, report);
+    if (StopRequested(context))
+        return StopInPcMode(context, kOperation, context.wording.historyNotRead);
+    const std::optional<protocol::HistoryReport> report = protocol::ReadHistory(context.port);
+    if (!report)
+        return ShowDeviceError(context, DeviceError::CommunicationError, kOperation);
+    panel::ShowHistoryReport(context.panel, *report);
 
-    if (protocol::ExitPcMode(context.port) == 0) {
-        ShowDeviceError(context, DeviceError::PcModeReleaseFailed, kOperation);
-        return;
-    }
+    if (!protocol::ExitPcMode(context.port))
+        return ShowDeviceError(context, DeviceError::PcModeReleaseFailed, kOperation);
     notice->End();
-    ShowNotice(context, "読み込みが完了しました", kCaption);
+    return Tell(context, OutcomeKind::Done, "読み込みが完了しました", kCaption);
 }
 
 }  // namespace quivo::operations

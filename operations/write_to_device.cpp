@@ -22,6 +22,28 @@ constexpr const char* kStartValuesQuestion =
     "パネルの値は、装置からもファイルからも読み込んでいない初期値のままです。\n"
     "この初期値を装置に書き込みますか?";
 
+constexpr const char* kStartQuestion = "開始しますか?";
+
+// Passes every box on and keeps the last one shown: the check before a write shows its
+// warning itself.
+class KeepLastBox final : public panel::MessageBoxes {
+public:
+    explicit KeepLastBox(panel::MessageBoxes& boxes) : boxes_(boxes) {}
+
+    panel::BoxAnswer Show(const std::string& shown, const std::string& shownCaption, panel::BoxButtons buttons) override
+    {
+        text = shown;
+        caption = shownCaption;
+        return boxes_.Show(shown, shownCaption, buttons);
+    }
+
+    std::string text;
+    std::string caption;
+
+private:
+    panel::MessageBoxes& boxes_;
+};
+
 // What a write stopped part way leaves: the unit stores the values it took only on SAVE,
 // which was not sent.
 std::string StoppedWriteText(std::size_t sent, std::size_t all)
@@ -32,18 +54,26 @@ std::string StoppedWriteText(std::size_t sent, std::size_t all)
 
 }  // namespace
 
-int Upload(DialogContext& context)
+Outcome CheckBeforeWrite(const panel::Panel& panel, panel::MessageBoxes& boxes)
+{
+    KeepLastBox kept(boxes);
+    if (settings::ValidateSettings(panel, kept))
+        return {};
+    return {OutcomeKind::RefusedByRule, std::nullopt, kept.text, kept.caption};
+}
+
+Outcome Upload(DialogContext& context)
 {
     const std::unique_ptr<panel::WaitNotice> notice = context.notices.Make();
-    if (!settings::ValidateSettings(context.panel, context.boxes))
-        return 0;
+    if (const Outcome checked = CheckBeforeWrite(context.panel, context.boxes); !checked.Done())
+        return checked;
     if (context.startValues != nullptr && context.startValues->Untouched(context.panel) &&
         !AskYes(context, kStartValuesQuestion, kCaption, panel::BoxButtons::YesNoDefaultNo))
-        return 0;
+        return Declined(kStartValuesQuestion, kCaption);
     notice->Create();
-    if (!AskYes(context, "開始しますか?", kCaption, panel::BoxButtons::YesNoDefaultNo)) {
+    if (!AskYes(context, kStartQuestion, kCaption, panel::BoxButtons::YesNoDefaultNo)) {
         notice->End();
-        return 0;
+        return Declined(kStartQuestion, kCaption);
     }
 
     // The file is this run's until the last set command is out, and what is sent is read
@@ -52,72 +82,55 @@ int Upload(DialogContext& context)
     // sent. All of this happens before the port is opened, so a file fault sends nothing.
     const std::string caption = protocol::DeviceErrorCaption(kOperation);
     settings::WorkingFile file;
-    if (!file.Open(kUploadFile) || !file.Write(settings::BuildSettingsText(context.panel))) {
-        ShowNotice(context, "一時ファイル(~upload.txt)のオープン(W)に失敗しました", caption);
-        return 0;
-    }
+    if (!file.Open(kUploadFile) || !file.Write(settings::BuildSettingsText(context.panel)))
+        return Tell(context, OutcomeKind::LocalFileError, "一時ファイル(~upload.txt)のオープン(W)に失敗しました",
+                    caption);
     std::vector<std::string> lines;
-    if (!file.ReadBack(lines)) {
-        ShowNotice(context, "一時ファイル(~upload.txt)のオープン(R)に失敗しました", caption);
-        return 0;
-    }
-    if (StopRequested(context)) {
-        ShowStoppedBeforePcMode(context, kOperation);
-        return 0;
-    }
+    if (!file.ReadBack(lines))
+        return Tell(context, OutcomeKind::LocalFileError, "一時ファイル(~upload.txt)のオープン(R)に失敗しました",
+                    caption);
+    if (StopRequested(context))
+        return StoppedBeforePcMode(context, kOperation);
 
     PortSession session(context.port);
-    if (!session.Open(context.panel)) {
-        ShowDeviceError(context, DeviceError::PortOpenFailed, kOperation);
-        return 0;
-    }
-    const int entry = protocol::EnterPcMode(context.port, false);
-    if (entry != 0) {
-        ShowDeviceError(context, protocol::PcModeEntryError(entry), kOperation);
-        return 0;
-    }
+    if (!session.Open(context.panel))
+        return ShowDeviceError(context, DeviceError::PortOpenFailed, kOperation);
+    const protocol::PcModeEntry entry = protocol::EnterPcMode(context.port, false);
+    if (entry != protocol::PcModeEntry::Entered)
+        return ShowDeviceError(context, protocol::PcModeEntryError(entry), kOperation);
 
     for (std::size_t sent = 0; sent < lines.size(); ++sent) {
-        if (StopRequested(context)) {
-            StopInPcMode(context, kOperation, StoppedWriteText(sent, lines.size()));
-            return 0;
-        }
+        if (StopRequested(context))
+            return StopInPcMode(context, kOperation, StoppedWriteText(sent, lines.size()));
         const settings::SettingsLine split = settings::SplitSettingsLine(lines[sent]);
-        const int answered = protocol::WriteParameter(context.port, split.key + " W", split.value);
+        const bool answered = protocol::WriteParameter(context.port, split.key + " W", split.value);
         std::this_thread::sleep_for(kPauseAfterSet);
-        if (answered == 0) {
-            ShowDeviceError(context, DeviceError::CommunicationError, kOperation);
-            return 0;
-        }
+        if (!answered)
+            return ShowDeviceError(context, DeviceError::CommunicationError, kOperation);
         ReportProgress(context, "書き込み中", sent + 1, lines.size());
     }
-    if (StopRequested(context)) {
-        StopInPcMode(context, kOperation, StoppedWriteText(lines.size(), lines.size()));
-        return 0;
-    }
+    if (StopRequested(context))
+        return StopInPcMode(context, kOperation, StoppedWriteText(lines.size(), lines.size()));
 
     protocol::SendCommand(context.port, "SAVE\r");
-    if (protocol::ExitPcMode(context.port) == 0) {
-        ShowDeviceError(context, DeviceError::PcModeReleaseFailed, kOperation);
-        return 0;
-    }
+    if (!protocol::ExitPcMode(context.port))
+        return ShowDeviceError(context, DeviceError::PcModeReleaseFailed, kOperation);
     notice->End();
-    ShowNotice(context, "書き込みが完了しました", kCaption);
-    return 1;
+    return Tell(context, OutcomeKind::Done, "書き込みが完了しました", kCaption);
 }
 
-void OnBnClickedButtonUpload(DialogContext& context)
+Outcome OnBnClickedButtonUpload(DialogContext& context)
 {
-    Upload(context);
+    return Upload(context);
 }
 
-bool OnBnClickedOk(DialogContext& context)
+Outcome OnBnClickedOk(DialogContext& context)
 {
     if (!AskYes(context, "終了前に装置への書き込みを行いますか?", "終了", panel::BoxButtons::YesNoDefaultNo))
-        return true;
-    if (!settings::ValidateSettings(context.panel, context.boxes))
-        return false;
-    return Upload(context) == 1;
+        return {};
+    if (const Outcome checked = CheckBeforeWrite(context.panel, context.boxes); !checked.Done())
+        return checked;
+    return Upload(context);
 }
 
 }  // namespace quivo::operations

@@ -2,22 +2,28 @@
 #pragma once
 
 #include "operations/dialog_context.h"
+#include "operations/outcome.h"
 
 namespace quivo::operations {
 
 /// The temporary file the parameters pass through on their way to the unit.
 inline constexpr const char* kUploadFile = "~upload.txt";
 
+/// The check of the panel's rules before a write: Done when every rule holds; else
+/// RefusedByRule with the warning it showed.
+Outcome CheckBeforeWrite(const panel::Panel& panel, panel::MessageBoxes& boxes);
+
 /// Checks the panel's rules, asks, then sends the seventeen set commands, "SAVE\r" and
-/// "EXIT\r". 1 when every set command was answered and EXIT was written, 0 otherwise
-/// (a broken rule, No, or any failure, each already shown to the user).
-int Upload(DialogContext& context);
+/// "EXIT\r". Done when every set command was answered and EXIT was written; otherwise what
+/// ended it (a broken rule, No, or a failure), already shown to the user.
+Outcome Upload(DialogContext& context);
 
 /// Button 1010 "装置への書き込み".
-void OnBnClickedButtonUpload(DialogContext& context);
+Outcome OnBnClickedButtonUpload(DialogContext& context);
 
-/// Quit button "終了": offers a write first. True when the dialog is to end: after No, or
-/// after a write that went through to its completion message.
-bool OnBnClickedOk(DialogContext& context);
+/// Quit button "終了": offers a write first. Done when the dialog is to end: after No (with
+/// nothing written), or after a write that went through to its completion message; else
+/// what ended the write.
+Outcome OnBnClickedOk(DialogContext& context);
 
 }  // namespace quivo::operations

@@ -14,54 +14,54 @@ namespace {
 constexpr std::string_view kEtx = "\x03";
 constexpr std::string_view kExit = "EXIT\r";
 
-int HandshakeResult(char first, char second) {
-    if (first == '$') return second == '>' ? kPcModeEntered : kPcModeNoAnswer;
-    if (first != 'E') return kPcModeNoAnswer;
+PcModeEntry HandshakeResult(char first, char second) {
+    if (first == '$') return second == '>' ? PcModeEntry::Entered : PcModeEntry::NoAnswer;
+    if (first != 'E') return PcModeEntry::NoAnswer;
     switch (second) {
-        case '1': return kPcModeCalibrating;
-        case '2': return kPcModeBusyOrAsleep;
-        case '3': return kPcModeAlarmActive;
-        default: return kPcModeNoAnswer;
+        case '1': return PcModeEntry::Calibrating;
+        case '2': return PcModeEntry::BusyOrAsleep;
+        case '3': return PcModeEntry::AlarmActive;
+        default: return PcModeEntry::NoAnswer;
     }
 }
 
 }  // namespace
 
-int EnterPcMode(link::SerialPort& port, bool resetLog) {
-    if (!StartExchange(port, kEtx) || !AwaitAnswer(port, 2)) return kPcModeNoAnswer;
+PcModeEntry EnterPcMode(link::SerialPort& port, bool resetLog) {
+    if (!StartExchange(port, kEtx) || !AwaitAnswer(port, 2)) return PcModeEntry::NoAnswer;
     const std::string answer = TakeAll(port);
-    const int result = HandshakeResult(answer[0], answer[1]);
-    if (result == kPcModeEntered && resetLog) ResetCommLog();
+    const PcModeEntry result = HandshakeResult(answer[0], answer[1]);
+    if (result == PcModeEntry::Entered && resetLog) ResetCommLog();
     return result;
 }
 
-int ExitPcMode(link::SerialPort& port) {
+bool ExitPcMode(link::SerialPort& port) {
     // The reader keeps dropping what comes: the unit's answer to EXIT is of no interest.
     port.ClearRing();
-    return port.SerialWrite(kExit) == link::kWriteDone ? 1 : 0;
+    return port.SerialWrite(kExit) == link::SerialWriteResult::Done;
 }
 
-int ReadParameter(link::SerialPort& port, std::string_view command, std::int32_t& value) {
-    if (!StartExchange(port, command)) return 0;
+std::optional<std::int32_t> ReadParameter(link::SerialPort& port, std::string_view command) {
+    if (!StartExchange(port, command)) return std::nullopt;
     std::this_thread::sleep_for(kPromptedReplyPause);
     const auto reply = CollectPromptedReply(port);
-    if (!reply) return 0;
-    const bool good = ParseParameterReply(*reply, value);
+    if (!reply) return std::nullopt;
+    const std::optional<std::int32_t> value = ParseParameterReply(*reply);
     AppendCommLog(*reply);
-    return good ? 1 : 0;
+    return value;
 }
 
-int WriteParameter(link::SerialPort& port, std::string_view head, std::int32_t value) {
+bool WriteParameter(link::SerialPort& port, std::string_view head, std::int32_t value) {
     return SendCommand(port, std::string(head) + ' ' + std::to_string(value) + '\r');
 }
 
-int SendCommand(link::SerialPort& port, std::string_view command) {
-    if (!StartExchange(port, command)) return 0;
+bool SendCommand(link::SerialPort& port, std::string_view command) {
+    if (!StartExchange(port, command)) return false;
     std::this_thread::sleep_for(kCommandPause);
-    if (!AwaitAnswer(port, 1)) return 0;
+    if (!AwaitAnswer(port, 1)) return false;
     // The answer is not examined: any answer means the unit took the command.
     TakeAll(port);
-    return 1;
+    return true;
 }
 
 }  // namespace quivo::protocol

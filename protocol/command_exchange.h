@@ -7,37 +7,31 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "link/serial_port.h"
+#include "protocol/pc_mode_entry.h"
 
 namespace quivo::protocol {
 
-/// Results of EnterPcMode.
-inline constexpr int kPcModeEntered = 0;
-inline constexpr int kPcModeCalibrating = -1;  // the unit answered "E1"
-inline constexpr int kPcModeBusyOrAsleep = -2; // "E2": in operation state or asleep
-inline constexpr int kPcModeAlarmActive = -3;  // "E3": raising an alarm
-inline constexpr int kPcModeNoAnswer = -4;     // ETX not written, no answer, or none of the above
+/// Sends ETX and reads the first two bytes of the answer: Entered on "$>", else the refusal
+/// the answer stands for. On entry with resetLog set, empties the communication log.
+PcModeEntry EnterPcMode(link::SerialPort& port, bool resetLog);
 
-/// Sends ETX and reads the first two bytes of the answer: kPcModeEntered on "$>", else
-/// one of the refusals above. On entry with resetLog set, empties the communication log.
-int EnterPcMode(link::SerialPort& port, bool resetLog);
+/// Sends "EXIT\r" without waiting for an answer: true when it was written.
+bool ExitPcMode(link::SerialPort& port);
 
-/// Sends "EXIT\r" without waiting for an answer: 1 when it was written, 0 when not.
-int ExitPcMode(link::SerialPort& port);
+/// Sends a read command ("ASI R\r") and reads the hexadecimal value of its reply. Nothing
+/// when the command was not written, no complete reply came, or the reply is bad. Every
+/// complete reply is appended to the communication log.
+std::optional<std::int32_t> ReadParameter(link::SerialPort& port, std::string_view command);
 
-/// Sends a read command ("ASI R\r") and reads the hexadecimal value of its reply into value.
-/// 1 when read; 0 when the command was not written or no complete reply came (value
-/// untouched), or when the reply is bad (value 0). Every complete reply is appended to the
-/// communication log.
-int ReadParameter(link::SerialPort& port, std::string_view command, std::int32_t& value);
+/// Sends head, a space, the value in decimal and CR ("ARL W 1\r"): true when any answer
+/// came, false when the command was not written or nothing came.
+bool WriteParameter(link::SerialPort& port, std::string_view head, std::int32_t value);
 
-/// Sends head, a space, the value in decimal and CR ("ARL W 1\r"): 1 when any answer came,
-/// 0 when the command was not written or nothing came.
-int WriteParameter(link::SerialPort& port, std::string_view head, std::int32_t value);
-
-/// Sends the command text unchanged ("CLR\r"): 1 when any answer came, 0 otherwise.
-int SendCommand(link::SerialPort& port, std::string_view command);
+/// Sends the command text unchanged ("CLR\r"): true when any answer came.
+bool SendCommand(link::SerialPort& port, std::string_view command);
 
 }  // namespace quivo::protocol

@@ -3,29 +3,40 @@
 
 #include <array>
 
-#include "protocol/command_exchange.h"
-
 namespace quivo::protocol {
 
-const std::string& DeviceErrorMessages(DeviceError error) {
-    // In the order of DeviceError.
-    static const std::array<std::string, 7> texts = {
-        "COMポートが開けませんでした。\n変換ケーブルを使用している場合は接続を確認してください。",
-        "装置のPCモードへの移行に失敗しました。\n装置の電源やケーブルを確認して下さい。",
-        "通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n「PCモード解除」をクリックしてください。",
-        "装置のPCモード解除に失敗しました。\n装置の電源やケーブルを確認して下さい。\n本体の震度パネルがPCと表示している場合は\n「PCモード解除」をクリックしてください。",
-        "装置がキャリブレーション中です。",
-        "装置が操作状態、又はスリープ状態です",
-        "装置が警報動作中です",
+std::string DeviceErrorMessages(DeviceError error, std::string_view release) {
+    // After a failure that may leave the unit in PC mode, the unit's own display tells
+    // whether it still is.
+    constexpr std::string_view kIfThePanelShowsPc = "本体の震度パネルがPCと表示している場合は\n";
+    struct Message {
+        std::string_view text;
+        bool thenRelease;  // the text goes on with kIfThePanelShowsPc and the release line
     };
-    return texts.at(static_cast<std::size_t>(error));
+    // In the order of DeviceError.
+    static constexpr std::array<Message, 7> messages = {{
+        {"COMポートが開けませんでした。\n変換ケーブルを使用している場合は接続を確認してください。", false},
+        {"装置のPCモードへの移行に失敗しました。\n装置の電源やケーブルを確認して下さい。", false},
+        {"通信中にエラーが発生しました。\n", true},
+        {"装置のPCモード解除に失敗しました。\n装置の電源やケーブルを確認して下さい。\n", true},
+        {"装置がキャリブレーション中です。", false},
+        {"装置が操作状態、又はスリープ状態です", false},
+        {"装置が警報動作中です", false},
+    }};
+    const Message& message = messages.at(static_cast<std::size_t>(error));
+    std::string text(message.text);
+    if (message.thenRelease) {
+        text += kIfThePanelShowsPc;
+        text += release;
+    }
+    return text;
 }
 
-DeviceError PcModeEntryError(int enterResult) {
-    switch (enterResult) {
-        case kPcModeCalibrating: return DeviceError::DeviceCalibrating;
-        case kPcModeBusyOrAsleep: return DeviceError::DeviceBusyOrAsleep;
-        case kPcModeAlarmActive: return DeviceError::DeviceAlarmActive;
+DeviceError PcModeEntryError(PcModeEntry entry) {
+    switch (entry) {
+        case PcModeEntry::Calibrating: return DeviceError::DeviceCalibrating;
+        case PcModeEntry::BusyOrAsleep: return DeviceError::DeviceBusyOrAsleep;
+        case PcModeEntry::AlarmActive: return DeviceError::DeviceAlarmActive;
         default: return DeviceError::PcModeEntryFailed;
     }
 }

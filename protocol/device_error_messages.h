@@ -2,18 +2,21 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "protocol/pc_mode_entry.h"
 
 namespace quivo::protocol {
 
 /// The seven failures an operation on the unit can tell the user about.
 enum class DeviceError {
     PortOpenFailed,       // OpenPort returned false
-    PcModeEntryFailed,    // EnterPcMode returned kPcModeNoAnswer
+    PcModeEntryFailed,    // EnterPcMode returned NoAnswer
     CommunicationError,   // a parameter read or write, or the history query, failed
     PcModeReleaseFailed,  // the EXIT command was not written
-    DeviceCalibrating,    // EnterPcMode returned kPcModeCalibrating
-    DeviceBusyOrAsleep,   // EnterPcMode returned kPcModeBusyOrAsleep
-    DeviceAlarmActive,    // EnterPcMode returned kPcModeAlarmActive
+    DeviceCalibrating,    // EnterPcMode returned Calibrating
+    DeviceBusyOrAsleep,   // EnterPcMode returned BusyOrAsleep
+    DeviceAlarmActive,    // EnterPcMode returned AlarmActive
 };
 
 /// The operations on the unit; each shows its failures under one caption.
@@ -33,11 +36,17 @@ enum class DeviceOperation {
     DeleteHistory,     // 1059
 };
 
-/// The fixed text (UTF-8, '\n' between lines) the user sees for a failure. Safe from any thread.
-const std::string& DeviceErrorMessages(DeviceError error);
+/// How the dialog tells the user to release PC mode: the last line of the messages of the
+/// failures that may leave the unit in PC mode.
+inline constexpr std::string_view kReleaseByButton = "「PCモード解除」をクリックしてください。";
 
-/// The failure a result of EnterPcMode other than kPcModeEntered stands for.
-DeviceError PcModeEntryError(int enterResult);
+/// The text (UTF-8, '\n' between lines) the user sees for a failure; `release` tells how to
+/// release PC mode where the text says it, and is the dialog's button unless a front-end of
+/// another kind says otherwise. Safe from any thread.
+std::string DeviceErrorMessages(DeviceError error, std::string_view release = kReleaseByButton);
+
+/// The failure a result of EnterPcMode other than Entered stands for.
+DeviceError PcModeEntryError(PcModeEntry entry);
 
 /// The caption of every device error box of an operation.
 const std::string& DeviceErrorCaption(DeviceOperation operation);

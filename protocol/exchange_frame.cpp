@@ -17,7 +17,7 @@ constexpr char kPrompt = '>';
 bool StartExchange(link::SerialPort& port, std::string_view command) {
     port.ClearRing();
     port.SetReplyExpected(true);
-    if (port.SerialWrite(command) == link::kWriteDone) return true;
+    if (port.SerialWrite(command) == link::SerialWriteResult::Done) return true;
     // Leaving the reader keeping bytes would let it push while the next exchange clears.
     port.SetReplyExpected(false);
     return false;

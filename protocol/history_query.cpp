@@ -8,13 +8,14 @@
 
 namespace quivo::protocol {
 
-int ReadHistory(link::SerialPort& port, HistoryReport& report) {
-    if (!StartExchange(port, "HIST\r")) return 0;
+std::optional<HistoryReport> ReadHistory(link::SerialPort& port) {
+    if (!StartExchange(port, "HIST\r")) return std::nullopt;
     std::this_thread::sleep_for(kPromptedReplyPause);
     const auto reply = CollectPromptedReply(port);
-    if (!reply) return 0;
+    if (!reply) return std::nullopt;
+    HistoryReport report;
     ParseHistoryReply(*reply, report);
-    return 1;
+    return report;
 }
 
 }  // namespace quivo::protocol

@@ -19,23 +19,19 @@ std::optional<int> HexDigit(char c) {
 
 }  // namespace
 
-bool ParseParameterReply(std::string_view reply, std::int32_t& value) {
+std::optional<std::int32_t> ParseParameterReply(std::string_view reply) {
     // Nine hexadecimal digits need 36 bits.
     std::uint64_t number = 0;
     int digits = 0;
     for (const char c : reply) {
         if (c == 'h' || digits == kMaxDigits) break;
         const auto digit = HexDigit(c);
-        if (!digit) {
-            value = 0;
-            return false;
-        }
+        if (!digit) return std::nullopt;
         number = number * 16 + static_cast<std::uint64_t>(*digit);
         ++digits;
     }
     constexpr std::uint64_t kMax = std::numeric_limits<std::int32_t>::max();
-    value = static_cast<std::int32_t>(std::min(number, kMax));
-    return true;
+    return static_cast<std::int32_t>(std::min(number, kMax));
 }
 
 }  // namespace quivo::protocol

@@ -52,8 +52,9 @@ void CheckParameterReply(std::string_view reply)
     const std::int32_t expectedValue =
         expectedGood ? static_cast<std::int32_t>(std::min<std::uint64_t>(number, INT32_MAX)) : 0;
 
-    std::int32_t value = -7;  // a value the parser never gives, so a path that leaves it unset shows
-    const bool good = protocol::ParseParameterReply(reply, value);
+    const std::optional<std::int32_t> read = protocol::ParseParameterReply(reply);
+    const bool good = read.has_value();
+    const std::int32_t value = read.value_or(0);
     Check(good == expectedGood && value == expectedValue, "parameter reply read against its contract",
           Shown(reply) + "\ngot " + (good ? "good " : "bad ") + std::to_string(value) + ", expected " +
               (expectedGood ? "good " : "bad ") + std::to_string(expectedValue));

@@ -187,7 +187,7 @@ TEST_F(SerialPortTest, BytesWhileNoReplyIsExpectedAreReadAndDropped) {
 TEST_F(SerialPortTest, WriteReachesTheUnit) {
     SerialPort port;
     ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
-    EXPECT_EQ(port.SerialWrite("\x03"), kWriteDone);
+    EXPECT_EQ(port.SerialWrite("\x03"), SerialWriteResult::Done);
     EXPECT_TRUE(unit.WaitForReceived("\x03", 2s));
 }
 
@@ -195,14 +195,14 @@ TEST_F(SerialPortTest, DeadLineRefusesWritesAndStillCloses) {
     SerialPort port;
     ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
     unit.SetFault("ETX", sim::Fault::HangUp);
-    ASSERT_EQ(port.SerialWrite("\x03"), kWriteDone);
+    ASSERT_EQ(port.SerialWrite("\x03"), SerialWriteResult::Done);
     ASSERT_TRUE(unit.WaitForReceived("\x03", 2s));
     const auto end = std::chrono::steady_clock::now() + 2s;
-    int result = kWriteDone;
-    while (result == kWriteDone && std::chrono::steady_clock::now() < end) {
+    SerialWriteResult result = SerialWriteResult::Done;
+    while (result == SerialWriteResult::Done && std::chrono::steady_clock::now() < end) {
         result = port.SerialWrite("EXIT\r");
     }
-    EXPECT_EQ(result, kWriteRefused);
+    EXPECT_EQ(result, SerialWriteResult::Refused);
     EXPECT_TRUE(ClosesWithin(port, 1s));
 }
 
@@ -213,7 +213,7 @@ TEST_F(SerialPortTest, BytesWrittenJustBeforeClosingStillGoOut) {
     ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
     std::string sent(100000, '*');
     sent += "EXIT\r";
-    EXPECT_EQ(port.SerialWrite(sent), kWriteDone);
+    EXPECT_EQ(port.SerialWrite(sent), SerialWriteResult::Done);
     port.ClosePort();
     EXPECT_TRUE(unit.WaitForReceived(sent, 2s)) << unit.ReceivedText().size() << " bytes arrived";
 }
@@ -223,7 +223,7 @@ TEST_F(SerialPortTest, DeadLineDoesNotKeepTheReaderBusy) {
     SerialPort port;
     ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
     unit.SetFault("ETX", sim::Fault::HangUp);
-    ASSERT_EQ(port.SerialWrite("\x03"), kWriteDone);
+    ASSERT_EQ(port.SerialWrite("\x03"), SerialWriteResult::Done);
     ASSERT_TRUE(unit.WaitForReceived("\x03", 2s));
     const auto cpuBefore = ProcessCpuTime();
     EXPECT_FALSE(port.WaitReceived(1, platform::Deadline(600ms)));

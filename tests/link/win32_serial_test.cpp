@@ -107,7 +107,7 @@ std::string Exchange(SerialPort& port, const std::string& command, std::chrono::
     port.ClearRing();
     port.SetReplyExpected(true);
     std::string reply;
-    if (port.SerialWrite(command) == kWriteDone) {
+    if (port.SerialWrite(command) == SerialWriteResult::Done) {
         const Deadline deadline(limit);
         while (reply.find('>') == std::string::npos && port.WaitReceived(1, deadline)) reply += Taken(port);
     }
@@ -177,7 +177,7 @@ TEST_F(ComPortTest, ExchangeOfHandshakeAndReadCommand) {
     const std::string reply = Exchange(link, "ASI R\r");
     EXPECT_GT(reply.size(), 1u);
     EXPECT_EQ(reply.back(), '>') << reply;
-    EXPECT_EQ(link.SerialWrite("EXIT\r"), kWriteDone);
+    EXPECT_EQ(link.SerialWrite("EXIT\r"), SerialWriteResult::Done);
 }
 
 // The line settings belong to the port, so a handle opened after the link closed shows them.
@@ -358,7 +358,7 @@ TEST_F(ComPortTest, FloodFillsTheRingAndTheLinkStillCloses) {
     ASSERT_EQ(Exchange(link, "\x03"), "$>");
     link.ClearRing();
     link.SetReplyExpected(true);
-    ASSERT_EQ(link.SerialWrite("HIST\r"), kWriteDone);
+    ASSERT_EQ(link.SerialWrite("HIST\r"), SerialWriteResult::Done);
     // A ring that overflows starts afresh, so the flood shows as the overflow mark.
     const Deadline deadline(2s);
     while (!link.RingOverflowed() && !deadline.Passed()) link.WaitReceived(ReceiveRing::kCapacity, Deadline(50ms));
@@ -366,7 +366,7 @@ TEST_F(ComPortTest, FloodFillsTheRingAndTheLinkStillCloses) {
     const std::string kept = Taken(link);
     EXPECT_EQ(kept, std::string(kept.size(), '*'));
     // Again, closing while the flood comes in.
-    ASSERT_EQ(link.SerialWrite("HIST\r"), kWriteDone);
+    ASSERT_EQ(link.SerialWrite("HIST\r"), SerialWriteResult::Done);
     EXPECT_TRUE(EndsWithin([&] { link.ClosePort(); }, 1s));
 }
 
@@ -380,7 +380,7 @@ TEST_F(ComPortTest, WrittenCommandStillLeavesWhenThePortClosesAtOnce) {
     ASSERT_TRUE(link.OpenPort(Config()));
     ASSERT_EQ(Exchange(link, "\x03"), "$>");
     const std::size_t before = RecordText(unitRecord).size();
-    ASSERT_EQ(link.SerialWrite(LineFeeds(30000) + "EXIT\r"), kWriteDone);
+    ASSERT_EQ(link.SerialWrite(LineFeeds(30000) + "EXIT\r"), SerialWriteResult::Done);
     link.ClosePort();
     ASSERT_TRUE(UnitReceived(unitRecord, before, "EXIT\r", 10s));
     ASSERT_TRUE(link.OpenPort(Config()));
@@ -428,7 +428,7 @@ TEST_F(ComPortTest, HangUpMidReplyEndsWaitsWithoutSpinning) {
     const auto cpu = std::chrono::duration_cast<std::chrono::milliseconds>(ProcessCpuTime() - cpuBefore);
     std::printf("CPU time over 1 s on a dead line: %lld ms\n", static_cast<long long>(cpu.count()));
     EXPECT_LT(cpu, 200ms);
-    EXPECT_EQ(link.SerialWrite("EXIT\r"), kWriteRefused);
+    EXPECT_EQ(link.SerialWrite("EXIT\r"), SerialWriteResult::Refused);
     EXPECT_TRUE(EndsWithin([&] { link.ClosePort(); }, 1s));
 }
 

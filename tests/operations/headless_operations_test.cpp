@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "operations/button_handlers.h"
@@ -31,12 +32,13 @@ public:
     void Click(panel::ControlId button) override
     {
         if (button == panel::ControlId::QuitButton) {
-            ended_ = OnBnClickedOk(context_);
+            outcome = OnBnClickedOk(context_);
+            ended_ = outcome->Done();
             return;
         }
         const ButtonHandler handler = OperationOfButton(button);
         ASSERT_NE(handler, nullptr) << static_cast<int>(button);
-        handler(context_);
+        outcome = handler(context_);
     }
 
     bool Ended() const override { return ended_; }
@@ -44,6 +46,9 @@ public:
     bool DialogEnabled() const override { return window_.ownerEnabled; }
     bool PortOpen() const override { return port_.IsOpen(); }
     std::string StartDirectory() const override { return context_.startDirectory; }
+
+    /// What only a front-end without the dialog sets: a stop request, its own words.
+    DialogContext& Context() { return context_; }
 
 private:
     panel::HeadlessPanel panel_;
@@ -60,6 +65,85 @@ struct HeadlessFactory {
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Headless, OperationCases, HeadlessFactory);
+
+// Only the command-line tool asks for a stop, and only it words the messages its own way: a
+// stop ends each operation with its notice in the front-end's words, and a stop whose EXIT
+// cannot be written shows that failure before the notice, and ends with it.
+using HeadlessStops = OperationCases<HeadlessFactory>;
+
+TEST_F(HeadlessStops, StopsEndWithTheirNoticeInTheFrontEndsWords)
+{
+    struct Case {
+        const char* name;
+        ControlId button;
+        const char* stepToStopAt;  // a stop asked for once this step has come so far; none: before the click
+        int stopAt;
+        std::function<void(sim::SimulatedUnit&)> inject;
+        std::vector<std::string> texts;  // every box that needs no answer
+        std::optional<DeviceError> error;
+    };
+    const std::string release = "(release as this front-end does)";
+    const std::string releaseFailed = "装置のPCモード解除に失敗しました。\n装置の電源やケーブルを確認して下さい。\n"
+                                      "本体の震度パネルがPCと表示している場合は\n" + release;
+    // The unit sends the first half of an answer before the line dies: the whole reply to the
+    // third read, so that only the EXIT after it fails.
+    const auto lineDiesAfterThirdRead = [](sim::SimulatedUnit& u) {
+        u.SetReply("CSI R", "14h\r\n>" + std::string(6, ' '));
+        u.SetFault("CSI R", Fault::HangUp, 50ms);
+    };
+    const std::vector<Case> cases = {
+        {"read, before PC mode", ControlId::DownloadButton, nullptr, 0, nullptr,
+         {"中断しました。装置には何も送信していません。"}, std::nullopt},
+        {"read, part way", ControlId::DownloadButton, "読み込み中", 3, nullptr,
+         {"中断しました。read values not shown.PCモードは解除しました。"}, std::nullopt},
+        {"read, values on the panel", ControlId::DownloadButton, "読み込み中", 17, nullptr,
+         {"中断しました。history not read.PCモードは解除しました。"}, std::nullopt},
+        {"write, every set sent", ControlId::UploadButton, "書き込み中", 17, nullptr,
+         {"中断しました。17件中17件の設定を送信しましたが、SAVEは送信していないため装置には保存されていません。"
+          "PCモードは解除しました。"},
+         std::nullopt},
+        {"clear maximum, before PC mode", ControlId::ClearMaxButton, nullptr, 0, nullptr,
+         {"中断しました。装置には何も送信していません。"}, std::nullopt},
+        // Last: the line stays dead.
+        {"read, part way, EXIT not written", ControlId::DownloadButton, "読み込み中", 3, lineDiesAfterThirdRead,
+         {releaseFailed, "中断しました。read values not shown."}, DeviceError::PcModeReleaseFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        this->dialog_ = HeadlessFactory::Make();
+        this->SelectPort(this->unit_.DevicePath());
+        this->unit_.ClearFaults();
+        this->unit_.ClearReceived();
+        if (c.inject)
+            c.inject(this->unit_);
+        StopRequest stop;
+        DialogContext& context = static_cast<HeadlessHarness&>(*this->dialog_).Context();
+        context.stop = &stop;
+        context.wording = {release, "read values not shown.", "history not read."};
+        if (c.stepToStopAt == nullptr)
+            stop.Request(15);
+        else
+            context.progress = [&stop, &c](const std::string& step, int done, int) {
+                if (step == c.stepToStopAt && done == c.stopAt)
+                    stop.Request(15);
+            };
+        if (c.button == ControlId::UploadButton)
+            settings::ApplySettingsLine(this->P(), "ASI,50");  // no question about the start values
+
+        this->dialog_->Click(c.button);
+        this->ExpectIdle();
+        std::vector<std::string> texts;
+        for (const ShownBox& box : this->Boxes())
+            if (box.buttons == BoxButtons::Ok)
+                texts.push_back(box.text);
+        EXPECT_EQ(texts, c.texts);
+        ASSERT_GE(this->Boxes().size(), c.texts.size());
+        const ShownBox& told = this->Boxes()[this->Boxes().size() - c.texts.size()];
+        this->ExpectOutcome(OutcomeKind::Stopped, c.error, &told);
+        if (c.stepToStopAt == nullptr)
+            EXPECT_TRUE(this->unit_.ReceivedText().empty());
+    }
+}
 
 }  // namespace
 }  // namespace quivo::operations::testing

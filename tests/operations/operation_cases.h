@@ -24,6 +24,7 @@ namespace quivo::operations::testing {
 using panel::BoxAnswer;
 using panel::BoxButtons;
 using panel::ControlId;
+using protocol::DeviceError;
 using sim::Fault;
 using namespace std::chrono_literals;
 
@@ -94,6 +95,20 @@ protected:
         EXPECT_EQ(Boxes()[0].buttons, BoxButtons::Ok) << context;
     }
 
+    // The outcome of the last click, where the harness is handed it: its kind, its error
+    // entry, and the box that tells it exactly as that was shown (none: no box tells it).
+    void ExpectOutcome(OutcomeKind kind, std::optional<DeviceError> error, const ShownBox* told,
+                       const std::string& context = {})
+    {
+        const std::optional<Outcome>& outcome = dialog_->outcome;
+        if (!outcome)
+            return;
+        EXPECT_EQ(outcome->kind, kind) << context;
+        EXPECT_EQ(outcome->error, error) << context;
+        EXPECT_EQ(outcome->text, told != nullptr ? told->text : "") << context;
+        EXPECT_EQ(outcome->caption, told != nullptr ? told->caption : "") << context;
+    }
+
     void ExpectIdle()
     {
         EXPECT_FALSE(dialog_->PortOpen());
@@ -122,6 +137,7 @@ TYPED_TEST_P(OperationCases, ReadAnsweredNoTouchesNothing)
     EXPECT_EQ(this->Boxes()[0].buttons, BoxButtons::YesNo);
     EXPECT_TRUE(this->Boxes()[0].noticeVisible) << "the question comes while the notice is up";
     EXPECT_FALSE(this->Boxes()[0].dialogEnabled);
+    this->ExpectOutcome(OutcomeKind::RefusedByUser, std::nullopt, &this->Boxes()[0]);
     EXPECT_TRUE(this->unit_.ReceivedText().empty());
     EXPECT_FALSE(std::filesystem::exists("~download.txt"));
     EXPECT_EQ(this->Settings(), kStartText);
@@ -139,6 +155,7 @@ TYPED_TEST_P(OperationCases, ReadLoadsParametersHistoryAndLog)
     EXPECT_FALSE(done.noticeVisible) << "the notice is hidden before the completion message";
     EXPECT_FALSE(done.dialogEnabled) << "the dialog is usable only after the message";
     EXPECT_TRUE(done.portOpen);
+    this->ExpectOutcome(OutcomeKind::Done, std::nullopt, &done);
 
     EXPECT_EQ(this->Settings(),
               "ASI,50\nBSI,55\nCSI,20\nDSI,30\nESI,15\nAJT,30\nBJT,20\nCJT,90\nART,320\nBRT,141\nCRT,7706\n"
@@ -172,12 +189,14 @@ TYPED_TEST_P(OperationCases, RefusalsAndSilenceUnderEachCaption)
     struct FaultCase {
         Fault fault;
         const char* message;
+        DeviceError error;
     };
     const std::vector<FaultCase> faults = {
-        {Fault::RefuseCalibrating, "装置がキャリブレーション中です。"},
-        {Fault::RefuseBusy, "装置が操作状態、又はスリープ状態です"},
-        {Fault::RefuseAlarm, "装置が警報動作中です"},
-        {Fault::Silent, "装置のPCモードへの移行に失敗しました。\n装置の電源やケーブルを確認して下さい。"},
+        {Fault::RefuseCalibrating, "装置がキャリブレーション中です。", DeviceError::DeviceCalibrating},
+        {Fault::RefuseBusy, "装置が操作状態、又はスリープ状態です", DeviceError::DeviceBusyOrAsleep},
+        {Fault::RefuseAlarm, "装置が警報動作中です", DeviceError::DeviceAlarmActive},
+        {Fault::Silent, "装置のPCモードへの移行に失敗しました。\n装置の電源やケーブルを確認して下さい。",
+         DeviceError::PcModeEntryFailed},
     };
     struct OperationCase {
         ControlId button;
@@ -207,6 +226,7 @@ TYPED_TEST_P(OperationCases, RefusalsAndSilenceUnderEachCaption)
             EXPECT_EQ(error.caption, op.caption) << context;
             EXPECT_EQ(error.buttons, BoxButtons::Ok) << context;
             EXPECT_TRUE(error.portOpen) << context << ": the box comes before the port is closed";
+            this->ExpectOutcome(OutcomeKind::PcModeRefused, f.error, &error, context);
             this->ExpectIdle();
             EXPECT_EQ(this->Settings(), kStartText) << context;
             EXPECT_EQ(this->P().Text(ControlId::MaxIntensityBox), "4.4\n") << context;
@@ -227,6 +247,7 @@ TYPED_TEST_P(OperationCases, MissingPortFailsToOpen)
     EXPECT_EQ(this->Boxes()[1].text.rfind(fixed + "\n", 0), 0u) << this->Boxes()[1].text;
     EXPECT_GT(this->Boxes()[1].text.size(), fixed.size() + 1) << "a reason is given";
     EXPECT_EQ(this->Boxes()[1].caption, "OnBnClickedButtonDownload");
+    this->ExpectOutcome(OutcomeKind::PortNotOpened, DeviceError::PortOpenFailed, &this->Boxes()[1]);
     this->ExpectIdle();
 
     this->Boxes().clear();
@@ -235,6 +256,7 @@ TYPED_TEST_P(OperationCases, MissingPortFailsToOpen)
     ASSERT_EQ(this->Boxes().size(), 1u);
     EXPECT_EQ(this->Boxes()[0].caption, "OnBnClickedButtonPcExit");
     EXPECT_EQ(this->Boxes()[0].text, fixed + "\nポートがありません");
+    this->ExpectOutcome(OutcomeKind::PortNotOpened, DeviceError::PortOpenFailed, &this->Boxes()[0]);
 }
 
 TYPED_TEST_P(OperationCases, ReadFailures)
@@ -270,6 +292,8 @@ TYPED_TEST_P(OperationCases, ReadFailures)
         EXPECT_EQ(this->Boxes()[1].text, c.message) << c.name;
         EXPECT_EQ(this->Boxes()[1].caption, "OnBnClickedButtonDownload") << c.name;
         EXPECT_TRUE(this->Boxes()[1].noticeVisible) << c.name << ": the notice stays behind an error";
+        this->ExpectOutcome(OutcomeKind::CommunicationError, DeviceError::CommunicationError, &this->Boxes()[1],
+                            c.name);
         this->ExpectIdle();
         EXPECT_EQ(this->Settings().substr(0, 7), c.newParameters ? "ASI,50\n" : "ASI,45\n") << c.name;
         EXPECT_EQ(this->P().Text(ControlId::MaxIntensityBox), "1.1\n") << c.name << ": old history kept";
@@ -295,6 +319,7 @@ TYPED_TEST_P(OperationCases, ReadWithTheLineDeadBeforeExit)
               "装置のPCモード解除に失敗しました。\n装置の電源やケーブルを確認して下さい。\n"
               "本体の震度パネルがPCと表示している場合は\n「PCモード解除」をクリックしてください。");
     EXPECT_EQ(this->Boxes()[1].caption, "OnBnClickedButtonDownload");
+    this->ExpectOutcome(OutcomeKind::CommunicationError, DeviceError::PcModeReleaseFailed, &this->Boxes()[1]);
     this->ExpectIdle();
     EXPECT_EQ(this->Settings().substr(0, 7), "ASI,50\n");
     EXPECT_EQ(this->P().Text(ControlId::MaxIntensityBox), "5.2\n");
@@ -346,6 +371,7 @@ TYPED_TEST_P(OperationCases, TemporaryFilesThatCannotBeTakenSendNothing)
             EXPECT_EQ(this->Boxes().back().text, op.message) << name;
             EXPECT_EQ(this->Boxes().back().caption, op.caption) << name;
             EXPECT_FALSE(this->Boxes().back().portOpen) << name << ": no port was opened";
+            this->ExpectOutcome(OutcomeKind::LocalFileError, std::nullopt, &this->Boxes().back(), name);
             this->ExpectIdle();
             EXPECT_TRUE(this->unit_.ReceivedText().empty()) << name;
             EXPECT_EQ(this->Settings(), kStartText) << name;
@@ -375,6 +401,7 @@ TYPED_TEST_P(OperationCases, DeletedWorkingFolderFailsAtTheFileStep)
         this->dialog_->Click(c.button);
         ASSERT_EQ(this->Boxes().size(), c.questions + 1) << c.message;
         EXPECT_EQ(this->Boxes().back().text, c.message);
+        this->ExpectOutcome(OutcomeKind::LocalFileError, std::nullopt, &this->Boxes().back(), c.message);
         this->ExpectIdle();
     }
     EXPECT_TRUE(this->unit_.ReceivedText().empty());
@@ -406,6 +433,7 @@ TYPED_TEST_P(OperationCases, WriteWithAnEmptyListSendsNothing)
         this->Boxes().clear();
         this->dialog_->Click(ControlId::UploadButton);
         this->ExpectOnlyBox(c.warning, "警告", c.file);
+        this->ExpectOutcome(OutcomeKind::RefusedByRule, std::nullopt, &this->Boxes()[0], c.file);
         this->ExpectIdle();
         EXPECT_TRUE(this->unit_.ReceivedText().empty()) << c.file;
         EXPECT_FALSE(std::filesystem::exists("~upload.txt")) << c.file;
@@ -428,6 +456,7 @@ TYPED_TEST_P(OperationCases, WriteSendsTheStartValuesInOrderWithPauses)
     EXPECT_EQ(this->Boxes()[2].text, "書き込みが完了しました");
     EXPECT_EQ(this->Boxes()[2].caption, "装置への書き込み");
     EXPECT_FALSE(this->Boxes()[2].noticeVisible);
+    this->ExpectOutcome(OutcomeKind::Done, std::nullopt, &this->Boxes()[2]);
 
     ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
     EXPECT_EQ(this->unit_.ReceivedText(),
@@ -477,12 +506,15 @@ TYPED_TEST_P(OperationCases, WriteFailures)
         ASSERT_EQ(this->Boxes().size(), 3u) << c.name;
         if (c.completed) {
             EXPECT_EQ(this->Boxes()[2].text, "書き込みが完了しました") << c.name;
+            this->ExpectOutcome(OutcomeKind::Done, std::nullopt, &this->Boxes()[2], c.name);
         } else {
             EXPECT_EQ(this->Boxes()[2].text,
                       "通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n"
                       "「PCモード解除」をクリックしてください。")
                 << c.name;
             EXPECT_EQ(this->Boxes()[2].caption, "Upload") << c.name;
+            this->ExpectOutcome(OutcomeKind::CommunicationError, DeviceError::CommunicationError, &this->Boxes()[2],
+                                c.name);
         }
         ASSERT_TRUE(this->unit_.WaitForReceived(c.lastSent, 2s)) << c.name;
         EXPECT_EQ(this->Commands().back(), c.lastSent) << c.name;
@@ -495,6 +527,7 @@ TYPED_TEST_P(OperationCases, WriteChecksTheRulesFirst)
     this->dialog_->Click(ControlId::UploadButton);
     this->ExpectOnlyBox("[A警報リレー]A警報震度はC解除震度より0.5以上大きくして下さい", "警告", "broken rule");
     EXPECT_FALSE(this->Boxes()[0].noticeVisible) << "no notice before the rules pass";
+    this->ExpectOutcome(OutcomeKind::RefusedByRule, std::nullopt, &this->Boxes()[0]);
     EXPECT_FALSE(std::filesystem::exists("~upload.txt"));
     EXPECT_TRUE(this->unit_.ReceivedText().empty());
 
@@ -506,6 +539,7 @@ TYPED_TEST_P(OperationCases, WriteChecksTheRulesFirst)
     this->dialog_->Click(ControlId::UploadButton);
     ASSERT_EQ(this->Boxes().size(), 1u);
     EXPECT_EQ(this->Boxes()[0].text, kStartValuesQuestion);
+    this->ExpectOutcome(OutcomeKind::RefusedByUser, std::nullopt, &this->Boxes()[0]);
     EXPECT_FALSE(std::filesystem::exists("~upload.txt"));
     EXPECT_TRUE(this->unit_.ReceivedText().empty());
     this->ExpectIdle();
@@ -521,6 +555,7 @@ TYPED_TEST_P(OperationCases, QuitPath)
     EXPECT_EQ(this->Boxes()[0].text, "終了前に装置への書き込みを行いますか?");
     EXPECT_EQ(this->Boxes()[0].caption, "終了");
     EXPECT_EQ(this->Boxes()[0].buttons, BoxButtons::YesNoDefaultNo) << "Enter by habit must not write";
+    this->ExpectOutcome(OutcomeKind::Done, std::nullopt, nullptr, "the dialog ends without a write");
     EXPECT_TRUE(this->unit_.ReceivedText().empty());
 
     // Yes with a broken rule: only the warning, and the dialog stays.
@@ -531,6 +566,7 @@ TYPED_TEST_P(OperationCases, QuitPath)
     EXPECT_FALSE(this->dialog_->Ended());
     ASSERT_EQ(this->Boxes().size(), 2u);
     EXPECT_EQ(this->Boxes()[1].text, "[記録動作]記録開始震度は記録終了震度より0.5以上大きくして下さい");
+    this->ExpectOutcome(OutcomeKind::RefusedByRule, std::nullopt, &this->Boxes()[1]);
     EXPECT_TRUE(this->unit_.ReceivedText().empty());
 
     // Yes with a failed write: the error, and the dialog stays.
@@ -543,6 +579,7 @@ TYPED_TEST_P(OperationCases, QuitPath)
     EXPECT_EQ(this->Boxes()[1].text, kStartValuesQuestion);
     EXPECT_EQ(this->Boxes()[3].text, "装置が警報動作中です");
     EXPECT_EQ(this->Boxes()[3].caption, "Upload");
+    this->ExpectOutcome(OutcomeKind::PcModeRefused, DeviceError::DeviceAlarmActive, &this->Boxes()[3]);
 
     // Yes to the start values too, and a write that goes through: the dialog ends after the
     // completion message.
@@ -553,6 +590,7 @@ TYPED_TEST_P(OperationCases, QuitPath)
     EXPECT_TRUE(this->dialog_->Ended());
     ASSERT_EQ(this->Boxes().size(), 4u);
     EXPECT_EQ(this->Boxes()[3].text, "書き込みが完了しました");
+    this->ExpectOutcome(OutcomeKind::Done, std::nullopt, &this->Boxes()[3]);
     EXPECT_EQ(this->unit_.StoredParameter("ASI"), 45);
 
     // No to the start values: nothing is sent and the dialog stays.
@@ -566,6 +604,7 @@ TYPED_TEST_P(OperationCases, QuitPath)
     EXPECT_EQ(this->Boxes()[1].text, kStartValuesQuestion);
     EXPECT_EQ(this->Boxes()[1].caption, "装置への書き込み");
     EXPECT_EQ(this->Boxes()[1].buttons, BoxButtons::YesNoDefaultNo);
+    this->ExpectOutcome(OutcomeKind::RefusedByUser, std::nullopt, &this->Boxes()[1]);
     EXPECT_TRUE(this->unit_.ReceivedText().empty());
     this->ExpectIdle();
 }
@@ -598,6 +637,7 @@ TYPED_TEST_P(OperationCases, ChosenValuesAreWrittenWithoutTheStartValuesQuestion
         ASSERT_EQ(this->Boxes().size(), 2u) << c.name;
         EXPECT_EQ(this->Boxes()[0].text, "開始しますか?") << c.name;
         EXPECT_EQ(this->Boxes()[1].text, "書き込みが完了しました") << c.name;
+        this->ExpectOutcome(OutcomeKind::Done, std::nullopt, &this->Boxes()[1], c.name);
         EXPECT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s)) << c.name;
     }
 }
@@ -633,6 +673,7 @@ TYPED_TEST_P(OperationCases, RelayTestsMayRunTogetherTheBuzzerRunsAlone)
         this->unit_.ClearReceived();
         this->dialog_->Click(step.click);
         EXPECT_EQ(enabled(buttons), step.states) << "after " << static_cast<int>(step.click);
+        this->ExpectOutcome(OutcomeKind::Done, std::nullopt, nullptr, "a test switched, nothing shown");
         ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
         EXPECT_EQ(this->unit_.TestOutputOn(step.output), step.outputOn) << static_cast<int>(step.click);
     }
@@ -656,12 +697,15 @@ TYPED_TEST_P(OperationCases, TestCommandOutcomeIsNotLookedAt)
     EXPECT_FALSE(this->P().Enabled(ControlId::ATestRunButton));
     EXPECT_TRUE(this->P().Enabled(ControlId::ATestStopButton));
     EXPECT_EQ(this->Boxes().size(), 1u) << "only the question";
+    this->ExpectOutcome(OutcomeKind::Done, std::nullopt, nullptr);
     ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
 
     // No to the question sends nothing.
     this->unit_.ClearReceived();
     this->Answer({BoxAnswer::No});
     this->dialog_->Click(ControlId::BTestRunButton);
+    this->ExpectOutcome(OutcomeKind::RefusedByUser, std::nullopt, &this->Boxes().back());
+    EXPECT_EQ(this->Boxes().back().text, "B警報試験を本当に実行しますか?");
     EXPECT_TRUE(this->unit_.ReceivedText().empty());
     EXPECT_TRUE(this->P().Enabled(ControlId::BTestRunButton));
 }
@@ -673,6 +717,7 @@ TYPED_TEST_P(OperationCases, ClearMaximumAndDeleteHistory)
     this->unit_.SetFault("ETX", Fault::RefuseCalibrating);
     this->dialog_->Click(ControlId::ClearMaxButton);
     this->ExpectOnlyBox("装置がキャリブレーション中です。", "OnBnClickedButtonClrSeismic", "calibrating");
+    this->ExpectOutcome(OutcomeKind::PcModeRefused, DeviceError::DeviceCalibrating, &this->Boxes()[0]);
     EXPECT_EQ(this->P().Text(ControlId::MaxIntensityBox), "5.0\n");
 
     this->unit_.ClearFaults();
@@ -680,6 +725,7 @@ TYPED_TEST_P(OperationCases, ClearMaximumAndDeleteHistory)
     this->dialog_->Click(ControlId::ClearMaxButton);
     this->dialog_->Click(ControlId::DeleteHistoryButton);
     EXPECT_TRUE(this->Boxes().empty()) << "success is not reported";
+    this->ExpectOutcome(OutcomeKind::Done, std::nullopt, nullptr);
     EXPECT_EQ(this->P().Text(ControlId::MaxIntensityBox), "--");
     EXPECT_TRUE(this->P().Rows(ControlId::HistoryList).empty());
     EXPECT_EQ(this->unit_.MaxIntensity(), 0);
@@ -692,6 +738,7 @@ TYPED_TEST_P(OperationCases, PcModeReleaseWithTheUnitSwitchedOffShowsNothing)
     this->unit_.SetFault("*", Fault::Silent);
     this->dialog_->Click(ControlId::PcExitButton);
     EXPECT_TRUE(this->Boxes().empty());
+    this->ExpectOutcome(OutcomeKind::Done, std::nullopt, nullptr, "EXIT was written; no answer is awaited");
     ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
     EXPECT_EQ(this->unit_.ReceivedText(), "EXIT\r");
     this->ExpectIdle();
@@ -703,7 +750,9 @@ TYPED_TEST_P(OperationCases, ImportAndExport)
     // Cancel does nothing.
     this->dialog_->files.next.reset();
     this->dialog_->Click(ControlId::ImportButton);
+    this->ExpectOutcome(OutcomeKind::RefusedByUser, std::nullopt, nullptr, "import cancelled");
     this->dialog_->Click(ControlId::ExportButton);
+    this->ExpectOutcome(OutcomeKind::RefusedByUser, std::nullopt, nullptr, "export cancelled");
     EXPECT_TRUE(this->Boxes().empty());
     EXPECT_FALSE(std::filesystem::exists(csv));
     ASSERT_EQ(this->dialog_->files.requests.size(), 2u);
@@ -718,6 +767,7 @@ TYPED_TEST_P(OperationCases, ImportAndExport)
     this->dialog_->files.next = std::filesystem::absolute(csv).string();
     this->dialog_->Click(ControlId::ExportButton);
     this->ExpectOnlyBox("エクスポートが完了しました。", "OnBnClickedButtonExport", "export");
+    this->ExpectOutcome(OutcomeKind::Done, std::nullopt, &this->Boxes()[0], "export");
     EXPECT_EQ(FileContents(csv), settings::ToDiskLineEnds(kStartText));
 
     // Import of a partial file with LF and CR LF lines changes only its keys.
@@ -741,6 +791,7 @@ TYPED_TEST_P(OperationCases, ImportAndExport)
         this->dialog_->files.next = std::filesystem::absolute(csv).string();
         this->dialog_->Click(ControlId::ImportButton);
         this->ExpectOnlyBox("インポートが完了しました。", "OnBnClickedButtonImport", c.name);
+        this->ExpectOutcome(OutcomeKind::Done, std::nullopt, &this->Boxes()[0], c.name);
         EXPECT_EQ(this->Settings(), c.expected) << c.name;
     }
 
@@ -753,6 +804,7 @@ TYPED_TEST_P(OperationCases, ImportAndExport)
                         "ただし、次の項目はファイルの値を表示できないため選択されていません。書き込む前に選択して下さい。\n"
                         "[A警報リレー]A警報震度\n[B警報リレー]B警報リレーのOFFになる条件\n[記録動作]記録終了震度",
                         "OnBnClickedButtonImport", "values the panel cannot show");
+    this->ExpectOutcome(OutcomeKind::Done, std::nullopt, &this->Boxes()[0], "values the panel cannot show");
 
     // Export then import gives every value back.
     this->dialog_ = TypeParam::Make();
@@ -771,6 +823,7 @@ TYPED_TEST_P(OperationCases, ImportAndExport)
     this->dialog_->files.next = std::filesystem::absolute("no-such-file.csv").string();
     this->dialog_->Click(ControlId::ImportButton);
     this->ExpectOnlyBox("ファイルが開けませんでした。", "OnBnClickedButtonImport", "missing file");
+    this->ExpectOutcome(OutcomeKind::LocalFileError, std::nullopt, &this->Boxes()[0], "missing file");
     EXPECT_TRUE(this->unit_.ReceivedText().empty()) << "import and export never talk to the unit";
 }
 
@@ -784,6 +837,7 @@ TYPED_TEST_P(OperationCases, FileErrorsAfterOpeningAreReported)
     ASSERT_EQ(this->Boxes().size(), 1u);
     EXPECT_EQ(this->Boxes()[0].caption, "OnBnClickedButtonImport");
     EXPECT_EQ(this->Boxes()[0].text, "ファイルの読み込み中にエラーが発生しました。\nファイルが大きすぎます(1 MiB まで)");
+    this->ExpectOutcome(OutcomeKind::LocalFileError, std::nullopt, &this->Boxes()[0], "huge file");
     EXPECT_EQ(this->Settings(), kStartText);
     std::filesystem::remove("huge.csv");
 
@@ -798,6 +852,7 @@ TYPED_TEST_P(OperationCases, FileErrorsAfterOpeningAreReported)
             this->dialog_->Click(button);
             ASSERT_EQ(this->Boxes().size(), 1u) << special;
             EXPECT_EQ(this->Boxes()[0].text, "ファイルが開けませんでした。") << special;
+            this->ExpectOutcome(OutcomeKind::LocalFileError, std::nullopt, &this->Boxes()[0], special);
         }
     }
     std::filesystem::remove("fifo.csv");
@@ -815,6 +870,7 @@ TYPED_TEST_P(OperationCases, FileErrorsAfterOpeningAreReported)
     ASSERT_EQ(this->Boxes().size(), 1u);
     EXPECT_EQ(this->Boxes()[0].caption, "OnBnClickedButtonExport");
     EXPECT_EQ(this->Boxes()[0].text.rfind("ファイルの書き込み中にエラーが発生しました。\n", 0), 0u) << this->Boxes()[0].text;
+    this->ExpectOutcome(OutcomeKind::LocalFileError, std::nullopt, &this->Boxes()[0], "export cut short");
     EXPECT_EQ(FileContents(csv), "OLD,1\r\n");
 }
 

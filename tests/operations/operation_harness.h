@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "operations/outcome.h"
 #include "panel/control_id.h"
 #include "panel/file_chooser.h"
 #include "panel/message_boxes.h"
@@ -81,6 +82,9 @@ public:
 
     ScriptedBoxes boxes;
     ScriptedFiles files;
+    /// What the last click's operation returned, where the harness is handed it (the
+    /// in-memory panel's); the dialogs show it in their boxes and keep none.
+    std::optional<Outcome> outcome;
 };
 
 }  // namespace quivo::operations::testing

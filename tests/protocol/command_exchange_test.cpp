@@ -26,18 +26,18 @@ TEST_F(CommandExchange, HandshakeAnswers) {
     struct Case {
         const char* name;
         std::string answer;
-        int result;
+        PcModeEntry result;
     };
     const Case cases[] = {
-        {"in PC mode", "$>", kPcModeEntered},
-        {"only the first two bytes count", "$>junk\r\n", kPcModeEntered},
-        {"calibrating", "E1", kPcModeCalibrating},
-        {"in operation or asleep", "E2\r\n", kPcModeBusyOrAsleep},
-        {"raising an alarm", "E3", kPcModeAlarmActive},
-        {"unknown refusal", "E9", kPcModeNoAnswer},
-        {"dollar without prompt", "$x", kPcModeNoAnswer},
-        {"answer starting with CR", "\r$>", kPcModeNoAnswer},
-        {"a single byte", "$", kPcModeNoAnswer},
+        {"in PC mode", "$>", PcModeEntry::Entered},
+        {"only the first two bytes count", "$>junk\r\n", PcModeEntry::Entered},
+        {"calibrating", "E1", PcModeEntry::Calibrating},
+        {"in operation or asleep", "E2\r\n", PcModeEntry::BusyOrAsleep},
+        {"raising an alarm", "E3", PcModeEntry::AlarmActive},
+        {"unknown refusal", "E9", PcModeEntry::NoAnswer},
+        {"dollar without prompt", "$x", PcModeEntry::NoAnswer},
+        {"answer starting with CR", "\r$>", PcModeEntry::NoAnswer},
+        {"a single byte", "$", PcModeEntry::NoAnswer},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -49,31 +49,28 @@ TEST_F(CommandExchange, HandshakeAnswers) {
 TEST_F(CommandExchange, SilentUnitFailsEveryExchangeWithinItsTimeLimit) {
     EnterPcModeFirst();
     unit.SetFault("*", Fault::Silent);
-    std::int32_t value = 5;
     struct Case {
         const char* name;
-        std::function<int()> exchange;
-        int failure;
+        std::function<bool()> failed;
         std::chrono::milliseconds pause;
     };
     const Case cases[] = {
-        {"handshake", [&] { return EnterPcMode(port, false); }, kPcModeNoAnswer, 0ms},
-        {"read", [&] { return ReadParameter(port, "ASI R\r", value); }, 0, 200ms},
-        {"set", [&] { return WriteParameter(port, "ASI W", 45); }, 0, 100ms},
-        {"plain", [&] { return SendCommand(port, "SAVE\r"); }, 0, 100ms},
+        {"handshake", [&] { return EnterPcMode(port, false) == PcModeEntry::NoAnswer; }, 0ms},
+        {"read", [&] { return !ReadParameter(port, "ASI R\r").has_value(); }, 200ms},
+        {"set", [&] { return !WriteParameter(port, "ASI W", 45); }, 100ms},
+        {"plain", [&] { return !SendCommand(port, "SAVE\r"); }, 100ms},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto start = std::chrono::steady_clock::now();
         const auto cpuBefore = ProcessCpuTime();
-        EXPECT_EQ(c.exchange(), c.failure);
+        EXPECT_TRUE(c.failed());
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_GE(took, c.pause + 1000ms);
         EXPECT_LT(took, c.pause + 3000ms);
         // The wait sleeps until bytes come or the limit passes; it does not spin.
         EXPECT_LT(ProcessCpuTime() - cpuBefore, 300ms);
     }
-    EXPECT_EQ(value, 5);
 }
 
 TEST_F(CommandExchange, EntryEmptiesTheLogOnlyWhenAskedAndAccepted) {
@@ -103,11 +100,9 @@ TEST_F(CommandExchange, LogHeldByAnotherWriterIsLeftAlone) {
     ASSERT_EQ(holder.Open(kCommLogName, platform::FileAccess::ReadWrite, platform::FileCreation::Existing,
                           platform::FileLinks::Follow),
               0);
-    EXPECT_EQ(EnterPcMode(port, true), kPcModeEntered);
+    EXPECT_EQ(EnterPcMode(port, true), PcModeEntry::Entered);
     unit.SetParameter("ASI", 45);
-    std::int32_t value = 0;
-    EXPECT_EQ(ReadParameter(port, "ASI R\r", value), 1);
-    EXPECT_EQ(value, 45);
+    EXPECT_EQ(ReadParameter(port, "ASI R\r"), 45);
     holder.Close();
     EXPECT_EQ(LogContents(), "held>");
 }
@@ -123,12 +118,10 @@ TEST_F(CommandExchange, ReadOfAllSeventeenParametersIsLoggedInOrder) {
         expectedLog += reply;
     }
     WriteLog("from the previous read");
-    ASSERT_EQ(EnterPcMode(port, true), kPcModeEntered);
+    ASSERT_EQ(EnterPcMode(port, true), PcModeEntry::Entered);
     for (int i = 0; i < 17; ++i) {
         SCOPED_TRACE(keys[i]);
-        std::int32_t value = -1;
-        EXPECT_EQ(ReadParameter(port, std::string(keys[i]) + " R\r", value), 1);
-        EXPECT_EQ(value, 10 + i);
+        EXPECT_EQ(ReadParameter(port, std::string(keys[i]) + " R\r"), 10 + i);
     }
     EXPECT_EQ(LogContents(), expectedLog);
 }
@@ -141,17 +134,16 @@ TEST_F(CommandExchange, ReadFailures) {
     struct Case {
         const char* name;
         Fault fault;
-        std::string reply;   // instead of the normal reply, when not empty
-        std::int32_t value;  // 77 means untouched
+        std::string reply;  // instead of the normal reply, when not empty
         std::string logged;
     };
     const Case cases[] = {
-        {"echo of the command: bad reply", Fault::None, kEcho, 0, kEcho},
-        {"bytes after the prompt in one go", Fault::TrailingBytes, "", 77, ""},
-        {"garbage", Fault::Garbage, "", 77, ""},
-        {"more than 1024 bytes at once", Fault::None, kFloodWithPrompt, 77, ""},
-        {"more than 4096 bytes in all", Fault::Flood, "", 77, ""},
-        {"line dies mid-reply", Fault::HangUp, "", 77, ""},
+        {"echo of the command: bad reply", Fault::None, kEcho, kEcho},
+        {"bytes after the prompt in one go", Fault::TrailingBytes, "", ""},
+        {"garbage", Fault::Garbage, "", ""},
+        {"more than 1024 bytes at once", Fault::None, kFloodWithPrompt, ""},
+        {"more than 4096 bytes in all", Fault::Flood, "", ""},
+        {"line dies mid-reply", Fault::HangUp, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,9 +151,7 @@ TEST_F(CommandExchange, ReadFailures) {
         unit.SetFault("ASI R", c.fault);
         if (!c.reply.empty()) unit.SetReply("ASI R", c.reply);
         std::filesystem::remove(kCommLogName);
-        std::int32_t value = 77;
-        EXPECT_EQ(ReadParameter(port, "ASI R\r", value), 0);
-        EXPECT_EQ(value, c.value);
+        EXPECT_EQ(ReadParameter(port, "ASI R\r"), std::nullopt);
         EXPECT_EQ(LogContents(), c.logged);
     }
 }
@@ -170,17 +160,15 @@ TEST_F(CommandExchange, LateReplyWithinTheLimitIsRead) {
     EnterPcModeFirst();
     unit.SetParameter("CJT", 60);
     unit.SetFault("CJT R", Fault::Late, 800ms);
-    std::int32_t value = 0;
-    EXPECT_EQ(ReadParameter(port, "CJT R\r", value), 1);
-    EXPECT_EQ(value, 60);
+    EXPECT_EQ(ReadParameter(port, "CJT R\r"), 60);
 }
 
 TEST_F(CommandExchange, SetAndPlainCommandsGoOutAsFormed) {
     EnterPcModeFirst();
     unit.ClearReceived();
-    EXPECT_EQ(WriteParameter(port, "ASI W", -5), 1);
-    EXPECT_EQ(WriteParameter(port, "ARL W", 1), 1);
-    EXPECT_EQ(SendCommand(port, "CLR\r"), 1);
+    EXPECT_TRUE(WriteParameter(port, "ASI W", -5));
+    EXPECT_TRUE(WriteParameter(port, "ARL W", 1));
+    EXPECT_TRUE(SendCommand(port, "CLR\r"));
     EXPECT_EQ(unit.ReceivedText(), "ASI W -5\rARL W 1\rCLR\r");
     EXPECT_EQ(unit.Parameter("ASI"), -5);
     EXPECT_TRUE(unit.TestOutputOn('A'));
@@ -189,7 +177,7 @@ TEST_F(CommandExchange, SetAndPlainCommandsGoOutAsFormed) {
 TEST_F(CommandExchange, AnyAnswerAcceptsASetCommand) {
     EnterPcModeFirst();
     unit.SetFault("BSI W", Fault::Garbage);
-    EXPECT_EQ(WriteParameter(port, "BSI W", 30), 1);
+    EXPECT_TRUE(WriteParameter(port, "BSI W", 30));
 }
 
 // The unit needs its pause after each command before the next one comes.
@@ -200,9 +188,8 @@ TEST_F(CommandExchange, NextCommandFollowsOnlyAfterThePause) {
         std::function<void()> exchange;
         std::chrono::milliseconds pause;
     };
-    std::int32_t value = 0;
     const Case cases[] = {
-        {"read", [&] { ReadParameter(port, "ASI R\r", value); }, 200ms},
+        {"read", [&] { ReadParameter(port, "ASI R\r"); }, 200ms},
         {"set", [&] { WriteParameter(port, "ASI W", 45); }, 100ms},
         {"plain", [&] { SendCommand(port, "SAVE\r"); }, 100ms},
     };
@@ -210,7 +197,7 @@ TEST_F(CommandExchange, NextCommandFollowsOnlyAfterThePause) {
         SCOPED_TRACE(c.name);
         unit.ClearReceived();
         c.exchange();
-        EXPECT_EQ(SendCommand(port, "CLR\r"), 1);
+        EXPECT_TRUE(SendCommand(port, "CLR\r"));
         const auto received = unit.Received();
         ASSERT_GE(received.size(), 5u);
         const auto lastOfFirst = received[received.size() - 5].at;
@@ -226,18 +213,16 @@ TEST_F(CommandExchange, NextCommandFollowsOnlyAfterThePause) {
 TEST_F(CommandExchange, LateAndUnaskedBytesDoNotReachTheNextReply) {
     EnterPcModeFirst();
     unit.SetParameter("ASI", 45);
-    EXPECT_EQ(SendCommand(port, "SAVE\r"), 1);
+    EXPECT_TRUE(SendCommand(port, "SAVE\r"));
     unit.SendUnasked("FFh>");
     ASSERT_TRUE(unit.WaitForReceived("SAVE\r", 2s));
     EXPECT_FALSE(port.WaitReceived(1, platform::Deadline(500ms)));
-    std::int32_t value = 0;
-    EXPECT_EQ(ReadParameter(port, "ASI R\r", value), 1);
-    EXPECT_EQ(value, 45);
+    EXPECT_EQ(ReadParameter(port, "ASI R\r"), 45);
 }
 
 TEST_F(CommandExchange, ExitLeavesPcMode) {
     EnterPcModeFirst();
-    EXPECT_EQ(ExitPcMode(port), 1);
+    EXPECT_TRUE(ExitPcMode(port));
     ASSERT_TRUE(unit.WaitForReceived("EXIT\r", 2s));
     EXPECT_FALSE(unit.InPcMode());
 }
@@ -246,13 +231,11 @@ TEST_F(CommandExchange, DeadLineFailsEveryExchange) {
     EnterPcModeFirst();
     unit.SetFault("CLR", Fault::HangUp);
     SendCommand(port, "CLR\r");
-    EXPECT_EQ(EnterPcMode(port, true), kPcModeNoAnswer);
-    std::int32_t value = 3;
-    EXPECT_EQ(ReadParameter(port, "ASI R\r", value), 0);
-    EXPECT_EQ(value, 3);
-    EXPECT_EQ(WriteParameter(port, "BZZ W", 0), 0);
-    EXPECT_EQ(SendCommand(port, "DEL\r"), 0);
-    EXPECT_EQ(ExitPcMode(port), 0);
+    EXPECT_EQ(EnterPcMode(port, true), PcModeEntry::NoAnswer);
+    EXPECT_EQ(ReadParameter(port, "ASI R\r"), std::nullopt);
+    EXPECT_FALSE(WriteParameter(port, "BZZ W", 0));
+    EXPECT_FALSE(SendCommand(port, "DEL\r"));
+    EXPECT_FALSE(ExitPcMode(port));
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ TEST_F(HistoryQuery, ReadsMaximumAndEvents) {
     EnterPcModeFirst();
     unit.SetMaxIntensity(52);
     unit.SetHistory({{52, 3}, {41, 1}});
-    HistoryReport report;
-    EXPECT_EQ(ReadHistory(port, report), 1);
+    const std::optional<HistoryReport> read = ReadHistory(port);
+    ASSERT_TRUE(read.has_value());
+    const HistoryReport& report = *read;
     EXPECT_EQ(report.maxIntensity, 52);
     EXPECT_EQ(report.entries[0].intensity, 52);
     EXPECT_EQ(report.entries[0].relays, 3);
@@ -26,19 +27,13 @@ TEST_F(HistoryQuery, ReadsMaximumAndEvents) {
     EXPECT_EQ(LogContents(), "");
 }
 
-TEST_F(HistoryQuery, FailedQueryLeavesTheReportAlone) {
+TEST_F(HistoryQuery, FailedQueryGivesNoReport) {
     EnterPcModeFirst();
     const Fault faults[] = {Fault::Silent, Fault::TrailingBytes, Fault::Garbage, Fault::Flood, Fault::HangUp};
     for (const Fault fault : faults) {
         SCOPED_TRACE(static_cast<int>(fault));
         unit.SetFault("HIST", fault);
-        HistoryReport report;
-        report.maxIntensity = 12;
-        report.entries[0] = HistoryEntry{34, 5};
-        EXPECT_EQ(ReadHistory(port, report), 0);
-        EXPECT_EQ(report.maxIntensity, 12);
-        EXPECT_EQ(report.entries[0].intensity, 34);
-        EXPECT_EQ(report.entries[0].relays, 5);
+        EXPECT_FALSE(ReadHistory(port).has_value());
     }
 }
 
@@ -50,8 +45,7 @@ TEST_F(HistoryQuery, ReplyOverTheRingsCapacityFails) {
     for (const std::size_t size : {std::size_t{4097}, std::size_t{4111}, std::size_t{8211}}) {
         SCOPED_TRACE(size);
         unit.SetReply("HIST", std::string(size - tail.size(), ' ') + tail);
-        HistoryReport report;
-        EXPECT_EQ(ReadHistory(port, report), 0);
+        EXPECT_FALSE(ReadHistory(port).has_value());
     }
 }
 

@@ -27,9 +27,7 @@ TEST(ParseParameterReply, Replies) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::int32_t value = -7;
-        EXPECT_EQ(ParseParameterReply(c.reply, value), c.good);
-        EXPECT_EQ(value, c.value);
+        EXPECT_EQ(ParseParameterReply(c.reply), c.good ? std::optional(c.value) : std::nullopt);
     }
 }
 

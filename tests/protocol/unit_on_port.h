@@ -34,7 +34,7 @@ protected:
         std::filesystem::current_path("..");
     }
 
-    void EnterPcModeFirst() { ASSERT_EQ(EnterPcMode(port, false), kPcModeEntered); }
+    void EnterPcModeFirst() { ASSERT_EQ(EnterPcMode(port, false), PcModeEntry::Entered); }
 
     static std::string LogContents() {
         std::ifstream log(kCommLogName, std::ios::binary);

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(MemoryLineLinkTest, HandshakeAnswerReachesTheRing) {
     port_.SetReplyExpected(true);
-    ASSERT_EQ(port_.SerialWrite("\x03"), link::kWriteDone);
+    ASSERT_EQ(port_.SerialWrite("\x03"), link::SerialWriteResult::Done);
     ASSERT_TRUE(port_.WaitReceived(2, platform::Deadline(2s)));
     port_.SetReplyExpected(false);
     EXPECT_EQ(Taken(port_), "$>");
@@ -69,18 +69,18 @@ TEST_F(MemoryLineLinkTest, ClosesPromptlyWhileTheUnitFloods) {
 
 TEST_F(MemoryLineLinkTest, DeadLineRefusesWritesKeepsTheReaderIdleAndStillCloses) {
     unit_.SetFault("ETX", Fault::HangUp);
-    ASSERT_EQ(port_.SerialWrite("\x03"), link::kWriteDone);
+    ASSERT_EQ(port_.SerialWrite("\x03"), link::SerialWriteResult::Done);
     ASSERT_TRUE(unit_.WaitForReceived("\x03", 2s));
     const auto cpuBefore = bench::ProcessCpuTime();
     EXPECT_FALSE(port_.WaitReceived(1, platform::Deadline(600ms)));
     EXPECT_LT(bench::ProcessCpuTime() - cpuBefore, 200ms);
-    EXPECT_EQ(port_.SerialWrite("EXIT\r"), link::kWriteRefused);
+    EXPECT_EQ(port_.SerialWrite("EXIT\r"), link::SerialWriteResult::Refused);
     EXPECT_TRUE(ClosesWithin(port_, 1s));
 }
 
 TEST_F(MemoryLineLinkTest, StoppedUnitLeavesTheLinkADeadLineThatCloses) {
     unit_.Stop();
-    EXPECT_EQ(port_.SerialWrite("\x03"), link::kWriteRefused);
+    EXPECT_EQ(port_.SerialWrite("\x03"), link::SerialWriteResult::Refused);
     EXPECT_TRUE(ClosesWithin(port_, 1s));
 }
 

@@ -90,6 +90,7 @@ void OperationRunner::Run(const std::function<void(operations::DialogContext&)>&
     operations::DialogContext workerContext{panel, boxes, files, notices, context_.port, context_.startDirectory};
     workerContext.stop = &ProgramStop();
     workerContext.startValues = context_.startValues;
+    workerContext.wording = context_.wording;
 
     qApp->installEventFilter(this);
     QEventLoop loop;

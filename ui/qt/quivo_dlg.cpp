@@ -145,7 +145,7 @@ void CQuivoDlg::OnButtonClicked(ControlId button)
 void CQuivoDlg::Quit()
 {
     bool end = false;
-    m_runner->Run([&end](operations::DialogContext& context) { end = operations::OnBnClickedOk(context); });
+    m_runner->Run([&end](operations::DialogContext& context) { end = operations::OnBnClickedOk(context).Done(); });
     if (end)
         accept();
 }

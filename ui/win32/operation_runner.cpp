@@ -89,6 +89,7 @@ bool OperationRunner::Run(const std::function<void(operations::DialogContext&)>&
                                             context.port, context.startDirectory, context.stop,
                                             context.readText, context.progress};
     workerContext.startValues = context.startValues;
+    workerContext.wording = context.wording;
 
     std::atomic<bool> ended{false};
     std::thread worker([&] {

@@ -206,7 +206,7 @@ void CQuivoDlg::OnBnClickedOk()
 {
     bool end = false;
     const bool ran = m_runner->Run(
-        [&end](operations::DialogContext& context) { end = operations::OnBnClickedOk(context); }, Context());
+        [&end](operations::DialogContext& context) { end = operations::OnBnClickedOk(context).Done(); }, Context());
     if (ran && end)
         EndDialog(IDOK);
 }
