@@ -25,22 +25,22 @@ struct DeviceCommand {
 /// the controls. A failure is shown and changes no control.
 Outcome DeviceCommandSequence(DialogContext& context, const DeviceCommand& command);
 
-/// Button 1014 "PCモード解除": sends "EXIT\r" without entering PC mode first.
+/// PcExitButton "PCモード解除": sends "EXIT\r" without entering PC mode first.
 Outcome OnBnClickedButtonPcExit(DialogContext& context);
-/// Button 1058: "CLR\r"; the maximum box then shows "--".
+/// ClearMaxButton: "CLR\r"; the maximum box then shows "--".
 Outcome OnBnClickedButtonClrSeismic(DialogContext& context);
-/// Button 1059: "DEL\r"; the history list is then emptied.
+/// DeleteHistoryButton: "DEL\r"; the history list is then emptied.
 Outcome OnBnClickedButtonDelHist(DialogContext& context);
-/// Buttons 1049 / 1050: A alarm relay test on / off.
+/// ATestRunButton / ATestStopButton: A alarm relay test on / off.
 Outcome OnBnClickedButtonAClose(DialogContext& context);
 Outcome OnBnClickedButtonAOpen(DialogContext& context);
-/// Buttons 1051 / 1052: B alarm relay test on / off.
+/// BTestRunButton / BTestStopButton: B alarm relay test on / off.
 Outcome OnBnClickedButtonBClose(DialogContext& context);
 Outcome OnBnClickedButtonBOpen(DialogContext& context);
-/// Buttons 1053 / 1054: C release relay test on / off.
+/// CTestRunButton / CTestStopButton: C release relay test on / off.
 Outcome OnBnClickedButtonCClose(DialogContext& context);
 Outcome OnBnClickedButtonCOpen(DialogContext& context);
-/// Buttons 1063 / 1064: buzzer test on / off.
+/// BuzzerTestRunButton / BuzzerTestStopButton: buzzer test on / off.
 Outcome OnBnClickedButtonBuzzerRun(DialogContext& context);
 Outcome OnBnClickedButtonBuzzerStop(DialogContext& context);
 

@@ -6,10 +6,10 @@
 
 namespace quivo::operations {
 
-/// Button 1007 "インポート": applies every line of the chosen file to the panel, in order.
+/// ImportButton "インポート": applies every line of the chosen file to the panel, in order.
 Outcome OnBnClickedButtonImport(DialogContext& context);
 
-/// Button 1008 "エクスポート": writes the seventeen settings lines to the chosen file. An
+/// ExportButton "エクスポート": writes the seventeen settings lines to the chosen file. An
 /// existing file is replaced only once the new one is complete.
 Outcome OnBnClickedButtonExport(DialogContext& context);
 

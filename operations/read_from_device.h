@@ -16,7 +16,7 @@ inline constexpr std::array<std::string_view, settings::kParameterCount> ReadCom
 /// The temporary file the parameters pass through on their way to the panel.
 inline constexpr const char* kDownloadFile = "~download.txt";
 
-/// Button 1009 "装置からの読み込み": after a Yes, reads all seventeen parameters, applies
+/// DownloadButton "装置からの読み込み": after a Yes, reads all seventeen parameters, applies
 /// them to the panel only once all were read, then shows the maximum and the history.
 /// Every failure is shown under "OnBnClickedButtonDownload" and ends the operation.
 Outcome OnBnClickedButtonDownload(DialogContext& context);

@@ -1,4 +1,4 @@
-// Writing the panel's parameters to the unit, from button 1010 and from the quit button.
+// Writing the panel's parameters to the unit, from UploadButton and from the quit button.
 #pragma once
 
 #include "operations/dialog_context.h"
@@ -18,7 +18,7 @@ Outcome CheckBeforeWrite(const panel::Panel& panel, panel::MessageBoxes& boxes);
 /// ended it (a broken rule, No, or a failure), already shown to the user.
 Outcome Upload(DialogContext& context);
 
-/// Button 1010 "装置への書き込み".
+/// UploadButton "装置への書き込み".
 Outcome OnBnClickedButtonUpload(DialogContext& context);
 
 /// Quit button "終了": offers a write first. Done when the dialog is to end: after No (with

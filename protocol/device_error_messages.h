@@ -21,19 +21,19 @@ enum class DeviceError {
 
 /// The operations on the unit; each shows its failures under one caption.
 enum class DeviceOperation {
-    Download,          // read from device, button 1009
-    Upload,            // write to device, button 1010 and the quit prompt
-    PcExit,            // PC-mode release, button 1014
-    ClearMaximum,      // clear measured maximum, button 1058
-    ATestRun,          // 1049
-    ATestStop,         // 1050
-    BTestRun,          // 1051
-    BTestStop,         // 1052
-    CTestRun,          // 1053
-    CTestStop,         // 1054
-    BuzzerTestRun,     // 1063
-    BuzzerTestStop,    // 1064
-    DeleteHistory,     // 1059
+    Download,          // read from device, DownloadButton
+    Upload,            // write to device, UploadButton and the quit prompt
+    PcExit,            // PC-mode release, PcExitButton
+    ClearMaximum,      // clear measured maximum, ClearMaxButton
+    ATestRun,
+    ATestStop,
+    BTestRun,
+    BTestStop,
+    CTestRun,
+    CTestStop,
+    BuzzerTestRun,
+    BuzzerTestStop,
+    DeleteHistory,
 };
 
 /// How the dialog tells the user to release PC mode: the last line of the messages of the
