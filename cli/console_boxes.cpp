@@ -1,68 +1,9 @@
 // Message boxes for the command line.
 #include "cli/console_boxes.h"
 
-#include <string_view>
-
-#include "protocol/device_error_messages.h"
 #include "cli/exit_codes.h"
 
 namespace quivo::cli {
-namespace {
-
-using protocol::DeviceError;
-
-// The notices that report success of the operations the tool runs; every other OK box
-// reports a failure, a warning or a stop.
-bool IsCompletion(std::string_view text)
-{
-    return text == "読み込みが完了しました" || text == "書き込みが完了しました";
-}
-
-// A fixed message may be followed by lines of its own (why a port did not open).
-bool IsDeviceError(const std::string& text, std::initializer_list<DeviceError> errors)
-{
-    for (DeviceError error : errors) {
-        const std::string message = protocol::DeviceErrorMessages(error);
-        if (text == message || text.starts_with(message + "\n"))
-            return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-int ExitStatusOfBox(const std::string& text, const std::string& caption)
-{
-    if (IsDeviceError(text, {DeviceError::PortOpenFailed}))
-        return kExitPort;
-    if (IsDeviceError(text, {DeviceError::PcModeEntryFailed, DeviceError::DeviceCalibrating,
-                             DeviceError::DeviceBusyOrAsleep, DeviceError::DeviceAlarmActive}))
-        return kExitPcMode;
-    if (IsDeviceError(text, {DeviceError::CommunicationError, DeviceError::PcModeReleaseFailed}))
-        return kExitCommunication;
-    if (caption == "警告")
-        return kExitRefused;
-    // The temporary files, an export target and a file that failed while it was written.
-    return kExitLocalFile;
-}
-
-std::string CommandLineText(std::string text)
-{
-    struct Wording {
-        std::string_view dialog;
-        std::string_view commandLine;
-    };
-    constexpr Wording wordings[] = {
-        {"「PCモード解除」をクリックしてください。", "「quivo-cli pc-exit」を実行してください。"},
-        {"読み込んだ値はパネルに反映していません。", "読み込んだ値は出力していません。"},
-        {"設定値はパネルに反映しましたが、履歴は読み込んでいません。",
-         "履歴は読み込んでいません。読み込んだ設定値も出力していません。"},
-    };
-    for (const Wording& wording : wordings)
-        for (std::size_t at; (at = text.find(wording.dialog)) != std::string::npos;)
-            text.replace(at, wording.dialog.size(), wording.commandLine);
-    return text;
-}
 
 void ConsoleBoxes::EndProgress()
 {
@@ -127,31 +68,50 @@ panel::BoxAnswer ConsoleBoxes::Ask(const std::string& question)
     return panel::BoxAnswer::No;
 }
 
-panel::BoxAnswer ConsoleBoxes::Show(const std::string& text, const std::string& caption, panel::BoxButtons buttons)
+panel::BoxAnswer ConsoleBoxes::Show(const std::string& text, const std::string&, panel::BoxButtons buttons)
 {
     if (buttons != panel::BoxButtons::Ok)
         return text == "開始しますか?" ? panel::BoxAnswer::Yes : Ask(text);
-    if (IsCompletion(text)) {
+    return panel::BoxAnswer::Ok;
+}
+
+void ConsoleBoxes::Report(const operations::Outcome& outcome, bool tellCompletion)
+{
+    using enum operations::OutcomeKind;
+    switch (outcome.kind) {
+    case Done:
         // A write reads the unit before and after; only the notice of what the command is
         // for is worth a line.
-        if (!settings_.quiet && text == settings_.completion)
-            Say(text);
-        return panel::BoxAnswer::Ok;
+        if (tellCompletion && !settings_.quiet)
+            Say(outcome.text);
+        return;
+    case RefusedByUser:
+        // Ask has said why and set the status.
+        return;
+    case RefusedByRule:
+        Fail("警告: " + outcome.text, kExitRefused);
+        return;
+    case PortNotOpened:
+        Fail(OfPort(outcome.text), kExitPort);
+        return;
+    case PcModeRefused:
+        Fail(OfPort(outcome.text), kExitPcMode);
+        return;
+    case CommunicationError:
+        Fail(OfPort(outcome.text), kExitCommunication);
+        return;
+    case LocalFileError:
+        Fail(outcome.text, kExitLocalFile);
+        return;
+    case Stopped:
+        // The command tells what it did as a whole, and the exit status then comes from the
+        // signal; unless the stop could not take the unit out of PC mode.
+        if (outcome.error)
+            Fail(OfPort(outcome.text), kExitCommunication);
+        else
+            stopNotice_ = outcome.text;
+        return;
     }
-    // Every operation's stop notice begins so (operations/device_session.cpp); the command
-    // tells what it did as a whole, and the exit status then comes from the signal.
-    if (std::string_view(text).starts_with("中断しました。")) {
-        stopNotice_ = text;
-        return panel::BoxAnswer::Ok;
-    }
-    const int status = ExitStatusOfBox(text, caption);
-    if (caption == "警告")
-        Fail("警告: " + text, status);
-    else if (status == kExitPort || status == kExitPcMode || status == kExitCommunication)
-        Fail(OfPort(CommandLineText(text)), status);
-    else
-        Fail(CommandLineText(text), status);
-    return panel::BoxAnswer::Ok;
 }
 
 }  // namespace quivo::cli

@@ -1,15 +1,17 @@
 // Message boxes for the command line. The operations' own go-ahead ("開始しますか?") is the
 // command itself; any other question is asked on the terminal, answered by --yes, or
-// refused when there is neither. Every other box becomes a line on the status stream,
-// "quivo-cli: COMMAND: text" ("quivo-cli: COMMAND: PORT: text" for the port and PC mode),
-// and a failure sets the exit status its kind stands for. An operation's stop notice is
-// kept for the command, which tells what the whole command did.
+// refused when there is neither. A box that needs no answer is told by the outcome of its
+// operation: a line on the status stream, "quivo-cli: COMMAND: text" ("quivo-cli: COMMAND:
+// PORT: text" for the port and PC mode), and for a failure the exit status its kind stands
+// for. An operation's stop notice is kept for the command, which tells what the whole
+// command did.
 #pragma once
 
 #include <istream>
 #include <ostream>
 #include <string>
 
+#include "operations/outcome.h"
 #include "panel/message_boxes.h"
 
 namespace quivo::cli {
@@ -18,7 +20,6 @@ struct ConsoleSettings {
     std::string command;
     bool yes = false;          // --yes answers every question
     bool quiet = false;        // no completion notices
-    std::string completion;    // the one completion notice the command shows (none when empty)
     bool interactive = false;  // a person is at the terminal to answer
 };
 
@@ -44,6 +45,9 @@ public:
     void Progress(const std::string& step, int done, int total);
     /// Reports a failure of the tool's own (not a box of an operation) with its exit status.
     void Fail(const std::string& text, int exitStatus);
+    /// Tells what an operation did: a failure with its exit status, a stop's notice kept for
+    /// the command, and a completion only when it is the one the command is for.
+    void Report(const operations::Outcome& outcome, bool tellCompletion = false);
 
     /// 0 while nothing failed; else the exit status of the first failure.
     int exitStatus() const { return exitStatus_; }
@@ -64,12 +68,5 @@ private:
     std::string port_;
     bool progressOpen_ = false;
 };
-
-/// The exit status an operation's failure box stands for.
-int ExitStatusOfBox(const std::string& text, const std::string& caption);
-
-/// An operation's text as the command line says it: the dialog's button to press becomes
-/// the command to run, and what the dialog's panel shows becomes what the command prints.
-std::string CommandLineText(std::string text);
 
 }  // namespace quivo::cli

@@ -17,7 +17,6 @@
 #include "cli/port_listing.h"
 #include "platform/process/program_environment.h"
 #include "operations/read_from_device.h"
-#include "settings/settings_validation.h"
 #include "panel/start_state.h"
 #include "settings/strict_settings_file.h"
 #include "settings/text_file.h"
@@ -91,6 +90,13 @@ const TestOutput* FindTestOutput(const std::string& name)
     return nullptr;
 }
 
+// The command line has no panel to show read values on and no button to release PC mode.
+operations::FrontEndWording CommandLineWording()
+{
+    return {"「quivo-cli pc-exit」を実行してください。", "読み込んだ値は出力していません。",
+            "履歴は読み込んでいません。読み込んだ設定値も出力していません。"};
+}
+
 // One operation's dialog: a panel in its start state with the chosen port in its list.
 struct HeadlessDialog {
     HeadlessDialog(const std::string& port, panel::MessageBoxes& boxes, const operations::StopRequest* stop)
@@ -101,6 +107,7 @@ struct HeadlessDialog {
         panel.SetSelection(ControlId::PortList, 0);
         context.stop = stop;
         context.readText = &readText;
+        context.wording = CommandLineWording();
     }
 
     panel::HeadlessPanel panel;
@@ -164,7 +171,7 @@ private:
         if (boxes_.failed())
             return;
         if (!boxes_.stopNotice().empty())
-            boxes_.SayOfPort(CommandLineText(boxes_.stopNotice()));
+            boxes_.SayOfPort(boxes_.stopNotice());
         else if (NeedsUnit(options_.command))
             boxes_.SayOfPort("中断しました。実行中の操作は最後まで行いましたが、何も出力していません。");
         else
@@ -173,12 +180,7 @@ private:
 
     ConsoleSettings Settings() const
     {
-        ConsoleSettings settings{options_.command, options_.yes, options_.quiet, {}, terminal_.inputIsTerminal};
-        if (options_.command == "read")
-            settings.completion = "読み込みが完了しました";
-        else if (options_.command == "write")
-            settings.completion = "書き込みが完了しました";
-        return settings;
+        return {options_.command, options_.yes, options_.quiet, terminal_.inputIsTerminal};
     }
 
     bool Stopped() const { return stop_ != nullptr && stop_->Requested(); }
@@ -249,11 +251,12 @@ private:
         return kExitPort;
     }
 
-    // Runs the dialog's read; the reading, or nothing when it failed (already told).
+    // Runs the dialog's read; the reading, or nothing when it failed (already told). Only
+    // the read command tells that its read completed.
     std::optional<UnitReading> ReadUnit()
     {
         const auto dialog = MakeDialog();
-        operations::OnBnClickedButtonDownload(dialog->context);
+        boxes_.Report(operations::OnBnClickedButtonDownload(dialog->context), options_.command == "read");
         if (boxes_.failed() || Stopped())
             return std::nullopt;
         return ReadingOf(dialog->panel, dialog->readText);
@@ -332,7 +335,9 @@ private:
     {
         for (const std::string& line : settings::SplitTextLines(settings::SettingsValuesText(values)))
             settings::ApplySettingsLine(dialog.panel, line);
-        return settings::ValidateSettings(dialog.panel, boxes_);
+        const operations::Outcome checked = operations::CheckBeforeWrite(dialog.panel, boxes_);
+        boxes_.Report(checked);
+        return checked.Done();
     }
 
     int Check()
@@ -440,9 +445,12 @@ private:
                 return kExitLocalFile;
         }
         write_.started = true;
-        const bool written = operations::Upload(dialog->context).Done();
+        const operations::Outcome upload = operations::Upload(dialog->context);
+        boxes_.Report(upload, true);
+        const bool written = upload.Done();
         // Past the last set command with no stop, SAVE went out even when EXIT then failed.
-        write_.saveSent = written || (write_.setsAnswered == write_.setCount && boxes_.stopNotice().empty());
+        write_.saveSent =
+            written || (write_.setsAnswered == write_.setCount && upload.kind != operations::OutcomeKind::Stopped);
         if (!written)
             return boxes_.exitStatus();
         if (options_.noVerify) {
@@ -472,7 +480,7 @@ private:
         }
         const bool on = state == "on";
         const auto dialog = MakeDialog();
-        operations::OperationOfButton(on ? output->run : output->stop)(dialog->context);
+        boxes_.Report(operations::OperationOfButton(on ? output->run : output->stop)(dialog->context));
         if (boxes_.failed() || !boxes_.stopNotice().empty() || options_.quiet)
             return boxes_.exitStatus();
         if (on)
@@ -502,7 +510,7 @@ private:
             if (boxes_.Show(step.question, "", panel::BoxButtons::YesNoDefaultNo) != panel::BoxAnswer::Yes)
                 return boxes_.exitStatus();
             const auto dialog = MakeDialog();
-            operations::OperationOfButton(step.button)(dialog->context);
+            boxes_.Report(operations::OperationOfButton(step.button)(dialog->context));
             if (!boxes_.failed() && boxes_.stopNotice().empty() && !options_.quiet)
                 boxes_.SayOfPort(step.done);
             return boxes_.exitStatus();
