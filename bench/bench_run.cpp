@@ -1,9 +1,9 @@
 // Timing one transfer: wall clock, CPU clock and the floor it is held against.
 #include "bench/bench_run.h"
 
-#include "platform/process/cpu_time.h"
 #include "bench/protocol_floor.h"
 #include "link/serial_port.h"
+#include "platform/process/cpu_time.h"
 
 namespace quivo::bench {
 namespace {
@@ -14,14 +14,16 @@ using std::chrono::microseconds;
 
 }  // namespace
 
-RunMeasurement FailedRun(std::string why) {
+RunMeasurement FailedRun(std::string why)
+{
     RunMeasurement measurement;
     measurement.outcome.ok = false;
     measurement.outcome.failure = std::move(why);
     return measurement;
 }
 
-RunMeasurement MeasureRun(Transfer transfer, const std::string& portName) {
+RunMeasurement MeasureRun(Transfer transfer, const std::string& portName)
+{
     link::SerialPort port;
     const auto openStart = Clock::now();
     if (!port.OpenPort(link::PortConfig{.portName = portName})) {
@@ -42,8 +44,7 @@ RunMeasurement MeasureRun(Transfer transfer, const std::string& portName) {
     measurement.wall = duration_cast<microseconds>(end - start);
     measurement.openClose = duration_cast<microseconds>((opened - openStart) + (closed - end));
     const auto pauses = transfer == Transfer::Read ? kReadPauses : kWritePauses;
-    measurement.floor =
-        pauses + WireTime(measurement.outcome.commandBytes + measurement.outcome.replyBytes);
+    measurement.floor = pauses + WireTime(measurement.outcome.commandBytes + measurement.outcome.replyBytes);
     return measurement;
 }
 

@@ -12,10 +12,10 @@ enum class Transfer { Read, Write };
 
 struct RunMeasurement {
     TransferOutcome outcome;
-    std::chrono::microseconds wall{0};        // EnterPcMode to the end of ExitPcMode
-    std::chrono::microseconds floor{0};       // the protocol's pauses plus the wire time
-    std::chrono::microseconds cpu{0};         // this process's CPU time over `wall`
-    std::chrono::microseconds openClose{0};   // OpenPort plus ClosePort, outside `wall`
+    std::chrono::microseconds wall{0};       // EnterPcMode to the end of ExitPcMode
+    std::chrono::microseconds floor{0};      // the protocol's pauses plus the wire time
+    std::chrono::microseconds cpu{0};        // this process's CPU time over `wall`
+    std::chrono::microseconds openClose{0};  // OpenPort plus ClosePort, outside `wall`
 };
 
 /// Opens `portName`, where a unit answers, and runs the transfer once. A run whose port

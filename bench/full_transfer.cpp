@@ -20,49 +20,55 @@ constexpr std::size_t kHandshakeReply = 2;
 constexpr std::size_t kSetReply = 5;
 
 // A read reply as quivo-sim sends it: the value in hexadecimal, 'h', CR LF, '>'.
-std::size_t ReadReplyLength(std::int32_t value) {
+std::size_t ReadReplyLength(std::int32_t value)
+{
     char text[16];
-    return static_cast<std::size_t>(
-        std::snprintf(text, sizeof text, "%Xh\r\n>", static_cast<std::uint32_t>(value)));
+    return static_cast<std::size_t>(std::snprintf(text, sizeof text, "%Xh\r\n>", static_cast<std::uint32_t>(value)));
 }
 
 // The history reply as quivo-sim sends it: the maximum and nine pairs, each ended by CR LF.
-std::size_t HistoryReplyLength(const protocol::HistoryReport& report) {
+std::size_t HistoryReplyLength(const protocol::HistoryReport& report)
+{
     std::size_t length = std::to_string(report.maxIntensity).size() + 2;
     for (const auto& entry : report.entries) {
-        length += std::to_string(entry.intensity).size() + 1 +
-                  std::to_string(entry.relays).size() + 2;
+        length += std::to_string(entry.intensity).size() + 1 + std::to_string(entry.relays).size() + 2;
     }
     return length + 1;
 }
 
-bool Fail(TransferOutcome& outcome, std::string what) {
+bool Fail(TransferOutcome& outcome, std::string what)
+{
     outcome.ok = false;
     outcome.failure = std::move(what);
     return false;
 }
 
-bool Enter(link::SerialPort& port, bool resetLog, TransferOutcome& outcome) {
+bool Enter(link::SerialPort& port, bool resetLog, TransferOutcome& outcome)
+{
     outcome.commandBytes += 1;
     const auto start = std::chrono::steady_clock::now();
     const protocol::PcModeEntry entered = protocol::EnterPcMode(port, resetLog);
-    outcome.entry = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - start);
-    if (entered != protocol::PcModeEntry::Entered) return Fail(outcome, "EnterPcMode");
+    outcome.entry = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    if (entered != protocol::PcModeEntry::Entered)
+        return Fail(outcome, "EnterPcMode");
     outcome.replyBytes += kHandshakeReply;
     return true;
 }
 
-void Exit(link::SerialPort& port, TransferOutcome& outcome) {
+void Exit(link::SerialPort& port, TransferOutcome& outcome)
+{
     outcome.commandBytes += 5;
-    if (!protocol::ExitPcMode(port)) Fail(outcome, "ExitPcMode");
+    if (!protocol::ExitPcMode(port))
+        Fail(outcome, "ExitPcMode");
 }
 
 }  // namespace
 
-TransferOutcome RunFullRead(link::SerialPort& port) {
+TransferOutcome RunFullRead(link::SerialPort& port)
+{
     TransferOutcome outcome;
-    if (!Enter(port, true, outcome)) return outcome;
+    if (!Enter(port, true, outcome))
+        return outcome;
     for (const auto key : sim::kParameterKeys) {
         std::this_thread::sleep_for(kOperationPause);
         const std::string command = std::string(key) + " R\r";
@@ -85,9 +91,11 @@ TransferOutcome RunFullRead(link::SerialPort& port) {
     return outcome;
 }
 
-TransferOutcome RunFullWrite(link::SerialPort& port) {
+TransferOutcome RunFullWrite(link::SerialPort& port)
+{
     TransferOutcome outcome;
-    if (!Enter(port, false, outcome)) return outcome;
+    if (!Enter(port, false, outcome))
+        return outcome;
     for (std::size_t i = 0; i < sim::kParameterCount; ++i) {
         const std::string head = std::string(sim::kParameterKeys[i]) + " W";
         const std::int32_t value = sim::kStartValues[i];

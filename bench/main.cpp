@@ -33,13 +33,13 @@ struct BenchOptions {
     UnitSource unit{.port = {}, .simProgram = QUIVO_SIM_PROGRAM};
 };
 
-bool ParseOptions(int argc, char** argv, BenchOptions& options) {
+bool ParseOptions(int argc, char** argv, BenchOptions& options)
+{
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (flag == "--repeat" && i + 1 < argc) {
             const std::string_view text = argv[++i];
-            const auto [end, error] =
-                std::from_chars(text.data(), text.data() + text.size(), options.repeat);
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), options.repeat);
             if (error != std::errc{} || end != text.data() + text.size() || options.repeat < 1) {
                 return false;
             }
@@ -54,22 +54,24 @@ bool ParseOptions(int argc, char** argv, BenchOptions& options) {
     return true;
 }
 
-double Milliseconds(std::chrono::microseconds time) { return static_cast<double>(time.count()) / 1000.0; }
+double Milliseconds(std::chrono::microseconds time)
+{
+    return static_cast<double>(time.count()) / 1000.0;
+}
 
-bool MetGoals(const RunMeasurement& run) {
-    return run.outcome.ok &&
-           Milliseconds(run.wall) <= Milliseconds(run.floor) * (1.0 + kFloorMargin) &&
+bool MetGoals(const RunMeasurement& run)
+{
+    return run.outcome.ok && Milliseconds(run.wall) <= Milliseconds(run.floor) * (1.0 + kFloorMargin) &&
            Milliseconds(run.cpu) < Milliseconds(run.wall) * kCpuShare;
 }
 
-void PrintRun(const char* name, int repetition, const RunMeasurement& run) {
+void PrintRun(const char* name, int repetition, const RunMeasurement& run)
+{
     const double wall = Milliseconds(run.wall);
     const double floor = Milliseconds(run.floor);
-    std::printf("%-6s %3d %10.1f %10.1f %+9.2f%% %8.1f %8.1f %8.2f%% %10.1f  %s\n", name,
-                repetition, wall, floor, (wall / floor - 1.0) * 100.0,
-                Milliseconds(run.outcome.entry), Milliseconds(run.cpu),
-                wall > 0 ? Milliseconds(run.cpu) / wall * 100.0 : 0.0,
-                Milliseconds(run.openClose),
+    std::printf("%-6s %3d %10.1f %10.1f %+9.2f%% %8.1f %8.1f %8.2f%% %10.1f  %s\n", name, repetition, wall, floor,
+                (wall / floor - 1.0) * 100.0, Milliseconds(run.outcome.entry), Milliseconds(run.cpu),
+                wall > 0 ? Milliseconds(run.cpu) / wall * 100.0 : 0.0, Milliseconds(run.openClose),
                 !run.outcome.ok ? ("FAILED: " + run.outcome.failure).c_str()
                 : MetGoals(run) ? "ok"
                                 : "missed goal");
@@ -77,7 +79,8 @@ void PrintRun(const char* name, int repetition, const RunMeasurement& run) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     BenchOptions options;
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         std::fputs(kUsage, stdout);
@@ -87,21 +90,19 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    std::printf("%-6s %3s %10s %10s %10s %8s %8s %9s %10s  %s\n", "run", "#", "wall ms",
-                "floor ms", "over", "entry ms", "cpu ms", "cpu/wall", "open+close", "result");
+    std::printf("%-6s %3s %10s %10s %10s %8s %8s %9s %10s  %s\n", "run", "#", "wall ms", "floor ms", "over", "entry ms",
+                "cpu ms", "cpu/wall", "open+close", "result");
     bool allMet = true;
     for (int repetition = 1; repetition <= options.repeat; ++repetition) {
-        for (const auto& [name, transfer] : {std::pair{"read", Transfer::Read},
-                                             std::pair{"write", Transfer::Write}}) {
-            const RunMeasurement run = WithUnit(options.unit, [transfer](const std::string& port) {
-                return MeasureRun(transfer, port);
-            });
+        for (const auto& [name, transfer] : {std::pair{"read", Transfer::Read}, std::pair{"write", Transfer::Write}}) {
+            const RunMeasurement run =
+                WithUnit(options.unit, [transfer](const std::string& port) { return MeasureRun(transfer, port); });
             PrintRun(name, repetition, run);
             std::fflush(stdout);
             allMet = allMet && MetGoals(run);
         }
     }
-    std::printf("goals (wall within %.0f%% of floor, cpu under %.0f%% of wall): %s\n",
-                kFloorMargin * 100, kCpuShare * 100, allMet ? "met" : "NOT met");
+    std::printf("goals (wall within %.0f%% of floor, cpu under %.0f%% of wall): %s\n", kFloorMargin * 100,
+                kCpuShare * 100, allMet ? "met" : "NOT met");
     return allMet ? 0 : 1;
 }

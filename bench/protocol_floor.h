@@ -14,7 +14,8 @@ inline constexpr std::chrono::milliseconds kReadPauses{settings::kParameterCount
 inline constexpr std::chrono::milliseconds kWritePauses{settings::kParameterCount * (100 + 5) + 100};
 
 /// The time `bytes` take on the line at 115200 baud, ten bits to a byte (8N1).
-constexpr std::chrono::microseconds WireTime(std::size_t bytes) {
+constexpr std::chrono::microseconds WireTime(std::size_t bytes)
+{
     return std::chrono::microseconds{static_cast<long long>(bytes) * 10 * 1'000'000 / 115200};
 }
 

@@ -18,7 +18,8 @@ namespace {
 
 constexpr int kPathTimeoutMs = 5000;
 
-std::string ReadFirstLine(int fd) {
+std::string ReadFirstLine(int fd)
+{
     std::string line;
     char c = 0;
     pollfd readable{fd, POLLIN, 0};
@@ -30,8 +31,10 @@ std::string ReadFirstLine(int fd) {
 
 }  // namespace
 
-SimProcess::~SimProcess() {
-    if (stdinWrite_ >= 0) ::close(stdinWrite_);
+SimProcess::~SimProcess()
+{
+    if (stdinWrite_ >= 0)
+        ::close(stdinWrite_);
     if (pid_ > 0) {
         ::kill(pid_, SIGTERM);
         ::waitpid(pid_, nullptr, 0);
@@ -40,10 +43,12 @@ SimProcess::~SimProcess() {
 
 // The simulator lives while our end of its standard input is open (--stdin-lifetime), so
 // it ends with the bench even when the bench is killed.
-bool SimProcess::Start(const std::string& program) {
+bool SimProcess::Start(const std::string& program)
+{
     std::array<int, 2> input{};
     std::array<int, 2> output{};
-    if (::pipe2(input.data(), O_CLOEXEC) != 0) return false;
+    if (::pipe2(input.data(), O_CLOEXEC) != 0)
+        return false;
     if (::pipe2(output.data(), O_CLOEXEC) != 0) {
         ::close(input[0]);
         ::close(input[1]);

@@ -5,10 +5,13 @@
 
 namespace quivo::bench {
 
-RunMeasurement WithUnit(const UnitSource& source, const std::function<RunMeasurement(const std::string&)>& measure) {
-    if (!source.port.empty()) return measure(source.port);
+RunMeasurement WithUnit(const UnitSource& source, const std::function<RunMeasurement(const std::string&)>& measure)
+{
+    if (!source.port.empty())
+        return measure(source.port);
     SimProcess sim;
-    if (!sim.Start(source.simProgram)) return FailedRun("quivo-sim did not start from " + source.simProgram);
+    if (!sim.Start(source.simProgram))
+        return FailedRun("quivo-sim did not start from " + source.simProgram);
     return measure(sim.DevicePath());
 }
 

@@ -4,8 +4,10 @@
 
 namespace quivo::bench {
 
-RunMeasurement WithUnit(const UnitSource& source, const std::function<RunMeasurement(const std::string&)>& measure) {
-    if (source.port.empty()) return FailedRun("no --port given: on Windows the bench needs the COM port of a unit");
+RunMeasurement WithUnit(const UnitSource& source, const std::function<RunMeasurement(const std::string&)>& measure)
+{
+    if (source.port.empty())
+        return FailedRun("no --port given: on Windows the bench needs the COM port of a unit");
     return measure(source.port);
 }
 

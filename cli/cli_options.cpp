@@ -20,19 +20,37 @@ struct CommandEntry {
 const std::vector<CommandEntry>& Commands()
 {
     static const std::vector<CommandEntry> commands = {
-        {"ports", 0, "ports [--json]", "シリアルポートの一覧を、システムが知る情報 (USB のベンダー・製品・シリアル番号) とともに表示します", {"--json"}},
-        {"read", 0, "read [-o FILE] [--json]",
-         "装置の設定 (エクスポートと同じ形式)、計測最大震度、履歴を表示します。-o FILE は設定をファイルに書き、最大震度と履歴を表示します",
+        {"ports",
+         0,
+         "ports [--json]",
+         "シリアルポートの一覧を、システムが知る情報 (USB のベンダー・製品・シリアル番号) とともに表示します",
+         {"--json"}},
+        {"read",
+         0,
+         "read [-o FILE] [--json]",
+         "装置の設定 (エクスポートと同じ形式)、計測最大震度、履歴を表示します。-o FILE "
+         "は設定をファイルに書き、最大震度と履歴を表示します",
          {"--json", "--output"}},
         {"export", 1, "export FILE", "装置の設定を読み込み、設定ファイルに書き込みます (完成してから置き換えます)", {}},
-        {"write", 1, "write FILE [--backup FILE | --no-backup] [--no-verify] [--dry-run]",
-         "設定ファイルを装置に書き込みます。書き込み前の設定をバックアップし、書き込み後に読み返して確かめます。--dry-run は差分を表示するだけで何も書き込みません",
+        {"write",
+         1,
+         "write FILE [--backup FILE | --no-backup] [--no-verify] [--dry-run]",
+         "設定ファイルを装置に書き込みます。書き込み前の設定をバックアップし、書き込み後に読み返して確かめます。--dry-"
+         "run は差分を表示するだけで何も書き込みません",
          {"--backup", "--no-backup", "--no-verify", "--dry-run"}},
-        {"check", 1, "check FILE", "設定ファイルを検査します (17個のキー、値の範囲、ダイアログと同じ規則)。装置には何も送りません", {}},
+        {"check",
+         1,
+         "check FILE",
+         "設定ファイルを検査します (17個のキー、値の範囲、ダイアログと同じ規則)。装置には何も送りません",
+         {}},
         {"diff", 1, "diff FILE", "装置の設定を読み込み、ファイルと異なるキーを表示します", {}},
         {"clear-max", 0, "clear-max [--yes]", "計測最大震度をクリアします", {"--yes"}},
         {"delete-history", 0, "delete-history [--yes]", "履歴を消去します", {"--yes"}},
-        {"test", 2, "test a|b|c|buzzer on|off [--yes]", "A警報リレー、B警報リレー、C解除リレー、ブザーの動作試験を実行 (on) または停止 (off) します", {"--yes"}},
+        {"test",
+         2,
+         "test a|b|c|buzzer on|off [--yes]",
+         "A警報リレー、B警報リレー、C解除リレー、ブザーの動作試験を実行 (on) または停止 (off) します",
+         {"--yes"}},
         {"pc-exit", 0, "pc-exit [--yes]", "装置のPCモードを解除します", {"--yes"}},
     };
     return commands;
@@ -93,8 +111,9 @@ std::string CliHelp(const std::string& command)
     if (const CommandEntry* entry = FindCommand(command))
         return std::string("使い方: quivo-cli ") + entry->synopsis + " [-p PATH | --demo]\n" + entry->summary +
                "\n\n共通のオプション:\n" + kCommonOptions + "\n" + kExitStatuses;
-    std::string help = "使い方: quivo-cli COMMAND [ARGS] [OPTIONS]\n"
-                       "Tremolux 震度警報装置の設定と試験をコマンドラインで行います。\n\nコマンド:\n";
+    std::string help =
+        "使い方: quivo-cli COMMAND [ARGS] [OPTIONS]\n"
+        "Tremolux 震度警報装置の設定と試験をコマンドラインで行います。\n\nコマンド:\n";
     for (const CommandEntry& entry : Commands())
         help += std::string("  ") + entry.synopsis + "\n      " + entry.summary + "\n";
     return help + "\n共通のオプション:\n" + kCommonOptions + "\n" + kExitStatuses +
@@ -107,8 +126,9 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& argv, 
     std::vector<std::string> used;  // the command-specific options given, by long name
     for (std::size_t i = 0; i < argv.size(); ++i) {
         const std::string& word = argv[i];
-        const auto valued = std::find_if(kValued.begin(), kValued.end(),
-                                         [&](const auto& names) { return word == names.first || word == names.second; });
+        const auto valued = std::find_if(kValued.begin(), kValued.end(), [&](const auto& names) {
+            return word == names.first || word == names.second;
+        });
         if (valued != kValued.end()) {
             if (i + 1 == argv.size()) {
                 error = word + " には値が必要です";

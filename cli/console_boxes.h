@@ -27,8 +27,7 @@ class ConsoleBoxes : public panel::MessageBoxes {
 public:
     ConsoleBoxes(ConsoleSettings settings, std::ostream& status, std::istream& answers)
         : settings_(std::move(settings)), status_(status), answers_(answers)
-    {
-    }
+    {}
     panel::BoxAnswer Show(const std::string& text, const std::string& caption, panel::BoxButtons buttons) override;
 
     /// The port the command talks to, named in every message about the port or PC mode:

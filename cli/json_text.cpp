@@ -30,12 +30,23 @@ std::string JsonString(std::string_view text)
             continue;
         }
         switch (character[0]) {
-        case '"': json += "\\\""; continue;
-        case '\\': json += "\\\\"; continue;
-        case '\n': json += "\\n"; continue;
-        case '\r': json += "\\r"; continue;
-        case '\t': json += "\\t"; continue;
-        default: break;
+        case '"':
+            json += "\\\"";
+            continue;
+        case '\\':
+            json += "\\\\";
+            continue;
+        case '\n':
+            json += "\\n";
+            continue;
+        case '\r':
+            json += "\\r";
+            continue;
+        case '\t':
+            json += "\\t";
+            continue;
+        default:
+            break;
         }
         // A control's code point is its last byte: 00 to 1F and 7F alone, 80 to 9F after C2.
         json += IsControlCharacter(character) ? UnicodeEscape(static_cast<unsigned char>(character.back()))

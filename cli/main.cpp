@@ -4,14 +4,14 @@
 #include <sstream>
 
 #include "cli/cli_options.h"
-#include "sim/demo_unit.h"
 #include "cli/exit_codes.h"
-#include "platform/process/program_environment.h"
 #include "cli/run_command.h"
-#include "sim/simulated_unit.h"
-#include "platform/process/standard_streams.h"
 #include "cli/stop_signals.h"
+#include "platform/process/program_environment.h"
+#include "platform/process/standard_streams.h"
 #include "platform/system_text/system_texts.h"
+#include "sim/demo_unit.h"
+#include "sim/simulated_unit.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ int main(int argc, char** argv)
     }
     using quivo::platform::IsTerminal;
     using quivo::platform::StandardStream;
-    const quivo::cli::Terminal terminal{IsTerminal(StandardStream::Error), IsTerminal(StandardStream::Input), &std::cin};
+    const quivo::cli::Terminal terminal{IsTerminal(StandardStream::Error), IsTerminal(StandardStream::Input),
+                                        &std::cin};
     // The reading is kept until the command is over, so that it goes out in checked writes.
     std::ostringstream reading;
     const int status = quivo::cli::RunCommand(*options, reading, std::cerr, &quivo::cli::SignalStop(), terminal);

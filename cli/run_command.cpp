@@ -7,22 +7,22 @@
 #include <sstream>
 
 #include "cli/backup_file.h"
-#include "operations/button_handlers.h"
 #include "cli/console_boxes.h"
 #include "cli/exit_codes.h"
-#include "panel/headless_panel.h"
-#include "panel/headless_wait_notice.h"
-#include "settings/panel_binding.h"
 #include "cli/port_choice.h"
 #include "cli/port_listing.h"
-#include "platform/process/program_environment.h"
-#include "operations/read_from_device.h"
-#include "panel/start_state.h"
-#include "settings/strict_settings_file.h"
-#include "settings/text_file.h"
 #include "cli/unit_reading.h"
 #include "cli/write_report.h"
+#include "operations/button_handlers.h"
+#include "operations/read_from_device.h"
 #include "operations/write_to_device.h"
+#include "panel/headless_panel.h"
+#include "panel/headless_wait_notice.h"
+#include "panel/start_state.h"
+#include "platform/process/program_environment.h"
+#include "settings/panel_binding.h"
+#include "settings/strict_settings_file.h"
+#include "settings/text_file.h"
 
 namespace quivo::cli {
 namespace {
@@ -121,12 +121,11 @@ struct HeadlessDialog {
 
 class CommandRun {
 public:
-    CommandRun(const CliOptions& options, std::ostream& out, std::ostream& status,
-               const operations::StopRequest* stop, const Terminal& terminal)
+    CommandRun(const CliOptions& options, std::ostream& out, std::ostream& status, const operations::StopRequest* stop,
+               const Terminal& terminal)
         : options_(options), out_(out), status_(status), stop_(stop), terminal_(terminal),
           boxes_(Settings(), status, terminal.answers != nullptr ? *terminal.answers : emptyAnswers_)
-    {
-    }
+    {}
 
     int Run()
     {
@@ -203,9 +202,8 @@ private:
     {
         auto dialog = std::make_unique<HeadlessDialog>(port_, boxes_, stop_);
         if (options_.verbose) {
-            dialog->serial.SetTrace([this](bool sent, std::string_view bytes) {
-                boxes_.Line((sent ? "> " : "< ") + Visible(bytes));
-            });
+            dialog->serial.SetTrace(
+                [this](bool sent, std::string_view bytes) { boxes_.Line((sent ? "> " : "< ") + Visible(bytes)); });
         }
         dialog->context.progress = [this](const std::string& step, int done, int total) {
             // The set commands the unit answered: what a write that ends early has sent.
@@ -315,7 +313,8 @@ private:
         int error = 0;
         bool opened = false;
         if (!settings::ReadWholeSettingsFile(path, bytes, error, opened)) {
-            boxes_.Fail(path + ": " + (opened ? "ファイルの読み込み中にエラーが発生しました: " : "ファイルが開けませんでした: ") +
+            boxes_.Fail(path + ": " +
+                            (opened ? "ファイルの読み込み中にエラーが発生しました: " : "ファイルが開けませんでした: ") +
                             settings::SystemErrorText(error),
                         kExitRefused);
             return std::nullopt;
@@ -407,7 +406,8 @@ private:
             const SavedBackup saved = SaveDatedBackup(text);
             path = saved.path;
             if (saved.outcome.result != settings::WriteResult::Written) {
-                boxes_.Fail(path + " に書き込めません: " + settings::SystemErrorText(saved.outcome.error), kExitLocalFile);
+                boxes_.Fail(path + " に書き込めません: " + settings::SystemErrorText(saved.outcome.error),
+                            kExitLocalFile);
                 return false;
             }
         } else if (!WriteLocalFile(path, text)) {
@@ -484,8 +484,9 @@ private:
         if (boxes_.failed() || !boxes_.stopNotice().empty() || options_.quiet)
             return boxes_.exitStatus();
         if (on)
-            boxes_.SayOfPort(std::string(output->label) + "の動作試験を開始しました (ONのままです)。止めるには quivo-cli test " +
-                             output->name + " off を実行して下さい");
+            boxes_.SayOfPort(std::string(output->label) +
+                             "の動作試験を開始しました (ONのままです)。止めるには quivo-cli test " + output->name +
+                             " off を実行して下さい");
         else
             boxes_.SayOfPort(std::string(output->label) + "の動作試験を停止しました");
         return boxes_.exitStatus();
@@ -502,7 +503,8 @@ private:
             const char* done;
         };
         for (const Step step :
-             {Step{"clear-max", "計測最大震度をクリアしますか?", ControlId::ClearMaxButton, "計測最大震度をクリアしました"},
+             {Step{"clear-max", "計測最大震度をクリアしますか?", ControlId::ClearMaxButton,
+                   "計測最大震度をクリアしました"},
               Step{"delete-history", "履歴を消去しますか?", ControlId::DeleteHistoryButton, "履歴を消去しました"},
               Step{"pc-exit", "PCモードを解除しますか?", ControlId::PcExitButton, "PCモードを解除しました"}}) {
             if (options_.command != step.command)
@@ -532,8 +534,8 @@ private:
 
 }  // namespace
 
-int RunCommand(const CliOptions& options, std::ostream& out, std::ostream& status,
-               const operations::StopRequest* stop, const Terminal& terminal)
+int RunCommand(const CliOptions& options, std::ostream& out, std::ostream& status, const operations::StopRequest* stop,
+               const Terminal& terminal)
 {
     return CommandRun(options, out, status, stop, terminal).Run();
 }

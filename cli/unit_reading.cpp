@@ -95,12 +95,13 @@ std::string ReadingJson(const UnitReading& reading)
         json += "    " + JsonString(settings::kSettingsKeys[i]) + ": {\"value\": " + std::to_string(reading.values[i]) +
                 ", " + MeaningJson(meaning) + "}" + (i + 1 < settings::kParameterCount ? ",\n" : "\n");
     }
-    json += "  },\n  \"maxIntensity\": " + (reading.maximum == "--" ? std::string("null") : JsonString(reading.maximum)) +
-            ",\n  \"history\": [";
+    json +=
+        "  },\n  \"maxIntensity\": " + (reading.maximum == "--" ? std::string("null") : JsonString(reading.maximum)) +
+        ",\n  \"history\": [";
     for (std::size_t k = 0; k < reading.history.size(); ++k) {
         const auto& row = reading.history[k];
-        json += std::string(k == 0 ? "\n" : ",\n") + "    {\"number\": " + row[0] + ", \"intensity\": " +
-                JsonString(row[1]) + ", \"relays\": " + RelaysJson(row[2]) + "}";
+        json += std::string(k == 0 ? "\n" : ",\n") + "    {\"number\": " + row[0] +
+                ", \"intensity\": " + JsonString(row[1]) + ", \"relays\": " + RelaysJson(row[2]) + "}";
     }
     return json + (reading.history.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }

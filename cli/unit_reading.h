@@ -11,9 +11,9 @@
 namespace quivo::cli {
 
 struct UnitReading {
-    settings::SettingsValues values{};           // as the unit gave them
-    std::string exportText;                      // the unit's values as settings lines
-    std::string maximum;                         // "4.5", or "--" after a clear
+    settings::SettingsValues values{};              // as the unit gave them
+    std::string exportText;                         // the unit's values as settings lines
+    std::string maximum;                            // "4.5", or "--" after a clear
     std::vector<std::vector<std::string>> history;  // rows: number, intensity, relays
 };
 

@@ -12,7 +12,7 @@ namespace quivo::cli {
 
 struct WriteRecord {
     enum class Check { NotRun, Skipped, Interrupted, Done };
-    bool started = false;        // the write to the unit was begun
+    bool started = false;          // the write to the unit was begun
     std::size_t setsAnswered = 0;  // set commands the unit answered
     std::size_t setCount = settings::kParameterCount;
     bool saveSent = false;

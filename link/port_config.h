@@ -11,7 +11,7 @@ namespace quivo::link {
 /// Every caller passes the port list's text, 115200, 8, 0, 0 and 0: 115200 baud, 8 data
 /// bits, no parity, one stop bit, no parity check.
 struct PortConfig {
-    std::string portName;          // as the port list shows it
+    std::string portName;  // as the port list shows it
     std::uint32_t baudRate = 115200;
     std::uint8_t byteSize = 8;     // data bits per character
     std::uint8_t parity = 0;       // 0 none, 1 odd, 2 even, 3 mark, 4 space

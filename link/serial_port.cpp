@@ -15,10 +15,15 @@ constexpr int kReadChunk = 100;
 
 }  // namespace
 
-SerialPort::~SerialPort() { ClosePort(); }
+SerialPort::~SerialPort()
+{
+    ClosePort();
+}
 
-bool SerialPort::OpenPort(const PortConfig& config) {
-    if (!device_.Open(config.portName)) return false;
+bool SerialPort::OpenPort(const PortConfig& config)
+{
+    if (!device_.Open(config.portName))
+        return false;
     device_.Purge();
     const platform::LineSettings line{
         .baudRate = config.baudRate,
@@ -27,7 +32,8 @@ bool SerialPort::OpenPort(const PortConfig& config) {
         .stopBits = config.stopBits,
         .parityCheck = (config.parityCheck & 1) != 0,
     };
-    if (!device_.Configure(line) || !device_.SetTimeouts(kPortTimeouts)) return false;
+    if (!device_.Configure(line) || !device_.SetTimeouts(kPortTimeouts))
+        return false;
     // Nothing is expected yet, so the reader drops whatever arrives before the first command.
     replyExpected_.store(0);
     ring_.Clear();
@@ -41,7 +47,8 @@ bool SerialPort::OpenPort(const PortConfig& config) {
     return true;
 }
 
-void SerialPort::ClosePort() {
+void SerialPort::ClosePort()
+{
     if (reader_.joinable()) {
         run_.store(0);
         // The reader may be waiting for input with no time limit; the wake ends that wait.
@@ -57,46 +64,57 @@ void SerialPort::ClosePort() {
     }
 }
 
-SerialWriteResult SerialPort::SerialWrite(std::string_view bytes) {
+SerialWriteResult SerialPort::SerialWrite(std::string_view bytes)
+{
     const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     switch (device_.Write(raw, kWriteLimit)) {
-        case platform::WriteResult::Written:
-            if (trace_) trace_(true, bytes);
-            return SerialWriteResult::Done;
-        case platform::WriteResult::TimedOut: return SerialWriteResult::TimedOut;
-        case platform::WriteResult::WrittenShort: return SerialWriteResult::Short;
-        case platform::WriteResult::Refused: return SerialWriteResult::Refused;
+    case platform::WriteResult::Written:
+        if (trace_)
+            trace_(true, bytes);
+        return SerialWriteResult::Done;
+    case platform::WriteResult::TimedOut:
+        return SerialWriteResult::TimedOut;
+    case platform::WriteResult::WrittenShort:
+        return SerialWriteResult::Short;
+    case platform::WriteResult::Refused:
+        return SerialWriteResult::Refused;
     }
     return SerialWriteResult::Refused;
 }
 
-int SerialPort::TakeReceived(std::span<std::uint8_t, ReceiveRing::kCapacity> destination) {
+int SerialPort::TakeReceived(std::span<std::uint8_t, ReceiveRing::kCapacity> destination)
+{
     // Bytes that arrive after the count is read stay in the ring for the next take.
     const int count = ring_.Count();
     {
         const std::lock_guard hold(ringLock_);
         ring_.Take(destination.first(static_cast<std::size_t>(count)));
     }
-    if (trace_ && count > 0) trace_(false, std::string_view(reinterpret_cast<const char*>(destination.data()), count));
+    if (trace_ && count > 0)
+        trace_(false, std::string_view(reinterpret_cast<const char*>(destination.data()), count));
     return count;
 }
 
-void SerialPort::ClearRing() {
+void SerialPort::ClearRing()
+{
     // The lock covers a push the reader began just before the previous exchange stopped
     // expecting a reply.
     const std::lock_guard hold(ringLock_);
     ring_.Clear();
 }
 
-bool SerialPort::WaitReceived(int minCount, const platform::Deadline& deadline) {
+bool SerialPort::WaitReceived(int minCount, const platform::Deadline& deadline)
+{
     std::unique_lock lock(ringLock_);
     return pushed_.wait_until(lock, deadline.End(), [&] { return ring_.Count() >= minCount; });
 }
 
-void SerialPort::ReaderLoop() {
+void SerialPort::ReaderLoop()
+{
     std::array<std::uint8_t, kReadChunk> chunk{};
     while (run_.load() == 1) {
-        if (device_.WaitForInput() <= 0) continue;
+        if (device_.WaitForInput() <= 0)
+            continue;
         const int n = device_.Read(chunk);
         if (n > 0 && replyExpected_.load() == 1) {
             {

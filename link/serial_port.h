@@ -10,9 +10,9 @@
 #include <string_view>
 #include <thread>
 
-#include "platform/serial/deadline.h"
 #include "link/port_config.h"
 #include "link/receive_ring.h"
+#include "platform/serial/deadline.h"
 #include "platform/serial/serial_device.h"
 
 namespace quivo::link {

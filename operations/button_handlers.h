@@ -1,9 +1,9 @@
 // Which operation each push button of the panel runs.
 #pragma once
 
-#include "panel/control_id.h"
 #include "operations/dialog_context.h"
 #include "operations/outcome.h"
+#include "panel/control_id.h"
 
 namespace quivo::operations {
 

@@ -3,8 +3,8 @@
 
 #include <initializer_list>
 
-#include "protocol/command_exchange.h"
 #include "operations/device_session.h"
+#include "protocol/command_exchange.h"
 
 namespace quivo::operations {
 namespace {

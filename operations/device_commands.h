@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "protocol/device_error_messages.h"
 #include "operations/dialog_context.h"
 #include "operations/outcome.h"
+#include "protocol/device_error_messages.h"
 
 namespace quivo::operations {
 

@@ -1,8 +1,8 @@
 // What every operation on the unit shares.
 #include "operations/device_session.h"
 
-#include "protocol/command_exchange.h"
 #include "platform/serial/port_diagnosis.h"
+#include "protocol/command_exchange.h"
 
 namespace quivo::operations {
 
@@ -74,8 +74,7 @@ Outcome ShowDeviceError(DialogContext& context, DeviceError error, protocol::Dev
     return outcome;
 }
 
-bool AskYes(DialogContext& context, const std::string& question, const std::string& caption,
-            panel::BoxButtons buttons)
+bool AskYes(DialogContext& context, const std::string& question, const std::string& caption, panel::BoxButtons buttons)
 {
     return context.boxes.Show(question, caption, buttons) == panel::BoxAnswer::Yes;
 }

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "protocol/device_error_messages.h"
+#include "link/serial_port.h"
 #include "operations/dialog_context.h"
 #include "operations/outcome.h"
-#include "link/serial_port.h"
+#include "protocol/device_error_messages.h"
 
 namespace quivo::operations {
 
@@ -36,8 +36,7 @@ private:
 Outcome ShowDeviceError(DialogContext& context, protocol::DeviceError error, protocol::DeviceOperation operation);
 
 /// Asks a Yes/No question with the given default button; true only for Yes.
-bool AskYes(DialogContext& context, const std::string& question, const std::string& caption,
-            panel::BoxButtons buttons);
+bool AskYes(DialogContext& context, const std::string& question, const std::string& caption, panel::BoxButtons buttons);
 
 /// The end of an operation whose question was answered No.
 Outcome Declined(const std::string& question, const std::string& caption);

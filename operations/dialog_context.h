@@ -5,14 +5,14 @@
 #include <functional>
 #include <string>
 
-#include "panel/file_chooser.h"
-#include "panel/message_boxes.h"
-#include "panel/panel.h"
-#include "panel/wait_notice.h"
 #include "link/serial_port.h"
 #include "operations/front_end_wording.h"
 #include "operations/start_values.h"
 #include "operations/stop_request.h"
+#include "panel/file_chooser.h"
+#include "panel/message_boxes.h"
+#include "panel/panel.h"
+#include "panel/wait_notice.h"
 
 namespace quivo::operations {
 

@@ -20,8 +20,9 @@ std::string UnselectedFieldsNote(const panel::Panel& panel)
     const std::vector<std::string> fields = settings::FieldsWithoutSelection(panel);
     if (fields.empty())
         return {};
-    std::string note = "\nただし、次の項目はファイルの値を表示できないため選択されていません。"
-                       "書き込む前に選択して下さい。";
+    std::string note =
+        "\nただし、次の項目はファイルの値を表示できないため選択されていません。"
+        "書き込む前に選択して下さい。";
     for (const std::string& field : fields)
         note += "\n" + field;
     return note;
@@ -31,8 +32,8 @@ std::string UnselectedFieldsNote(const panel::Panel& panel)
 
 Outcome OnBnClickedButtonImport(DialogContext& context)
 {
-    const auto path = context.files.Choose({panel::FileDialogKind::Open, "名前を付けて保存:インポート",
-                                            context.startDirectory});
+    const auto path =
+        context.files.Choose({panel::FileDialogKind::Open, "名前を付けて保存:インポート", context.startDirectory});
     if (!path)
         return {OutcomeKind::RefusedByUser};
     settings::TextFileReader reader;
@@ -53,12 +54,11 @@ Outcome OnBnClickedButtonImport(DialogContext& context)
 
 Outcome OnBnClickedButtonExport(DialogContext& context)
 {
-    const auto path = context.files.Choose({panel::FileDialogKind::Save, "名前を付けて保存:エクスポート",
-                                            context.startDirectory});
+    const auto path =
+        context.files.Choose({panel::FileDialogKind::Save, "名前を付けて保存:エクスポート", context.startDirectory});
     if (!path)
         return {OutcomeKind::RefusedByUser};
-    const settings::WriteOutcome outcome =
-        settings::ReplaceTextFile(*path, settings::BuildSettingsText(context.panel));
+    const settings::WriteOutcome outcome = settings::ReplaceTextFile(*path, settings::BuildSettingsText(context.panel));
     switch (outcome.result) {
     case settings::WriteResult::OpenFailed:
         return Tell(context, OutcomeKind::LocalFileError, kCannotOpen, kExportCaption);

@@ -4,9 +4,9 @@
 #include <chrono>
 #include <thread>
 
-#include "protocol/command_exchange.h"
 #include "operations/device_session.h"
 #include "panel/history_display.h"
+#include "protocol/command_exchange.h"
 #include "protocol/history_query.h"
 #include "settings/panel_binding.h"
 #include "settings/settings_line.h"

@@ -4,9 +4,9 @@
 #include <array>
 #include <string_view>
 
-#include "settings/parameter_table.h"
 #include "operations/dialog_context.h"
 #include "operations/outcome.h"
+#include "settings/parameter_table.h"
 
 namespace quivo::operations {
 

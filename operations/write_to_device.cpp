@@ -4,8 +4,8 @@
 #include <chrono>
 #include <thread>
 
-#include "protocol/command_exchange.h"
 #include "operations/device_session.h"
+#include "protocol/command_exchange.h"
 #include "settings/panel_binding.h"
 #include "settings/settings_line.h"
 #include "settings/settings_validation.h"

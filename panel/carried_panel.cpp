@@ -23,11 +23,19 @@ class CarriedNotice final : public WaitNotice {
 public:
     CarriedNotice(std::unique_ptr<WaitNotice> target, CallCarrier carry)
         : t_(std::move(target)), carry_(std::move(carry))
+    {}
+    ~CarriedNotice() override
     {
+        Carried(carry_, [this] { t_.reset(); });
     }
-    ~CarriedNotice() override { Carried(carry_, [this] { t_.reset(); }); }
-    bool Create() override { return Carried(carry_, [this] { return t_->Create(); }); }
-    void End() override { Carried(carry_, [this] { t_->End(); }); }
+    bool Create() override
+    {
+        return Carried(carry_, [this] { return t_->Create(); });
+    }
+    void End() override
+    {
+        Carried(carry_, [this] { t_->End(); });
+    }
 
 private:
     std::unique_ptr<WaitNotice> t_;

@@ -8,11 +8,11 @@
 namespace quivo::panel {
 
 struct LaunchOptions {
-    bool demo = false;         // run a simulated unit in the process and list its port first
-    std::string port;          // a port to list first, also when the system does not report it
-    bool help = false;         // print the usage and end
-    bool version = false;      // print the version and end
-    std::string error;         // what is wrong with the command line; empty when nothing is
+    bool demo = false;     // run a simulated unit in the process and list its port first
+    std::string port;      // a port to list first, also when the system does not report it
+    bool help = false;     // print the usage and end
+    bool version = false;  // print the version and end
+    std::string error;     // what is wrong with the command line; empty when nothing is
 };
 
 /// Reads the arguments after the program name (UTF-8).

@@ -10,8 +10,8 @@ enum class FileDialogKind { Open, Save };
 
 struct FileDialogRequest {
     FileDialogKind kind;
-    std::string title;          // "名前を付けて保存:インポート" / "名前を付けて保存:エクスポート"
-    std::string startFolder;    // the start-up directory, with its trailing separator
+    std::string title;  // "名前を付けて保存:インポート" / "名前を付けて保存:エクスポート"
+    std::string startFolder;  // the start-up directory, with its trailing separator
 };
 
 class FileChooser {

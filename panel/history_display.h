@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "protocol/history_report.h"
 #include "panel/panel.h"
+#include "protocol/history_report.h"
 
 namespace quivo::panel {
 

@@ -84,8 +84,7 @@ void OnBnClickedCheckBuzzer(Panel& panel)
 
 void OnCbnSelchangeComboBuzzer(Panel& panel)
 {
-    Enable(panel, {BuzzerSetTimeSpin, BuzzerSetTimeEdit},
-           panel.Selection(BuzzerConditionList) >= kFirstTimedSounding);
+    Enable(panel, {BuzzerSetTimeSpin, BuzzerSetTimeEdit}, panel.Selection(BuzzerConditionList) >= kFirstTimedSounding);
 }
 
 void OnBnClickedCheckRecord(Panel& panel)
@@ -106,8 +105,10 @@ std::span<const OptionRule> UseBoxRules()
 std::span<const OptionRule> ConditionListRules()
 {
     static constexpr OptionRule rules[] = {
-        {AOffList, OnCbnSelchangeComboAOff}, {BOffList, OnCbnSelchangeComboBOff},
-        {COnList, OnCbnSelchangeComboCOn},   {COffList, OnCbnSelchangeComboCOff},
+        {AOffList, OnCbnSelchangeComboAOff},
+        {BOffList, OnCbnSelchangeComboBOff},
+        {COnList, OnCbnSelchangeComboCOn},
+        {COffList, OnCbnSelchangeComboCOff},
         {BuzzerConditionList, OnCbnSelchangeComboBuzzer},
     };
     return rules;

@@ -98,9 +98,8 @@ const SetTimeField* FieldOfSpin(ControlId spin)
 
 const std::vector<ControlId>& CheckControls()
 {
-    static const std::vector<ControlId> boxes = {ControlId::ARelayCheck, ControlId::BRelayCheck,
-                                                 ControlId::CRelayCheck, ControlId::BuzzerCheck,
-                                                 ControlId::RecordCheck};
+    static const std::vector<ControlId> boxes = {ControlId::ARelayCheck, ControlId::BRelayCheck, ControlId::CRelayCheck,
+                                                 ControlId::BuzzerCheck, ControlId::RecordCheck};
     return boxes;
 }
 
@@ -108,15 +107,56 @@ const std::vector<ControlId>& InteractiveControls()
 {
     using enum ControlId;
     static const std::vector<ControlId> controls = {
-        QuitButton, PortList, ImportButton, ExportButton, DownloadButton, UploadButton, PcExitButton,
-        GetPortButton, ARelayCheck, AIntensityList, AContinuationList, AOffList, AMillisecondList,
-        ASetTimeEdit, ASetTimeSpin, BRelayCheck, BIntensityList, BContinuationList, BOffList,
-        BMillisecondList, BSetTimeEdit, BSetTimeSpin, CRelayCheck, CIntensityList, CContinuationList,
-        COnList, COffList, CMillisecondList, CSetTimeEdit, CSetTimeSpin, BuzzerCheck,
-        BuzzerConditionList, BuzzerSetTimeEdit, BuzzerSetTimeSpin, RecordCheck, RecordStartList,
-        RecordEndList, MaxIntensityBox, ClearMaxButton, DeleteHistoryButton, HistoryList,
-        SeismicClassButton, ATestRunButton, ATestStopButton, BTestRunButton, BTestStopButton,
-        CTestRunButton, CTestStopButton, BuzzerTestRunButton, BuzzerTestStopButton,
+        QuitButton,
+        PortList,
+        ImportButton,
+        ExportButton,
+        DownloadButton,
+        UploadButton,
+        PcExitButton,
+        GetPortButton,
+        ARelayCheck,
+        AIntensityList,
+        AContinuationList,
+        AOffList,
+        AMillisecondList,
+        ASetTimeEdit,
+        ASetTimeSpin,
+        BRelayCheck,
+        BIntensityList,
+        BContinuationList,
+        BOffList,
+        BMillisecondList,
+        BSetTimeEdit,
+        BSetTimeSpin,
+        CRelayCheck,
+        CIntensityList,
+        CContinuationList,
+        COnList,
+        COffList,
+        CMillisecondList,
+        CSetTimeEdit,
+        CSetTimeSpin,
+        BuzzerCheck,
+        BuzzerConditionList,
+        BuzzerSetTimeEdit,
+        BuzzerSetTimeSpin,
+        RecordCheck,
+        RecordStartList,
+        RecordEndList,
+        MaxIntensityBox,
+        ClearMaxButton,
+        DeleteHistoryButton,
+        HistoryList,
+        SeismicClassButton,
+        ATestRunButton,
+        ATestStopButton,
+        BTestRunButton,
+        BTestStopButton,
+        CTestRunButton,
+        CTestStopButton,
+        BuzzerTestRunButton,
+        BuzzerTestStopButton,
     };
     return controls;
 }

@@ -3,8 +3,7 @@
 
 namespace quivo::panel {
 
-void OnBnClickedButtonGetPort(Panel& panel, const std::vector<std::string>& discovered,
-                              const std::string& pinnedFirst)
+void OnBnClickedButtonGetPort(Panel& panel, const std::vector<std::string>& discovered, const std::string& pinnedFirst)
 {
     std::vector<std::string> entries;
     if (!pinnedFirst.empty())

@@ -14,51 +14,69 @@ namespace {
 constexpr std::string_view kEtx = "\x03";
 constexpr std::string_view kExit = "EXIT\r";
 
-PcModeEntry HandshakeResult(char first, char second) {
-    if (first == '$') return second == '>' ? PcModeEntry::Entered : PcModeEntry::NoAnswer;
-    if (first != 'E') return PcModeEntry::NoAnswer;
+PcModeEntry HandshakeResult(char first, char second)
+{
+    if (first == '$')
+        return second == '>' ? PcModeEntry::Entered : PcModeEntry::NoAnswer;
+    if (first != 'E')
+        return PcModeEntry::NoAnswer;
     switch (second) {
-        case '1': return PcModeEntry::Calibrating;
-        case '2': return PcModeEntry::BusyOrAsleep;
-        case '3': return PcModeEntry::AlarmActive;
-        default: return PcModeEntry::NoAnswer;
+    case '1':
+        return PcModeEntry::Calibrating;
+    case '2':
+        return PcModeEntry::BusyOrAsleep;
+    case '3':
+        return PcModeEntry::AlarmActive;
+    default:
+        return PcModeEntry::NoAnswer;
     }
 }
 
 }  // namespace
 
-PcModeEntry EnterPcMode(link::SerialPort& port, bool resetLog) {
-    if (!StartExchange(port, kEtx) || !AwaitAnswer(port, 2)) return PcModeEntry::NoAnswer;
+PcModeEntry EnterPcMode(link::SerialPort& port, bool resetLog)
+{
+    if (!StartExchange(port, kEtx) || !AwaitAnswer(port, 2))
+        return PcModeEntry::NoAnswer;
     const std::string answer = TakeAll(port);
     const PcModeEntry result = HandshakeResult(answer[0], answer[1]);
-    if (result == PcModeEntry::Entered && resetLog) ResetCommLog();
+    if (result == PcModeEntry::Entered && resetLog)
+        ResetCommLog();
     return result;
 }
 
-bool ExitPcMode(link::SerialPort& port) {
+bool ExitPcMode(link::SerialPort& port)
+{
     // The reader keeps dropping what comes: the unit's answer to EXIT is of no interest.
     port.ClearRing();
     return port.SerialWrite(kExit) == link::SerialWriteResult::Done;
 }
 
-std::optional<std::int32_t> ReadParameter(link::SerialPort& port, std::string_view command) {
-    if (!StartExchange(port, command)) return std::nullopt;
+std::optional<std::int32_t> ReadParameter(link::SerialPort& port, std::string_view command)
+{
+    if (!StartExchange(port, command))
+        return std::nullopt;
     std::this_thread::sleep_for(kPromptedReplyPause);
     const auto reply = CollectPromptedReply(port);
-    if (!reply) return std::nullopt;
+    if (!reply)
+        return std::nullopt;
     const std::optional<std::int32_t> value = ParseParameterReply(*reply);
     AppendCommLog(*reply);
     return value;
 }
 
-bool WriteParameter(link::SerialPort& port, std::string_view head, std::int32_t value) {
+bool WriteParameter(link::SerialPort& port, std::string_view head, std::int32_t value)
+{
     return SendCommand(port, std::string(head) + ' ' + std::to_string(value) + '\r');
 }
 
-bool SendCommand(link::SerialPort& port, std::string_view command) {
-    if (!StartExchange(port, command)) return false;
+bool SendCommand(link::SerialPort& port, std::string_view command)
+{
+    if (!StartExchange(port, command))
+        return false;
     std::this_thread::sleep_for(kCommandPause);
-    if (!AwaitAnswer(port, 1)) return false;
+    if (!AwaitAnswer(port, 1))
+        return false;
     // The answer is not examined: any answer means the unit took the command.
     TakeAll(port);
     return true;

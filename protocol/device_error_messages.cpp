@@ -5,7 +5,8 @@
 
 namespace quivo::protocol {
 
-std::string DeviceErrorMessages(DeviceError error, std::string_view release) {
+std::string DeviceErrorMessages(DeviceError error, std::string_view release)
+{
     // After a failure that may leave the unit in PC mode, the unit's own display tells
     // whether it still is.
     constexpr std::string_view kIfThePanelShowsPc = "本体の震度パネルがPCと表示している場合は\n";
@@ -32,30 +33,30 @@ std::string DeviceErrorMessages(DeviceError error, std::string_view release) {
     return text;
 }
 
-DeviceError PcModeEntryError(PcModeEntry entry) {
+DeviceError PcModeEntryError(PcModeEntry entry)
+{
     switch (entry) {
-        case PcModeEntry::Calibrating: return DeviceError::DeviceCalibrating;
-        case PcModeEntry::BusyOrAsleep: return DeviceError::DeviceBusyOrAsleep;
-        case PcModeEntry::AlarmActive: return DeviceError::DeviceAlarmActive;
-        default: return DeviceError::PcModeEntryFailed;
+    case PcModeEntry::Calibrating:
+        return DeviceError::DeviceCalibrating;
+    case PcModeEntry::BusyOrAsleep:
+        return DeviceError::DeviceBusyOrAsleep;
+    case PcModeEntry::AlarmActive:
+        return DeviceError::DeviceAlarmActive;
+    default:
+        return DeviceError::PcModeEntryFailed;
     }
 }
 
-const std::string& DeviceErrorCaption(DeviceOperation operation) {
+const std::string& DeviceErrorCaption(DeviceOperation operation)
+{
     // In the order of DeviceOperation. The buzzer tests share the C release relay tests' captions.
     static const std::array<std::string, 13> captions = {
-        "OnBnClickedButtonDownload",
-        "Upload",
-        "OnBnClickedButtonPcExit",
-        "OnBnClickedButtonClrSeismic",
-        "OnBnClickedButtonAClose",
-        "OnBnClickedButtonAOpen",
-        "OnBnClickedButtonBClose",
-        "OnBnClickedButtonBOpen",
-        "OnBnClickedButtonCClose",
-        "OnBnClickedButtonCOpen",
-        "OnBnClickedButtonCClose",
-        "OnBnClickedButtonCOpen",
+        "OnBnClickedButtonDownload", "Upload",
+        "OnBnClickedButtonPcExit",   "OnBnClickedButtonClrSeismic",
+        "OnBnClickedButtonAClose",   "OnBnClickedButtonAOpen",
+        "OnBnClickedButtonBClose",   "OnBnClickedButtonBOpen",
+        "OnBnClickedButtonCClose",   "OnBnClickedButtonCOpen",
+        "OnBnClickedButtonCClose",   "OnBnClickedButtonCOpen",
         "OnBnClickedButtonDelHist",
     };
     return captions.at(static_cast<std::size_t>(operation));

@@ -21,10 +21,10 @@ enum class DeviceError {
 
 /// The operations on the unit; each shows its failures under one caption.
 enum class DeviceOperation {
-    Download,          // read from device, DownloadButton
-    Upload,            // write to device, UploadButton and the quit prompt
-    PcExit,            // PC-mode release, PcExitButton
-    ClearMaximum,      // clear measured maximum, ClearMaxButton
+    Download,      // read from device, DownloadButton
+    Upload,        // write to device, UploadButton and the quit prompt
+    PcExit,        // PC-mode release, PcExitButton
+    ClearMaximum,  // clear measured maximum, ClearMaxButton
     ATestRun,
     ATestStop,
     BTestRun,

@@ -8,11 +8,14 @@
 
 namespace quivo::protocol {
 
-std::optional<HistoryReport> ReadHistory(link::SerialPort& port) {
-    if (!StartExchange(port, "HIST\r")) return std::nullopt;
+std::optional<HistoryReport> ReadHistory(link::SerialPort& port)
+{
+    if (!StartExchange(port, "HIST\r"))
+        return std::nullopt;
     std::this_thread::sleep_for(kPromptedReplyPause);
     const auto reply = CollectPromptedReply(port);
-    if (!reply) return std::nullopt;
+    if (!reply)
+        return std::nullopt;
     HistoryReport report;
     ParseHistoryReply(*reply, report);
     return report;

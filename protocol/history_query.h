@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "protocol/history_report.h"
 #include "link/serial_port.h"
+#include "protocol/history_report.h"
 
 namespace quivo::protocol {
 

@@ -17,8 +17,10 @@ public:
 
     /// An optionally signed decimal number after optional white space. Digits accumulate
     /// modulo 2^32, which keeps the low 8 bits right for a number of any length.
-    std::optional<std::uint8_t> Number() {
-        while (pos_ < text_.size() && IsSpace(text_[pos_])) ++pos_;
+    std::optional<std::uint8_t> Number()
+    {
+        while (pos_ < text_.size() && IsSpace(text_[pos_]))
+            ++pos_;
         bool negative = false;
         if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) {
             negative = text_[pos_] == '-';
@@ -31,13 +33,17 @@ public:
             anyDigit = true;
             ++pos_;
         }
-        if (!anyDigit) return std::nullopt;
-        if (negative) value = 0u - value;
+        if (!anyDigit)
+            return std::nullopt;
+        if (negative)
+            value = 0u - value;
         return static_cast<std::uint8_t>(value & 0xFF);
     }
 
-    bool Comma() {
-        if (pos_ >= text_.size() || text_[pos_] != ',') return false;
+    bool Comma()
+    {
+        if (pos_ >= text_.size() || text_[pos_] != ',')
+            return false;
         ++pos_;
         return true;
     }
@@ -51,22 +57,27 @@ private:
 
 }  // namespace
 
-int ParseHistoryReply(std::string_view reply, HistoryReport& report) {
+int ParseHistoryReply(std::string_view reply, HistoryReport& report)
+{
     report.maxIntensity = 0;
-    for (auto& entry : report.entries) entry = HistoryEntry{kEmptyIntensity, 0};
+    for (auto& entry : report.entries)
+        entry = HistoryEntry{kEmptyIntensity, 0};
 
     NumberReader reader(reply);
     const auto maximum = reader.Number();
-    if (!maximum) return 0;
+    if (!maximum)
+        return 0;
     report.maxIntensity = *maximum;
     int read = 1;
     for (auto& entry : report.entries) {
         const auto intensity = reader.Number();
-        if (!intensity) break;
+        if (!intensity)
+            break;
         entry.intensity = *intensity;
         ++read;
         const auto relays = reader.Comma() ? reader.Number() : std::nullopt;
-        if (!relays) break;
+        if (!relays)
+            break;
         entry.relays = *relays;
         ++read;
     }

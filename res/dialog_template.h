@@ -19,12 +19,12 @@ inline constexpr std::string_view kWindowsDialogFontFace = "ＭＳ ゴシック"
 inline constexpr int kStaticId = -1;
 
 enum class ItemKind {
-    GroupFrame,         // etched frame; its title is the text, or a check box that sits on its top edge
-    Label,              // static text, left-aligned, shown as written (no mnemonics)
-    CheckBox,           // flips itself on click
-    DropList,           // pick-only drop-down list
-    NumEdit,            // set-time field: digits only, right-aligned
-    Spin,               // up-down control attached to the right edge of the NumEdit just before it
+    GroupFrame,  // etched frame; its title is the text, or a check box that sits on its top edge
+    Label,       // static text, left-aligned, shown as written (no mnemonics)
+    CheckBox,    // flips itself on click
+    DropList,    // pick-only drop-down list
+    NumEdit,     // set-time field: digits only, right-aligned
+    Spin,        // up-down control attached to the right edge of the NumEdit just before it
     PushButton,
     DefaultPushButton,  // pressed by Enter unless another push button has the focus
     ReadOnlyEdit,       // read-only, centred
@@ -36,9 +36,9 @@ struct DialogItem {
     ItemKind kind;
     int id;
     std::string_view text;
-    int x, y, cx, cy;                  // dialog units
-    std::string_view accessibleName;   // what a screen reader speaks; empty: the text
-    int labelFor = kStaticId;          // a label: the control it names for a screen reader
+    int x, y, cx, cy;                 // dialog units
+    std::string_view accessibleName;  // what a screen reader speaks; empty: the text
+    int labelFor = kStaticId;         // a label: the control it names for a screen reader
 };
 
 struct DialogTemplate {

@@ -9,7 +9,10 @@ const DialogTemplate& MainPanelTemplate()
     using enum ItemKind;
     constexpr int S = kStaticId;
     static const DialogTemplate dialog{
-        102, "Tremolux 設定", 578, 445,
+        102,
+        "Tremolux 設定",
+        578,
+        445,
         {
             // Port and device operations
             {GroupFrame, S, "COM", 7, 19, 314, 57, "COM"},

@@ -56,16 +56,21 @@ constexpr ControlSettings Decode(Encoding encoding, std::int32_t value)
 {
     const std::int64_t code = std::int64_t{value} - 1;
     switch (encoding) {
-    case Encoding::Intensity: return {.position = kTopIntensity - std::int64_t{value}};
-    case Encoding::Continuation: return {.position = value / 10 - 1};
+    case Encoding::Intensity:
+        return {.position = kTopIntensity - std::int64_t{value}};
+    case Encoding::Continuation:
+        return {.position = value / 10 - 1};
     case Encoding::RelaySetTime:
         return {.position = (value % kTicksPerSecond + 6) / 13, .seconds = value / kTicksPerSecond};
-    case Encoding::BuzzerSetTime: return {.seconds = value / kTicksPerSecond};
-    case Encoding::OptionCode: return {.used = value != 0, .position = value == 0 ? 0 : code};
+    case Encoding::BuzzerSetTime:
+        return {.seconds = value / kTicksPerSecond};
+    case Encoding::OptionCode:
+        return {.used = value != 0, .position = value == 0 ? 0 : code};
     case Encoding::CReleaseCode:
         // The lowest bit of value − 1 is the on-condition.
         return {.used = value != 0, .position = value == 0 ? 0 : code & 1, .offPosition = value == 0 ? 0 : code / 2};
-    case Encoding::UseFlag: return {.used = value != 0};
+    case Encoding::UseFlag:
+        return {.used = value != 0};
     }
     return {};
 }
@@ -75,17 +80,23 @@ constexpr ControlSettings Decode(Encoding encoding, std::int32_t value)
 constexpr std::int32_t Encode(Encoding encoding, const ControlReading& reading)
 {
     switch (encoding) {
-    case Encoding::Intensity: return kTopIntensity - reading.position;
-    case Encoding::Continuation: return reading.position * 10 + 10;
+    case Encoding::Intensity:
+        return kTopIntensity - reading.position;
+    case Encoding::Continuation:
+        return reading.position * 10 + 10;
     case Encoding::RelaySetTime: {
         const bool known = reading.position >= 0 && reading.position < static_cast<int>(MillisecondCodes.size());
         return reading.seconds * kTicksPerSecond +
                (known ? MillisecondCodes[static_cast<std::size_t>(reading.position)] : kUnchosenMillisecondCode);
     }
-    case Encoding::BuzzerSetTime: return reading.seconds * kTicksPerSecond;
-    case Encoding::OptionCode: return reading.used ? reading.position + 1 : 0;
-    case Encoding::CReleaseCode: return reading.used ? 1 + reading.position + 2 * reading.offPosition : 0;
-    case Encoding::UseFlag: return reading.used ? 1 : 0;
+    case Encoding::BuzzerSetTime:
+        return reading.seconds * kTicksPerSecond;
+    case Encoding::OptionCode:
+        return reading.used ? reading.position + 1 : 0;
+    case Encoding::CReleaseCode:
+        return reading.used ? 1 + reading.position + 2 * reading.offPosition : 0;
+    case Encoding::UseFlag:
+        return reading.used ? 1 : 0;
     }
     return 0;
 }

@@ -19,10 +19,10 @@ struct MeaningField {
 };
 
 struct ParameterMeaning {
-    std::string label;                // "A警報リレー A警報震度"
-    bool showable = false;            // false for a value the panel cannot hold as it is
-    std::string shown;                // the value in one line, as the panel shows it
-    std::vector<MeaningField> fields; // its parts (empty when not showable)
+    std::string label;                 // "A警報リレー A警報震度"
+    bool showable = false;             // false for a value the panel cannot hold as it is
+    std::string shown;                 // the value in one line, as the panel shows it
+    std::vector<MeaningField> fields;  // its parts (empty when not showable)
 };
 
 /// The meaning of `value` for the key at `index` (key order), from the parameter table: the

@@ -18,8 +18,10 @@ std::string ValueRangeFault(std::size_t index, std::int64_t value)
     const Parameter& parameter = kParameters[index];
     const bool outside = value < parameter.low || value > parameter.high;
     switch (parameter.encoding) {
-    case Encoding::Intensity: return outside ? "10〜79 (震度1.0〜7.9) の値です" : "";
-    case Encoding::Continuation: return outside || value % 10 != 0 ? "10, 20, …, 90 (1〜9秒) の値です" : "";
+    case Encoding::Intensity:
+        return outside ? "10〜79 (震度1.0〜7.9) の値です" : "";
+    case Encoding::Continuation:
+        return outside || value % 10 != 0 ? "10, 20, …, 90 (1〜9秒) の値です" : "";
     case Encoding::RelaySetTime: {
         const std::int64_t code = value % kTicksPerSecond;
         const bool known = std::find(MillisecondCodes.begin(), MillisecondCodes.end(), code) != MillisecondCodes.end();
@@ -30,8 +32,10 @@ std::string ValueRangeFault(std::size_t index, std::int64_t value)
     case Encoding::BuzzerSetTime:
         return outside || value % kTicksPerSecond != 0 ? "秒×128 で、128〜77414400 (1〜604800秒) の値です" : "";
     case Encoding::OptionCode:
-    case Encoding::CReleaseCode: return outside ? "0〜" + std::to_string(parameter.high) + " の値です" : "";
-    case Encoding::UseFlag: return outside ? "0 か 1 です" : "";
+    case Encoding::CReleaseCode:
+        return outside ? "0〜" + std::to_string(parameter.high) + " の値です" : "";
+    case Encoding::UseFlag:
+        return outside ? "0 か 1 です" : "";
     }
     return {};
 }

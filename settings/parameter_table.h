@@ -59,22 +59,81 @@ inline constexpr std::array<Parameter, kParameterCount> kParameters = [] {
         {"AJT", "AJT R\r", Continuation, 10, 90, 10, "A警報リレー", "継続秒数", {.list = AContinuationList}},
         {"BJT", "BJT R\r", Continuation, 10, 90, 10, "B警報リレー", "継続秒数", {.list = BContinuationList}},
         {"CJT", "CJT R\r", Continuation, 10, 90, 10, "C解除リレー", "継続秒数", {.list = CContinuationList}},
-        {"ART", "ART R\r", RelaySetTime, 0, kLongestRelaySetTime, 7680, "A警報リレー", "設定時間",
+        {"ART",
+         "ART R\r",
+         RelaySetTime,
+         0,
+         kLongestRelaySetTime,
+         7680,
+         "A警報リレー",
+         "設定時間",
          {.list = AMillisecondList, .spin = ASetTimeSpin}},
-        {"BRT", "BRT R\r", RelaySetTime, 0, kLongestRelaySetTime, 7680, "B警報リレー", "設定時間",
+        {"BRT",
+         "BRT R\r",
+         RelaySetTime,
+         0,
+         kLongestRelaySetTime,
+         7680,
+         "B警報リレー",
+         "設定時間",
          {.list = BMillisecondList, .spin = BSetTimeSpin}},
-        {"CRT", "CRT R\r", RelaySetTime, 0, kLongestRelaySetTime, 7680, "C解除リレー", "設定時間",
+        {"CRT",
+         "CRT R\r",
+         RelaySetTime,
+         0,
+         kLongestRelaySetTime,
+         7680,
+         "C解除リレー",
+         "設定時間",
          {.list = CMillisecondList, .spin = CSetTimeSpin}},
-        {"BZT", "BZT R\r", BuzzerSetTime, kTicksPerSecond, kLongestBuzzerTime, 7680, "ブザー", "設定時間",
+        {"BZT",
+         "BZT R\r",
+         BuzzerSetTime,
+         kTicksPerSecond,
+         kLongestBuzzerTime,
+         7680,
+         "ブザー",
+         "設定時間",
          {.spin = BuzzerSetTimeSpin}},
-        {"APR", "APR R\r", OptionCode, 0, 3, 1, "A警報リレー", "OFFになる条件", {.box = ARelayCheck, .list = AOffList},
+        {"APR",
+         "APR R\r",
+         OptionCode,
+         0,
+         3,
+         1,
+         "A警報リレー",
+         "OFFになる条件",
+         {.box = ARelayCheck, .list = AOffList},
          "offCondition"},
-        {"BPR", "BPR R\r", OptionCode, 0, 3, 0, "B警報リレー", "OFFになる条件", {.box = BRelayCheck, .list = BOffList},
+        {"BPR",
+         "BPR R\r",
+         OptionCode,
+         0,
+         3,
+         0,
+         "B警報リレー",
+         "OFFになる条件",
+         {.box = BRelayCheck, .list = BOffList},
          "offCondition"},
-        {"CPR", "CPR R\r", CReleaseCode, 0, 4, 0, "C解除リレー", "ONになる条件/OFFになる条件",
+        {"CPR",
+         "CPR R\r",
+         CReleaseCode,
+         0,
+         4,
+         0,
+         "C解除リレー",
+         "ONになる条件/OFFになる条件",
          {.box = CRelayCheck, .list = COnList, .offList = COffList}},
         {"DPR", "DPR R\r", UseFlag, 0, 1, 1, "記録動作", "", {.box = RecordCheck}},
-        {"BZC", "BZC R\r", OptionCode, 0, 4, 1, "ブザー", "鳴動条件", {.box = BuzzerCheck, .list = BuzzerConditionList},
+        {"BZC",
+         "BZC R\r",
+         OptionCode,
+         0,
+         4,
+         1,
+         "ブザー",
+         "鳴動条件",
+         {.box = BuzzerCheck, .list = BuzzerConditionList},
          "soundingCondition"},
     }};
 }();
@@ -96,13 +155,15 @@ inline constexpr std::array<std::string_view, kParameterCount> kReadCommands = C
 /// The values a new unit and a freshly opened dialog hold, in key order.
 inline constexpr std::array<std::int32_t, kParameterCount> kStartValues = Column(&Parameter::startValue);
 
-static_assert([] {
-    for (const Parameter& parameter : kParameters)
-        if (parameter.readCommand.substr(0, parameter.key.size()) != parameter.key ||
-            parameter.readCommand.substr(parameter.key.size()) != " R\r")
-            return false;
-    return true;
-}(), "a read command is its key and \" R\\r\"");
+static_assert(
+    [] {
+        for (const Parameter& parameter : kParameters)
+            if (parameter.readCommand.substr(0, parameter.key.size()) != parameter.key ||
+                parameter.readCommand.substr(parameter.key.size()) != " R\r")
+                return false;
+        return true;
+    }(),
+    "a read command is its key and \" R\\r\"");
 
 /// The position of a key in the order, matched exactly; nothing for a text that is no key.
 constexpr std::optional<std::size_t> ParameterIndex(std::string_view key)

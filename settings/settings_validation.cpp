@@ -47,10 +47,10 @@ PanelReading Read(const panel::Panel& p)
 }
 
 // Positions of the condition lists the rules test.
-constexpr int kSetTimeOff = 1;         // "設定時間が経過したらリレーOFF"
-constexpr int kAfterA = 0;             // "A警報リレーがONの後"
-constexpr int kAfterB = 1;             // "B警報リレーがONの後"
-constexpr int kHalfIntensity = 5;      // 0.5 in tenths, as a difference of list positions
+constexpr int kSetTimeOff = 1;     // "設定時間が経過したらリレーOFF"
+constexpr int kAfterA = 0;         // "A警報リレーがONの後"
+constexpr int kAfterB = 1;         // "B警報リレーがONの後"
+constexpr int kHalfIntensity = 5;  // 0.5 in tenths, as a difference of list positions
 
 bool SetTimeIsZero(std::int32_t seconds, int millisecondPosition)
 {

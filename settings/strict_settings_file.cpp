@@ -25,8 +25,7 @@ std::string EncodingFault(std::string_view bytes)
 
 bool IsPlainAscii(std::string_view line)
 {
-    return std::all_of(line.begin(), line.end(),
-                       [](char c) { return c == '\t' || (c >= 0x20 && c < 0x7F); });
+    return std::all_of(line.begin(), line.end(), [](char c) { return c == '\t' || (c >= 0x20 && c < 0x7F); });
 }
 
 // A decimal integer written plainly: an optional minus sign and digits, nothing else.
@@ -109,7 +108,7 @@ bool ParseStrictSettings(std::string_view bytes, SettingsValues& values, StrictF
     for (std::size_t index = 0; index < kParameterCount; ++index) {
         if (lineOf[index] == 0) {
             error = {0, std::string(kSettingsKeys[index]) + " がありません (" + std::to_string(kParameterCount) +
-                             "個のキーがすべて必要です)"};
+                            "個のキーがすべて必要です)"};
             return false;
         }
     }

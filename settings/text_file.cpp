@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "settings/settings_line.h"
 #include "platform/system_text/system_texts.h"
+#include "settings/settings_line.h"
 
 namespace quivo::settings {
 

@@ -14,18 +14,22 @@ constexpr std::size_t kMaxCommandLength = 256;
 
 }  // namespace
 
-std::optional<std::string> CommandFramer::Push(std::uint8_t byte) {
+std::optional<std::string> CommandFramer::Push(std::uint8_t byte)
+{
     if (byte == kEtx) {
         // The handshake byte starts afresh: whatever half line came before it is noise.
         pending_.clear();
         return std::string(1, static_cast<char>(kEtx));
     }
-    if (byte == kLf) return std::nullopt;
+    if (byte == kLf)
+        return std::nullopt;
     if (byte == kCr) {
-        if (pending_.empty()) return std::nullopt;
+        if (pending_.empty())
+            return std::nullopt;
         return std::exchange(pending_, {});
     }
-    if (pending_.size() < kMaxCommandLength) pending_.push_back(static_cast<char>(byte));
+    if (pending_.size() < kMaxCommandLength)
+        pending_.push_back(static_cast<char>(byte));
     return std::nullopt;
 }
 

@@ -12,23 +12,23 @@ namespace {
 constexpr std::int32_t kTicksPerSecond = 128;
 
 constexpr std::pair<std::string_view, std::int32_t> kDemoParameters[] = {
-    {"ASI", 50},                        // A alarm at 5.0 (start: 4.5)
-    {"BSI", 55},                        // B alarm at 5.5, used below
-    {"CSI", 20},                        // C release at 2.0 (start: 1.4)
-    {"DSI", 30},                        // recording from 3.0 (start: 2.5)
-    {"ESI", 15},                        // down to 1.5 (start: 1.0)
-    {"AJT", 30},                        // A after 3 s of shaking (start: 1 s)
-    {"BJT", 20},                        // B after 2 s
-    {"CJT", 50},                        // C after 5 s
+    {"ASI", 50},                         // A alarm at 5.0 (start: 4.5)
+    {"BSI", 55},                         // B alarm at 5.5, used below
+    {"CSI", 20},                         // C release at 2.0 (start: 1.4)
+    {"DSI", 30},                         // recording from 3.0 (start: 2.5)
+    {"ESI", 15},                         // down to 1.5 (start: 1.0)
+    {"AJT", 30},                         // A after 3 s of shaking (start: 1 s)
+    {"BJT", 20},                         // B after 2 s
+    {"CJT", 50},                         // C after 5 s
     {"ART", 12 * kTicksPerSecond + 64},  // A off after 12 s 500 ms
-    {"BRT", 60 * kTicksPerSecond},      // unused: B goes off with the C release condition
-    {"CRT", 8 * kTicksPerSecond + 38},  // C off after 8 s 300 ms
-    {"BZT", 20 * kTicksPerSecond},      // the buzzer sounds for 20 s
-    {"APR", 2},                         // A used, off when its set time has passed
-    {"BPR", 3},                         // B used, off when the intensity falls to the C release
-    {"CPR", 3},                         // C used, on after A, off when its set time has passed
-    {"DPR", 1},                         // recording used
-    {"BZC", 3},                         // the buzzer for its set time once A is on
+    {"BRT", 60 * kTicksPerSecond},       // unused: B goes off with the C release condition
+    {"CRT", 8 * kTicksPerSecond + 38},   // C off after 8 s 300 ms
+    {"BZT", 20 * kTicksPerSecond},       // the buzzer sounds for 20 s
+    {"APR", 2},                          // A used, off when its set time has passed
+    {"BPR", 3},                          // B used, off when the intensity falls to the C release
+    {"CPR", 3},                          // C used, on after A, off when its set time has passed
+    {"DPR", 1},                          // recording used
+    {"BZC", 3},                          // the buzzer for its set time once A is on
 };
 
 // Relays of each history event: 5.5 and above switch A, B and C (C follows A), 5.0

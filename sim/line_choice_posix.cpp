@@ -5,12 +5,18 @@
 
 namespace quivo::sim {
 
-Line DefaultLine() { return Line::PseudoTerminal; }
+Line DefaultLine()
+{
+    return Line::PseudoTerminal;
+}
 
-std::unique_ptr<UnitLine> OpenUnitLine(Line line) {
+std::unique_ptr<UnitLine> OpenUnitLine(Line line)
+{
     switch (line) {
-        case Line::PseudoTerminal: return OpenPtyLine();
-        case Line::Memory: return OpenMemoryUnitLine();
+    case Line::PseudoTerminal:
+        return OpenPtyLine();
+    case Line::Memory:
+        return OpenMemoryUnitLine();
     }
     return nullptr;
 }

@@ -3,9 +3,13 @@
 
 namespace quivo::sim {
 
-Line DefaultLine() { return Line::Memory; }
+Line DefaultLine()
+{
+    return Line::Memory;
+}
 
-std::unique_ptr<UnitLine> OpenUnitLine(Line line) {
+std::unique_ptr<UnitLine> OpenUnitLine(Line line)
+{
     return line == Line::Memory ? OpenMemoryUnitLine() : nullptr;
 }
 

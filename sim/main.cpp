@@ -22,43 +22,53 @@ using quivo::sim::UniqueFd;
 
 // Blocks the end signals in this thread before any other starts, so every thread inherits
 // the mask and the signals arrive only through the returned descriptor.
-UniqueFd TakeEndSignals() {
+UniqueFd TakeEndSignals()
+{
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
-    if (::pthread_sigmask(SIG_BLOCK, &signals, nullptr) != 0) return UniqueFd{};
+    if (::pthread_sigmask(SIG_BLOCK, &signals, nullptr) != 0)
+        return UniqueFd{};
     return UniqueFd(::signalfd(-1, &signals, SFD_CLOEXEC));
 }
 
 // True once standard input has nothing more to give: end of file, or the pipe is gone.
-bool StdinEnded() {
+bool StdinEnded()
+{
     std::array<char, 256> discarded{};
     const ssize_t n = ::read(STDIN_FILENO, discarded.data(), discarded.size());
     return n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN);
 }
 
-void WaitUntilToldToEnd(int signalFd, bool watchStdin) {
+void WaitUntilToldToEnd(int signalFd, bool watchStdin)
+{
     std::array<pollfd, 2> fds{pollfd{signalFd, POLLIN, 0}, pollfd{STDIN_FILENO, POLLIN, 0}};
     const nfds_t watched = watchStdin ? 2 : 1;
     for (;;) {
-        if (::poll(fds.data(), watched, -1) < 0 && errno != EINTR) return;
-        if (fds[0].revents & POLLIN) return;
-        if (watchStdin && fds[1].revents != 0 && StdinEnded()) return;
+        if (::poll(fds.data(), watched, -1) < 0 && errno != EINTR)
+            return;
+        if (fds[0].revents & POLLIN)
+            return;
+        if (watchStdin && fds[1].revents != 0 && StdinEnded())
+            return;
     }
 }
 
-void ApplyRules(const SimOptions& options, SimulatedUnit& unit) {
-    for (const auto& fault : options.faults) unit.SetFault(fault.command, fault.fault, fault.delay);
-    for (const auto& reply : options.replies) unit.SetReply(reply.command, reply.bytes);
+void ApplyRules(const SimOptions& options, SimulatedUnit& unit)
+{
+    for (const auto& fault : options.faults)
+        unit.SetFault(fault.command, fault.fault, fault.delay);
+    for (const auto& reply : options.replies)
+        unit.SetReply(reply.command, reply.bytes);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::string error;
-    const auto options =
-        quivo::sim::ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    const auto options = quivo::sim::ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
         std::fprintf(stderr, "quivo-sim: %s\nTry 'quivo-sim --help'.\n", error.c_str());
         return 2;

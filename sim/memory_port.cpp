@@ -8,46 +8,68 @@
 namespace quivo::sim {
 namespace {
 
-bool KnownSpeed(std::uint32_t baudRate) {
+bool KnownSpeed(std::uint32_t baudRate)
+{
     constexpr std::uint32_t kSpeeds[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 230400};
     return std::ranges::find(kSpeeds, baudRate) != std::end(kSpeeds);
 }
 
 // The settings a POSIX terminal takes; one and a half stop bits it has not.
-bool TerminalTakes(const platform::LineSettings& settings) {
-    return KnownSpeed(settings.baudRate) && settings.byteSize >= 5 && settings.byteSize <= 8 &&
-           settings.parity <= 4 && (settings.stopBits == 0 || settings.stopBits == 2);
+bool TerminalTakes(const platform::LineSettings& settings)
+{
+    return KnownSpeed(settings.baudRate) && settings.byteSize >= 5 && settings.byteSize <= 8 && settings.parity <= 4 &&
+           (settings.stopBits == 0 || settings.stopBits == 2);
 }
 
 }  // namespace
 
-std::unique_ptr<MemoryPort> MemoryPort::Open(std::shared_ptr<MemoryLine> line) {
-    if (!line->OpenHost()) return nullptr;
+std::unique_ptr<MemoryPort> MemoryPort::Open(std::shared_ptr<MemoryLine> line)
+{
+    if (!line->OpenHost())
+        return nullptr;
     return std::unique_ptr<MemoryPort>(new MemoryPort(std::move(line)));
 }
 
-MemoryPort::~MemoryPort() { line_->CloseHost(); }
+MemoryPort::~MemoryPort()
+{
+    line_->CloseHost();
+}
 
 // Written bytes reach the unit at once, so there is never output left to discard.
-void MemoryPort::Purge() { line_->DiscardReceived(); }
+void MemoryPort::Purge()
+{
+    line_->DiscardReceived();
+}
 
-void MemoryPort::PurgeInput() { line_->DiscardReceived(); }
+void MemoryPort::PurgeInput()
+{
+    line_->DiscardReceived();
+}
 
 // A port whose line has died refuses its settings as an unplugged adapter does.
-bool MemoryPort::Configure(const platform::LineSettings& settings) {
+bool MemoryPort::Configure(const platform::LineSettings& settings)
+{
     return TerminalTakes(settings) && !line_->Dead();
 }
 
-bool MemoryPort::SetTimeouts(const platform::PortTimeouts& timeouts) {
+bool MemoryPort::SetTimeouts(const platform::PortTimeouts& timeouts)
+{
     timeouts_ = timeouts;
     return true;
 }
 
-int MemoryPort::WaitForInput() { return line_->WaitForInput(); }
+int MemoryPort::WaitForInput()
+{
+    return line_->WaitForInput();
+}
 
-void MemoryPort::Wake() { line_->WakeHost(); }
+void MemoryPort::Wake()
+{
+    line_->WakeHost();
+}
 
-int MemoryPort::Read(std::span<std::uint8_t> destination) {
+int MemoryPort::Read(std::span<std::uint8_t> destination)
+{
     const int n = static_cast<int>(destination.size());
     const platform::Deadline total(
         std::chrono::milliseconds(timeouts_.readTotalMultiplier * n + timeouts_.readTotalConstant));
@@ -55,10 +77,14 @@ int MemoryPort::Read(std::span<std::uint8_t> destination) {
 }
 
 // The line takes every byte at once, so the caller's limit never runs out.
-platform::WriteResult MemoryPort::Write(std::span<const std::uint8_t> bytes, std::chrono::milliseconds) {
+platform::WriteResult MemoryPort::Write(std::span<const std::uint8_t> bytes, std::chrono::milliseconds)
+{
     return line_->Write(bytes) ? platform::WriteResult::Written : platform::WriteResult::Refused;
 }
 
-bool MemoryPort::LineDead() const { return line_->Dead(); }
+bool MemoryPort::LineDead() const
+{
+    return line_->Dead();
+}
 
 }  // namespace quivo::sim

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "sim/memory_line.h"
 #include "platform/serial/serial_backend.h"
+#include "sim/memory_line.h"
 
 namespace quivo::sim {
 

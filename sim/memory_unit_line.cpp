@@ -11,19 +11,22 @@ namespace {
 
 // No system names a serial port like this ("COM3" on Windows, a device path on POSIX), so a
 // memory port can never hide a real one; numbering keeps the units of one process apart.
-std::string NextPortName() {
+std::string NextPortName()
+{
     static std::atomic<unsigned> lastNumber{0};
     return "SIM" + std::to_string(++lastNumber);
 }
 
 class MemoryUnitLine final : public UnitLine {
 public:
-    MemoryUnitLine() : line_(std::make_shared<MemoryLine>()), name_(NextPortName()) {
+    MemoryUnitLine() : line_(std::make_shared<MemoryLine>()), name_(NextPortName())
+    {
         platform::RegisterMemoryPort(name_, [line = line_] { return MemoryPort::Open(line); });
     }
     // A port still open on the line outlives it: it finds the line dead, as a port whose
     // unit has been switched off would.
-    ~MemoryUnitLine() override {
+    ~MemoryUnitLine() override
+    {
         platform::UnregisterMemoryPort(name_);
         line_->HangUp();
     }
@@ -33,16 +36,19 @@ public:
     std::string HostName() const override { return name_; }
 
     // Output is never held back, so it never waits for the line to take it.
-    LineReadiness Wait(std::chrono::milliseconds timeout, bool outputPending) override {
+    LineReadiness Wait(std::chrono::milliseconds timeout, bool outputPending) override
+    {
         const bool received = line_->WaitForHost(outputPending ? std::chrono::milliseconds{0} : timeout);
         return {.received = received, .writable = true};
     }
 
-    int Receive(std::span<std::uint8_t> destination) override {
+    int Receive(std::span<std::uint8_t> destination) override
+    {
         return static_cast<int>(line_->TakeFromHost(destination));
     }
 
-    std::ptrdiff_t Send(std::string_view bytes) override {
+    std::ptrdiff_t Send(std::string_view bytes) override
+    {
         return line_->SendToHost(bytes) ? static_cast<std::ptrdiff_t>(bytes.size()) : -1;
     }
 
@@ -57,6 +63,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<UnitLine> OpenMemoryUnitLine() { return std::make_unique<MemoryUnitLine>(); }
+std::unique_ptr<UnitLine> OpenMemoryUnitLine()
+{
+    return std::make_unique<MemoryUnitLine>();
+}
 
 }  // namespace quivo::sim

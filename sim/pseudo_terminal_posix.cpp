@@ -10,9 +10,11 @@
 namespace quivo::sim {
 namespace {
 
-bool MakeRaw(int fd) {
+bool MakeRaw(int fd)
+{
     termios settings{};
-    if (::tcgetattr(fd, &settings) != 0) return false;
+    if (::tcgetattr(fd, &settings) != 0)
+        return false;
     ::cfmakeraw(&settings);
     settings.c_cflag |= CLOCAL | CREAD;
     settings.c_cc[VMIN] = 1;
@@ -25,20 +27,26 @@ bool MakeRaw(int fd) {
 
 }  // namespace
 
-bool OpenPseudoTerminal(PseudoTerminal& terminal) {
+bool OpenPseudoTerminal(PseudoTerminal& terminal)
+{
     UniqueFd master(::posix_openpt(O_RDWR | O_NOCTTY));
-    if (!master.Valid()) return false;
-    if (::grantpt(master.Get()) != 0 || ::unlockpt(master.Get()) != 0) return false;
+    if (!master.Valid())
+        return false;
+    if (::grantpt(master.Get()) != 0 || ::unlockpt(master.Get()) != 0)
+        return false;
     std::array<char, 128> path{};
-    if (::ptsname_r(master.Get(), path.data(), path.size()) != 0) return false;
+    if (::ptsname_r(master.Get(), path.data(), path.size()) != 0)
+        return false;
     // posix_openpt takes no O_CLOEXEC or O_NONBLOCK, so they are set afterwards; the
     // close-on-exec flag keeps the terminal out of programs a test spawns.
-    if (::fcntl(master.Get(), F_SETFD, FD_CLOEXEC) != 0) return false;
+    if (::fcntl(master.Get(), F_SETFD, FD_CLOEXEC) != 0)
+        return false;
     if (::fcntl(master.Get(), F_SETFL, ::fcntl(master.Get(), F_GETFL) | O_NONBLOCK) != 0) {
         return false;
     }
     UniqueFd slave(::open(path.data(), O_RDWR | O_NOCTTY | O_CLOEXEC));
-    if (!slave.Valid() || !MakeRaw(slave.Get())) return false;
+    if (!slave.Valid() || !MakeRaw(slave.Get()))
+        return false;
     terminal.master = std::move(master);
     terminal.slave = std::move(slave);
     terminal.slavePath = path.data();

@@ -53,48 +53,67 @@ constexpr const char* kUsage =
     "Exit status: 0 when told to end, 1 when no terminal could be opened, 2 for a bad\n"
     "command line.\n";
 
-std::optional<int> ParseHexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+std::optional<int> ParseHexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return std::nullopt;
 }
 
-std::optional<std::string> Unescape(std::string_view text) {
+std::optional<std::string> Unescape(std::string_view text)
+{
     std::string bytes;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\\') {
             bytes += text[i];
             continue;
         }
-        if (++i == text.size()) return std::nullopt;
+        if (++i == text.size())
+            return std::nullopt;
         switch (text[i]) {
-            case 'r': bytes += '\r'; break;
-            case 'n': bytes += '\n'; break;
-            case 't': bytes += '\t'; break;
-            case '\\': bytes += '\\'; break;
-            case 'x': {
-                const auto high = i + 1 < text.size() ? ParseHexDigit(text[i + 1]) : std::nullopt;
-                const auto low = i + 2 < text.size() ? ParseHexDigit(text[i + 2]) : std::nullopt;
-                if (!high || !low) return std::nullopt;
-                bytes += static_cast<char>(*high * 16 + *low);
-                i += 2;
-                break;
-            }
-            default: return std::nullopt;
+        case 'r':
+            bytes += '\r';
+            break;
+        case 'n':
+            bytes += '\n';
+            break;
+        case 't':
+            bytes += '\t';
+            break;
+        case '\\':
+            bytes += '\\';
+            break;
+        case 'x': {
+            const auto high = i + 1 < text.size() ? ParseHexDigit(text[i + 1]) : std::nullopt;
+            const auto low = i + 2 < text.size() ? ParseHexDigit(text[i + 2]) : std::nullopt;
+            if (!high || !low)
+                return std::nullopt;
+            bytes += static_cast<char>(*high * 16 + *low);
+            i += 2;
+            break;
+        }
+        default:
+            return std::nullopt;
         }
     }
     return bytes;
 }
 
 // "COMMAND=REST": the command must not be empty.
-std::optional<std::pair<std::string, std::string_view>> SplitAssignment(std::string_view text) {
+std::optional<std::pair<std::string, std::string_view>> SplitAssignment(std::string_view text)
+{
     const auto equals = text.find('=');
-    if (equals == std::string_view::npos || equals == 0) return std::nullopt;
+    if (equals == std::string_view::npos || equals == 0)
+        return std::nullopt;
     return std::pair{std::string(text.substr(0, equals)), text.substr(equals + 1)};
 }
 
-std::optional<FaultOption> ParseFault(std::string_view text, std::string& error) {
+std::optional<FaultOption> ParseFault(std::string_view text, std::string& error)
+{
     const auto assignment = SplitAssignment(text);
     if (!assignment) {
         error = "--fault wants COMMAND=KIND[:MS], got '" + std::string(text) + "'";
@@ -114,15 +133,16 @@ std::optional<FaultOption> ParseFault(std::string_view text, std::string& error)
         return std::nullopt;
     }
     option.fault = kind->second;
-    if (option.fault == Fault::Late) option.delay = kDefaultLateDelay;
-    if (delayText.empty()) return option;
+    if (option.fault == Fault::Late)
+        option.delay = kDefaultLateDelay;
+    if (delayText.empty())
+        return option;
     if (option.fault != Fault::Late && option.fault != Fault::HangUp) {
         error = "a delay applies only to late and hangup, got '" + std::string(text) + "'";
         return std::nullopt;
     }
     unsigned milliseconds = 0;
-    const auto [end, failure] =
-        std::from_chars(delayText.data(), delayText.data() + delayText.size(), milliseconds);
+    const auto [end, failure] = std::from_chars(delayText.data(), delayText.data() + delayText.size(), milliseconds);
     if (failure != std::errc{} || end != delayText.data() + delayText.size()) {
         error = "the delay must be whole milliseconds, got '" + std::string(delayText) + "'";
         return std::nullopt;
@@ -131,12 +151,12 @@ std::optional<FaultOption> ParseFault(std::string_view text, std::string& error)
     return option;
 }
 
-std::optional<ReplyOption> ParseReply(std::string_view text, std::string& error) {
+std::optional<ReplyOption> ParseReply(std::string_view text, std::string& error)
+{
     const auto assignment = SplitAssignment(text);
     auto bytes = assignment ? Unescape(assignment->second) : std::nullopt;
     if (!bytes) {
-        error = "--reply wants COMMAND=TEXT with escapes \\r \\n \\t \\\\ \\xHH, got '" +
-                std::string(text) + "'";
+        error = "--reply wants COMMAND=TEXT with escapes \\r \\n \\t \\\\ \\xHH, got '" + std::string(text) + "'";
         return std::nullopt;
     }
     return ReplyOption{assignment->first, std::move(*bytes)};
@@ -144,13 +164,12 @@ std::optional<ReplyOption> ParseReply(std::string_view text, std::string& error)
 
 }  // namespace
 
-std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& arguments,
-                                          std::string& error) {
+std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& arguments, std::string& error)
+{
     SimOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
-        const bool takesValue =
-            flag == "--state" || flag == "--record" || flag == "--fault" || flag == "--reply";
+        const bool takesValue = flag == "--state" || flag == "--record" || flag == "--fault" || flag == "--reply";
         if (takesValue && i + 1 == arguments.size()) {
             error = flag + " needs a value";
             return std::nullopt;
@@ -161,11 +180,13 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& argume
             options.recordPath = arguments[++i];
         } else if (flag == "--fault") {
             auto fault = ParseFault(arguments[++i], error);
-            if (!fault) return std::nullopt;
+            if (!fault)
+                return std::nullopt;
             options.faults.push_back(std::move(*fault));
         } else if (flag == "--reply") {
             auto reply = ParseReply(arguments[++i], error);
-            if (!reply) return std::nullopt;
+            if (!reply)
+                return std::nullopt;
             options.replies.push_back(std::move(*reply));
         } else if (flag == "--stdin-lifetime") {
             options.stdinLifetime = true;
@@ -181,6 +202,9 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& argume
     return options;
 }
 
-const char* SimUsage() { return kUsage; }
+const char* SimUsage()
+{
+    return kUsage;
+}
 
 }  // namespace quivo::sim

@@ -32,8 +32,7 @@ struct SimOptions {
 };
 
 /// Reads the arguments after the program name; on a bad one gives nothing and tells why.
-std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& arguments,
-                                          std::string& error);
+std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& arguments, std::string& error);
 
 /// The text of `quivo-sim --help`.
 const char* SimUsage();

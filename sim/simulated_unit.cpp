@@ -60,14 +60,16 @@ struct SimulatedUnit::State {
     std::thread thread;
 };
 
-void SimulatedUnit::State::Run() {
+void SimulatedUnit::State::Run()
+{
     std::array<std::uint8_t, kReadChunk> buffer{};
     for (;;) {
         bool outputPending = false;
         std::chrono::milliseconds timeout{};
         {
             std::lock_guard lock(mutex);
-            if (stopping) return;
+            if (stopping)
+                return;
             const auto now = Clock::now();
             ReleaseDueOutputs(now);
             outputPending = !outgoing.empty();
@@ -91,7 +93,8 @@ void SimulatedUnit::State::Run() {
     }
 }
 
-void SimulatedUnit::State::ReleaseDueOutputs(Clock::time_point now) {
+void SimulatedUnit::State::ReleaseDueOutputs(Clock::time_point now)
+{
     while (!scheduled.empty() && scheduled.begin()->first <= now) {
         Output output = std::move(scheduled.begin()->second);
         scheduled.erase(scheduled.begin());
@@ -102,11 +105,14 @@ void SimulatedUnit::State::ReleaseDueOutputs(Clock::time_point now) {
             return;
         }
     }
-    if (!outgoing.empty()) WriteOutgoing();
+    if (!outgoing.empty())
+        WriteOutgoing();
 }
 
-void SimulatedUnit::State::WriteOutgoing() {
-    if (outgoing.empty()) return;
+void SimulatedUnit::State::WriteOutgoing()
+{
+    if (outgoing.empty())
+        return;
     const std::ptrdiff_t n = line->Send(outgoing);
     if (n < 0) {
         outgoing.clear();
@@ -115,18 +121,20 @@ void SimulatedUnit::State::WriteOutgoing() {
     }
 }
 
-void SimulatedUnit::State::HangUp() {
+void SimulatedUnit::State::HangUp()
+{
     line->HangUp();
     scheduled.clear();
     outgoing.clear();
 }
 
-void SimulatedUnit::State::Receive(const std::uint8_t* bytes, std::size_t count,
-                                   Clock::time_point at) {
+void SimulatedUnit::State::Receive(const std::uint8_t* bytes, std::size_t count, Clock::time_point at)
+{
     for (std::size_t i = 0; i < count; ++i) {
         received.push_back({bytes[i], at});
         receivedText.push_back(static_cast<char>(bytes[i]));
-        if (auto command = framer.Push(bytes[i])) Answer(*command, at);
+        if (auto command = framer.Push(bytes[i]))
+            Answer(*command, at);
     }
     receivedChanged.notify_all();
 }
@@ -134,9 +142,11 @@ void SimulatedUnit::State::Receive(const std::uint8_t* bytes, std::size_t count,
 // Outside PC mode the unit listens only for the handshake byte. A command takes effect
 // whatever fault shapes its answer; only a refusal or an ignored set keeps it from being
 // carried out.
-void SimulatedUnit::State::Answer(const std::string& command, Clock::time_point arrived) {
+void SimulatedUnit::State::Answer(const std::string& command, Clock::time_point arrived)
+{
     const bool handshake = command == "\x03";
-    if (!handshake && !model.InPcMode()) return;
+    if (!handshake && !model.InPcMode())
+        return;
     const std::string name = RuleName(command);
     const FaultRule rule = rules.FaultFor(name);
     std::string answer;
@@ -144,7 +154,8 @@ void SimulatedUnit::State::Answer(const std::string& command, Clock::time_point 
         answer = *refusal;
     } else {
         answer = CarryOut(command, rule.fault);
-        if (auto reply = rules.ReplyFor(name)) answer = std::move(*reply);
+        if (auto reply = rules.ReplyFor(name))
+            answer = std::move(*reply);
     }
     for (auto& output : ShapeAnswer(std::move(answer), rule)) {
         const auto due = arrived + output.after;
@@ -154,34 +165,45 @@ void SimulatedUnit::State::Answer(const std::string& command, Clock::time_point 
 
 // An ignored set looks taken on the wire, so only reading the value back shows that the
 // unit kept the old one.
-std::string SimulatedUnit::State::CarryOut(const std::string& command, Fault fault) {
-    if (command == "\x03") return model.EnterPcMode();
-    if (fault == Fault::Ignore && IsSetCommand(command)) return std::string(kSetTaken);
+std::string SimulatedUnit::State::CarryOut(const std::string& command, Fault fault)
+{
+    if (command == "\x03")
+        return model.EnterPcMode();
+    if (fault == Fault::Ignore && IsSetCommand(command))
+        return std::string(kSetTaken);
     return model.Execute(command);
 }
 
-std::chrono::milliseconds SimulatedUnit::State::TimeToNextOutput(Clock::time_point now) const {
+std::chrono::milliseconds SimulatedUnit::State::TimeToNextOutput(Clock::time_point now) const
+{
     auto wait = kIdleWait;
     if (!scheduled.empty()) {
-        const auto untilDue = std::chrono::ceil<std::chrono::milliseconds>(
-            scheduled.begin()->first - now);
+        const auto untilDue = std::chrono::ceil<std::chrono::milliseconds>(scheduled.begin()->first - now);
         wait = std::min(wait, std::max(untilDue, std::chrono::milliseconds{0}));
     }
     return wait;
 }
 
-SimulatedUnit::SimulatedUnit(std::string statePath)
-    : state_(std::make_unique<State>(std::move(statePath))) {}
+SimulatedUnit::SimulatedUnit(std::string statePath) : state_(std::make_unique<State>(std::move(statePath))) {}
 
-SimulatedUnit::~SimulatedUnit() { Stop(); }
+SimulatedUnit::~SimulatedUnit()
+{
+    Stop();
+}
 
-bool SimulatedUnit::Start() { return Start(DefaultLine()); }
+bool SimulatedUnit::Start()
+{
+    return Start(DefaultLine());
+}
 
-bool SimulatedUnit::Start(Line line) {
+bool SimulatedUnit::Start(Line line)
+{
     std::lock_guard lock(state_->mutex);
-    if (state_->thread.joinable()) return true;
+    if (state_->thread.joinable())
+        return true;
     auto opened = OpenUnitLine(line);
-    if (!opened) return false;
+    if (!opened)
+        return false;
     state_->devicePath = opened->HostName();
     state_->line = std::move(opened);
     state_->framer = CommandFramer{};
@@ -190,10 +212,12 @@ bool SimulatedUnit::Start(Line line) {
     return true;
 }
 
-void SimulatedUnit::Stop() {
+void SimulatedUnit::Stop()
+{
     {
         std::lock_guard lock(state_->mutex);
-        if (!state_->thread.joinable()) return;
+        if (!state_->thread.joinable())
+            return;
         state_->stopping = true;
         state_->line->Wake();
     }
@@ -204,44 +228,52 @@ void SimulatedUnit::Stop() {
     state_->outgoing.clear();
 }
 
-std::string SimulatedUnit::DevicePath() const {
+std::string SimulatedUnit::DevicePath() const
+{
     std::lock_guard lock(state_->mutex);
     return state_->devicePath;
 }
 
-void SimulatedUnit::SetFault(const std::string& command, Fault fault,
-                             std::chrono::milliseconds delay) {
+void SimulatedUnit::SetFault(const std::string& command, Fault fault, std::chrono::milliseconds delay)
+{
     std::lock_guard lock(state_->mutex);
     state_->rules.SetFault(command, FaultRule{fault, delay});
 }
 
-void SimulatedUnit::SetReply(const std::string& command, std::string bytes) {
+void SimulatedUnit::SetReply(const std::string& command, std::string bytes)
+{
     std::lock_guard lock(state_->mutex);
     state_->rules.SetReply(command, std::move(bytes));
 }
 
-void SimulatedUnit::SendUnasked(std::string bytes) {
+void SimulatedUnit::SendUnasked(std::string bytes)
+{
     std::lock_guard lock(state_->mutex);
     state_->outgoing += bytes;
-    if (state_->line) state_->line->Wake();
+    if (state_->line)
+        state_->line->Wake();
 }
 
-void SimulatedUnit::ClearFaults() {
+void SimulatedUnit::ClearFaults()
+{
     std::lock_guard lock(state_->mutex);
     state_->rules.Clear();
 }
 
-std::vector<ReceivedByte> SimulatedUnit::Received() const {
+std::vector<ReceivedByte> SimulatedUnit::Received() const
+{
     std::lock_guard lock(state_->mutex);
     return state_->received;
 }
 
-std::string SimulatedUnit::ReceivedText() const {
+std::string SimulatedUnit::ReceivedText() const
+{
     std::lock_guard lock(state_->mutex);
     return state_->receivedText;
 }
 
-std::vector<std::string> SimulatedUnit::ReceivedCommands() const {
+std::vector<std::string> SimulatedUnit::ReceivedCommands() const
+{
     std::lock_guard lock(state_->mutex);
     CommandFramer framer;
     std::vector<std::string> commands;
@@ -253,69 +285,77 @@ std::vector<std::string> SimulatedUnit::ReceivedCommands() const {
     return commands;
 }
 
-void SimulatedUnit::ClearReceived() {
+void SimulatedUnit::ClearReceived()
+{
     std::lock_guard lock(state_->mutex);
     state_->received.clear();
     state_->receivedText.clear();
 }
 
-bool SimulatedUnit::WaitForReceived(std::string_view text,
-                                    std::chrono::milliseconds timeout) const {
+bool SimulatedUnit::WaitForReceived(std::string_view text, std::chrono::milliseconds timeout) const
+{
     std::unique_lock lock(state_->mutex);
-    return state_->receivedChanged.wait_for(lock, timeout, [&] {
-        return state_->receivedText.find(text) != std::string::npos;
-    });
+    return state_->receivedChanged.wait_for(lock, timeout,
+                                            [&] { return state_->receivedText.find(text) != std::string::npos; });
 }
 
-std::string SimulatedUnit::WaitForMoreThan(std::size_t count,
-                                           std::chrono::milliseconds timeout) const {
+std::string SimulatedUnit::WaitForMoreThan(std::size_t count, std::chrono::milliseconds timeout) const
+{
     std::unique_lock lock(state_->mutex);
-    state_->receivedChanged.wait_for(lock, timeout,
-                                     [&] { return state_->receivedText.size() > count; });
+    state_->receivedChanged.wait_for(lock, timeout, [&] { return state_->receivedText.size() > count; });
     return state_->receivedText.size() > count ? state_->receivedText.substr(count) : std::string{};
 }
 
-std::int32_t SimulatedUnit::Parameter(std::string_view key) const {
+std::int32_t SimulatedUnit::Parameter(std::string_view key) const
+{
     std::lock_guard lock(state_->mutex);
     return state_->model.Parameter(key);
 }
 
-void SimulatedUnit::SetParameter(std::string_view key, std::int32_t value) {
+void SimulatedUnit::SetParameter(std::string_view key, std::int32_t value)
+{
     std::lock_guard lock(state_->mutex);
     state_->model.SetParameter(key, value);
 }
 
-std::int32_t SimulatedUnit::StoredParameter(std::string_view key) const {
+std::int32_t SimulatedUnit::StoredParameter(std::string_view key) const
+{
     std::lock_guard lock(state_->mutex);
     return state_->model.StoredParameter(key);
 }
 
-void SimulatedUnit::SetMaxIntensity(int tenths) {
+void SimulatedUnit::SetMaxIntensity(int tenths)
+{
     std::lock_guard lock(state_->mutex);
     state_->model.SetMaxIntensity(tenths);
 }
 
-int SimulatedUnit::MaxIntensity() const {
+int SimulatedUnit::MaxIntensity() const
+{
     std::lock_guard lock(state_->mutex);
     return state_->model.MaxIntensity();
 }
 
-void SimulatedUnit::SetHistory(std::vector<std::pair<int, int>> events) {
+void SimulatedUnit::SetHistory(std::vector<std::pair<int, int>> events)
+{
     std::lock_guard lock(state_->mutex);
     state_->model.SetHistory(std::move(events));
 }
 
-std::vector<std::pair<int, int>> SimulatedUnit::History() const {
+std::vector<std::pair<int, int>> SimulatedUnit::History() const
+{
     std::lock_guard lock(state_->mutex);
     return state_->model.History();
 }
 
-bool SimulatedUnit::InPcMode() const {
+bool SimulatedUnit::InPcMode() const
+{
     std::lock_guard lock(state_->mutex);
     return state_->model.InPcMode();
 }
 
-bool SimulatedUnit::TestOutputOn(char which) const {
+bool SimulatedUnit::TestOutputOn(char which) const
+{
     std::lock_guard lock(state_->mutex);
     return state_->model.TestOutputOn(which);
 }

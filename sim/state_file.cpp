@@ -11,21 +11,27 @@
 namespace quivo::sim {
 namespace {
 
-bool ApplyLine(std::string_view line, ParameterValues& values) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+bool ApplyLine(std::string_view line, ParameterValues& values)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
     const auto comma = line.find(',');
-    if (comma == std::string_view::npos) return false;
+    if (comma == std::string_view::npos)
+        return false;
     const auto index = ParameterIndex(line.substr(0, comma));
-    if (!index) return false;
+    if (!index)
+        return false;
     const auto text = line.substr(comma + 1);
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return false;
+    if (error != std::errc{} || end != text.data() + text.size())
+        return false;
     values[*index] = value;
     return true;
 }
 
-std::string FormatLines(const ParameterValues& values) {
+std::string FormatLines(const ParameterValues& values)
+{
     std::string text;
     for (std::size_t i = 0; i < kParameterCount; ++i) {
         text += kParameterKeys[i];
@@ -38,15 +44,19 @@ std::string FormatLines(const ParameterValues& values) {
 
 }  // namespace
 
-bool LoadStoredParameters(const std::string& path, ParameterValues& values) {
+bool LoadStoredParameters(const std::string& path, ParameterValues& values)
+{
     std::ifstream file(PathFromUtf8(path), std::ios::binary);
-    if (!file) return false;
+    if (!file)
+        return false;
     std::string line;
-    while (std::getline(file, line)) ApplyLine(line, values);
+    while (std::getline(file, line))
+        ApplyLine(line, values);
     return true;
 }
 
-bool SaveStoredParameters(const std::string& path, const ParameterValues& values) {
+bool SaveStoredParameters(const std::string& path, const ParameterValues& values)
+{
     return platform::ReplaceFileContent(path, FormatLines(values)).result == platform::ReplaceResult::Written;
 }
 

@@ -13,7 +13,8 @@ public:
     explicit UniqueFd(int fd) : fd_(fd) {}
     ~UniqueFd() { Reset(); }
     UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    UniqueFd& operator=(UniqueFd&& other) noexcept {
+    UniqueFd& operator=(UniqueFd&& other) noexcept
+    {
         if (this != &other) {
             Reset();
             fd_ = std::exchange(other.fd_, -1);
@@ -28,8 +29,10 @@ public:
     /// True while a descriptor is held.
     bool Valid() const { return fd_ >= 0; }
     /// Closes the descriptor held, if any.
-    void Reset() {
-        if (fd_ >= 0) ::close(fd_);
+    void Reset()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
         fd_ = -1;
     }
 

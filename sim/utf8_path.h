@@ -7,7 +7,8 @@
 namespace quivo::sim {
 
 /// The path named by UTF-8 text: UTF-16 on Windows, the bytes unchanged on POSIX systems.
-inline std::filesystem::path PathFromUtf8(const std::string& text) {
+inline std::filesystem::path PathFromUtf8(const std::string& text)
+{
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 

@@ -1,6 +1,6 @@
 // The serial ports present on a Windows system.
-#include "platform/ports/windows_logic/port_discovery_pass.h"
 #include "platform/ports/ports_win32.h"
+#include "platform/ports/windows_logic/port_discovery_pass.h"
 
 namespace quivo::platform {
 

@@ -30,8 +30,8 @@ std::optional<std::string> TextProperty(HDEVINFO set, SP_DEVINFO_DATA& device, D
         return std::nullopt;
     // One character more than the value, so the text ends even when the value does not.
     std::wstring text(size / sizeof(wchar_t) + 1, L'\0');
-    if (!::SetupDiGetDeviceRegistryPropertyW(set, &device, property, &type, reinterpret_cast<BYTE*>(text.data()),
-                                             size, nullptr))
+    if (!::SetupDiGetDeviceRegistryPropertyW(set, &device, property, &type, reinterpret_cast<BYTE*>(text.data()), size,
+                                             nullptr))
         return std::nullopt;
     text.resize(std::wcslen(text.c_str()));
     return Utf8FromUtf16(text);

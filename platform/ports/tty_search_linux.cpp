@@ -55,8 +55,7 @@ std::vector<std::string> ListSerialPortsIn(const fs::path& ttyClassDir, const fs
     for (fs::directory_iterator entry(ttyClassDir, error), end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         std::error_code missing;
-        if (HasHardwareBehind(entry->path()) && !IsPhantomUart(entry->path()) &&
-            fs::exists(deviceDir / name, missing))
+        if (HasHardwareBehind(entry->path()) && !IsPhantomUart(entry->path()) && fs::exists(deviceDir / name, missing))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end(),

@@ -5,7 +5,8 @@
 
 namespace quivo::bench {
 
-std::chrono::microseconds ProcessCpuTime() {
+std::chrono::microseconds ProcessCpuTime()
+{
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     const auto seconds = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec;

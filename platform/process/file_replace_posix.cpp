@@ -29,7 +29,7 @@ LocalFile MakeSibling(const std::string& target, std::string& name, int& error)
 }
 
 ReplaceOutcome CompleteAndRename(LocalFile& file, const std::string& sibling, const std::string& target,
-                               std::string_view bytes)
+                                 std::string_view bytes)
 {
     int error = CompleteNewFile(file, bytes);
     if (error == 0 && ::rename(sibling.c_str(), target.c_str()) != 0)
@@ -76,7 +76,8 @@ ReplaceOutcome ReplaceExistingFile(const std::string& path, std::string_view byt
     if (!file.IsOpen())
         return RewriteInPlace(held, bytes);
     struct stat made {};
-    const bool sameOwner = ::fstat(Descriptor(file), &made) == 0 && made.st_uid == old.st_uid && made.st_gid == old.st_gid;
+    const bool sameOwner =
+        ::fstat(Descriptor(file), &made) == 0 && made.st_uid == old.st_uid && made.st_gid == old.st_gid;
     if (!sameOwner && ::fchown(Descriptor(file), old.st_uid, old.st_gid) != 0) {
         file.Close();
         ::unlink(sibling.c_str());

@@ -30,10 +30,12 @@ int LastError()
 LocalFile MakeSibling(const std::wstring& target, DWORD attributes, std::wstring& name, int& error)
 {
     static LONG made = 0;
-    const unsigned long long seed = ::GetTickCount64() ^ (static_cast<unsigned long long>(::GetCurrentProcessId()) << 20);
+    const unsigned long long seed =
+        ::GetTickCount64() ^ (static_cast<unsigned long long>(::GetCurrentProcessId()) << 20);
     for (int attempt = 0; attempt < 100; ++attempt) {
         wchar_t suffix[24];
-        ::swprintf(suffix, 24, L".%06llx", (seed + static_cast<unsigned long long>(::InterlockedIncrement(&made))) & 0xFFFFFF);
+        ::swprintf(suffix, 24, L".%06llx",
+                   (seed + static_cast<unsigned long long>(::InterlockedIncrement(&made))) & 0xFFFFFF);
         name = target + suffix;
         const HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
         if (handle != INVALID_HANDLE_VALUE)
@@ -51,10 +53,12 @@ std::wstring FinalPath(const LocalFile& held, const std::wstring& path)
 {
     const HANDLE handle = reinterpret_cast<HANDLE>(held.Native());
     std::wstring final(MAX_PATH, L'\0');
-    DWORD length = ::GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
+    DWORD length =
+        ::GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
     if (length >= final.size()) {
         final.resize(length);
-        length = ::GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
+        length =
+            ::GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
     }
     if (length == 0 || length >= final.size())
         return path;
@@ -63,7 +67,7 @@ std::wstring FinalPath(const LocalFile& held, const std::wstring& path)
 }
 
 ReplaceOutcome CompleteAndMove(LocalFile& file, const std::wstring& sibling, const std::wstring& target,
-                             std::string_view bytes)
+                               std::string_view bytes)
 {
     int error = CompleteNewFile(file, bytes);
     if (error == 0 && !::MoveFileExW(sibling.c_str(), target.c_str(), kMoveFlags))
@@ -90,7 +94,7 @@ ReplaceOutcome WriteNewFile(const std::wstring& path, std::string_view bytes)
 // an open file; another program that opens it in that moment makes the move fail, and the
 // old content stays.
 ReplaceOutcome ReplaceExistingFile(const std::string& path, const std::wstring& wide, DWORD attributes,
-                                 std::string_view bytes)
+                                   std::string_view bytes)
 {
     LocalFile held;
     if (const int error = held.Open(path, FileAccess::Write, FileCreation::Existing, FileLinks::Follow))
@@ -104,7 +108,8 @@ ReplaceOutcome ReplaceExistingFile(const std::string& path, const std::wstring& 
 
     std::wstring sibling;
     int error = 0;
-    LocalFile file = MakeSibling(target, (old.dwFileAttributes & kKeptAttributes) | FILE_ATTRIBUTE_NORMAL, sibling, error);
+    LocalFile file =
+        MakeSibling(target, (old.dwFileAttributes & kKeptAttributes) | FILE_ATTRIBUTE_NORMAL, sibling, error);
     if (!file.IsOpen())
         return RewriteInPlace(held, bytes);
     error = CompleteNewFile(file, bytes);

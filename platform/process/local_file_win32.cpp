@@ -115,12 +115,16 @@ int LocalFile::ReadToEnd(std::size_t limit, std::string& bytes)
 
 int LocalFile::SeekToStart()
 {
-    return ::SetFilePointerEx(AsHandle(native_), LARGE_INTEGER{}, nullptr, FILE_BEGIN) ? 0 : static_cast<int>(::GetLastError());
+    return ::SetFilePointerEx(AsHandle(native_), LARGE_INTEGER{}, nullptr, FILE_BEGIN)
+               ? 0
+               : static_cast<int>(::GetLastError());
 }
 
 int LocalFile::SeekToEnd()
 {
-    return ::SetFilePointerEx(AsHandle(native_), LARGE_INTEGER{}, nullptr, FILE_END) ? 0 : static_cast<int>(::GetLastError());
+    return ::SetFilePointerEx(AsHandle(native_), LARGE_INTEGER{}, nullptr, FILE_END)
+               ? 0
+               : static_cast<int>(::GetLastError());
 }
 
 int LocalFile::Empty()

@@ -26,7 +26,7 @@ void PrepareStandardStreams()
 
 bool IsTerminal(StandardStream stream)
 {
-    const int fd = stream == StandardStream::Input ? STDIN_FILENO
+    const int fd = stream == StandardStream::Input    ? STDIN_FILENO
                    : stream == StandardStream::Output ? STDOUT_FILENO
                                                       : STDERR_FILENO;
     return ::isatty(fd) == 1;

@@ -22,7 +22,8 @@ public:
     Clock::time_point End() const { return end_; }
 
     /// Whole milliseconds left, rounded up so that a wait of this length reaches the end; 0 once passed.
-    int RemainingMs() const {
+    int RemainingMs() const
+    {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(end_ - Clock::now());
         return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
     }

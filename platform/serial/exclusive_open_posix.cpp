@@ -12,30 +12,41 @@ namespace {
 
 // ENODEV and ENXIO come from a device node whose hardware is gone (an unplugged adapter
 // whose node lingers, a UART no chip answers at): to the user the port is not there.
-PortProblem ProblemOfOpenError(int error) {
+PortProblem ProblemOfOpenError(int error)
+{
     switch (error) {
-        case ENOENT:
-        case ENODEV:
-        case ENXIO: return PortProblem::Missing;
-        case EACCES:
-        case EPERM: return PortProblem::Permission;
-        // A terminal in exclusive mode (TIOCEXCL) turns away every other open with EBUSY.
-        case EBUSY: return PortProblem::Busy;
-        default: return PortProblem::Other;
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        return PortProblem::Missing;
+    case EACCES:
+    case EPERM:
+        return PortProblem::Permission;
+    // A terminal in exclusive mode (TIOCEXCL) turns away every other open with EBUSY.
+    case EBUSY:
+        return PortProblem::Busy;
+    default:
+        return PortProblem::Other;
     }
 }
 
-ExclusiveOpen Failed(PortProblem problem, int error) { return {-1, {problem, error}}; }
+ExclusiveOpen Failed(PortProblem problem, int error)
+{
+    return {-1, {problem, error}};
+}
 
 }  // namespace
 
-std::string PortDevicePath(const std::string& portName) {
+std::string PortDevicePath(const std::string& portName)
+{
     return portName.find('/') == std::string::npos ? "/dev/" + portName : portName;
 }
 
-ExclusiveOpen OpenExclusive(const std::string& portName) {
+ExclusiveOpen OpenExclusive(const std::string& portName)
+{
     // "/dev/" itself is a directory; an empty name names no port.
-    if (portName.empty()) return Failed(PortProblem::Missing, ENOENT);
+    if (portName.empty())
+        return Failed(PortProblem::Missing, ENOENT);
     const int fd = ::open(PortDevicePath(portName).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;

@@ -8,9 +8,11 @@ namespace quivo::platform {
 
 // Closing the descriptor drops its lock too; nothing was set on the device, so there is
 // nothing to give back.
-PortDiagnosis DiagnosePortOpen(const std::string& portName) {
+PortDiagnosis DiagnosePortOpen(const std::string& portName)
+{
     const ExclusiveOpen opened = OpenExclusive(portName);
-    if (opened.fd >= 0) ::close(opened.fd);
+    if (opened.fd >= 0)
+        ::close(opened.fd);
     return opened.diagnosis;
 }
 

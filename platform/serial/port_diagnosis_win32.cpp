@@ -6,6 +6,9 @@ namespace quivo::platform {
 
 // The handle closes as the opening goes out of scope; nothing was set on the port, so there
 // is nothing to give back.
-PortDiagnosis DiagnosePortOpen(const std::string& portName) { return OpenPortHandle(portName).diagnosis; }
+PortDiagnosis DiagnosePortOpen(const std::string& portName)
+{
+    return OpenPortHandle(portName).diagnosis;
+}
 
 }  // namespace quivo::platform

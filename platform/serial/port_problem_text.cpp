@@ -4,14 +4,21 @@
 
 namespace quivo::platform {
 
-std::string PortProblemText(const PortDiagnosis& diagnosis) {
+std::string PortProblemText(const PortDiagnosis& diagnosis)
+{
     switch (diagnosis.problem) {
-        case PortProblem::None: return {};
-        case PortProblem::Missing: return "ポートがありません";
-        case PortProblem::Permission: return PermissionProblemText();
-        case PortProblem::Busy: return "ポートは他のプログラムが使用中です";
-        case PortProblem::NotATerminal: return "シリアルポートではありません";
-        case PortProblem::Other: break;
+    case PortProblem::None:
+        return {};
+    case PortProblem::Missing:
+        return "ポートがありません";
+    case PortProblem::Permission:
+        return PermissionProblemText();
+    case PortProblem::Busy:
+        return "ポートは他のプログラムが使用中です";
+    case PortProblem::NotATerminal:
+        return "シリアルポートではありません";
+    case PortProblem::Other:
+        break;
     }
     return SystemErrorText(diagnosis.error);
 }

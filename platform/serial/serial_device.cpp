@@ -10,30 +10,35 @@ namespace quivo::platform {
 namespace {
 
 std::mutex registryMutex;
-std::map<std::string, std::function<std::unique_ptr<SerialBackend>()>>& Registry() {
+std::map<std::string, std::function<std::unique_ptr<SerialBackend>()>>& Registry()
+{
     static std::map<std::string, std::function<std::unique_ptr<SerialBackend>()>> ports;
     return ports;
 }
 
 }  // namespace
 
-void RegisterMemoryPort(const std::string& portName, std::function<std::unique_ptr<SerialBackend>()> open) {
+void RegisterMemoryPort(const std::string& portName, std::function<std::unique_ptr<SerialBackend>()> open)
+{
     std::lock_guard lock(registryMutex);
     Registry()[portName] = std::move(open);
 }
 
-void UnregisterMemoryPort(const std::string& portName) {
+void UnregisterMemoryPort(const std::string& portName)
+{
     std::lock_guard lock(registryMutex);
     Registry().erase(portName);
 }
 
-std::unique_ptr<SerialBackend> OpenMemoryPort(const std::string& portName, bool& registered) {
+std::unique_ptr<SerialBackend> OpenMemoryPort(const std::string& portName, bool& registered)
+{
     std::function<std::unique_ptr<SerialBackend>()> open;
     {
         std::lock_guard lock(registryMutex);
         const auto found = Registry().find(portName);
         registered = found != Registry().end();
-        if (!registered) return nullptr;
+        if (!registered)
+            return nullptr;
         open = found->second;
     }
     return open();
@@ -41,39 +46,66 @@ std::unique_ptr<SerialBackend> OpenMemoryPort(const std::string& portName, bool&
 
 SerialDevice::SerialDevice() = default;
 
-SerialDevice::~SerialDevice() { Close(); }
+SerialDevice::~SerialDevice()
+{
+    Close();
+}
 
-bool SerialDevice::Open(const std::string& portName) {
+bool SerialDevice::Open(const std::string& portName)
+{
     bool registered = false;
     backend_ = OpenMemoryPort(portName, registered);
-    if (!registered) backend_ = OpenSystemPort(portName);
+    if (!registered)
+        backend_ = OpenSystemPort(portName);
     return backend_ != nullptr;
 }
 
-void SerialDevice::Purge() {
-    if (backend_) backend_->Purge();
+void SerialDevice::Purge()
+{
+    if (backend_)
+        backend_->Purge();
 }
 
-void SerialDevice::PurgeInput() {
-    if (backend_) backend_->PurgeInput();
+void SerialDevice::PurgeInput()
+{
+    if (backend_)
+        backend_->PurgeInput();
 }
 
-bool SerialDevice::Configure(const LineSettings& settings) { return backend_ && backend_->Configure(settings); }
-
-bool SerialDevice::SetTimeouts(const PortTimeouts& timeouts) { return backend_ && backend_->SetTimeouts(timeouts); }
-
-int SerialDevice::WaitForInput() { return backend_ ? backend_->WaitForInput() : 0; }
-
-void SerialDevice::Wake() {
-    if (backend_) backend_->Wake();
+bool SerialDevice::Configure(const LineSettings& settings)
+{
+    return backend_ && backend_->Configure(settings);
 }
 
-int SerialDevice::Read(std::span<std::uint8_t> destination) { return backend_ ? backend_->Read(destination) : 0; }
+bool SerialDevice::SetTimeouts(const PortTimeouts& timeouts)
+{
+    return backend_ && backend_->SetTimeouts(timeouts);
+}
 
-WriteResult SerialDevice::Write(std::span<const std::uint8_t> bytes, std::chrono::milliseconds limit) {
+int SerialDevice::WaitForInput()
+{
+    return backend_ ? backend_->WaitForInput() : 0;
+}
+
+void SerialDevice::Wake()
+{
+    if (backend_)
+        backend_->Wake();
+}
+
+int SerialDevice::Read(std::span<std::uint8_t> destination)
+{
+    return backend_ ? backend_->Read(destination) : 0;
+}
+
+WriteResult SerialDevice::Write(std::span<const std::uint8_t> bytes, std::chrono::milliseconds limit)
+{
     return backend_ ? backend_->Write(bytes, limit) : WriteResult::Refused;
 }
 
-void SerialDevice::Close() { backend_.reset(); }
+void SerialDevice::Close()
+{
+    backend_.reset();
+}
 
 }  // namespace quivo::platform

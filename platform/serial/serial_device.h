@@ -14,10 +14,10 @@ namespace quivo::platform {
 /// Line settings in the system codes the caller passes through unchanged.
 struct LineSettings {
     std::uint32_t baudRate = 115200;
-    std::uint8_t byteSize = 8;   // data bits, 5 to 8
-    std::uint8_t parity = 0;     // 0 none, 1 odd, 2 even, 3 mark, 4 space
-    std::uint8_t stopBits = 0;   // 0 one, 1 one and a half, 2 two
-    bool parityCheck = false;    // check the parity of received characters
+    std::uint8_t byteSize = 8;  // data bits, 5 to 8
+    std::uint8_t parity = 0;    // 0 none, 1 odd, 2 even, 3 mark, 4 space
+    std::uint8_t stopBits = 0;  // 0 one, 1 one and a half, 2 two
+    bool parityCheck = false;   // check the parity of received characters
 };
 
 /// Transfer time-outs in milliseconds, as the port is configured. A read of n bytes ends at

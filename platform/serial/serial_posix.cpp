@@ -18,57 +18,106 @@ namespace {
 
 constexpr int kDeadLineWaitMs = 100;
 
-bool SpeedCode(std::uint32_t baudRate, speed_t& code) {
+bool SpeedCode(std::uint32_t baudRate, speed_t& code)
+{
     switch (baudRate) {
-        case 1200: code = B1200; return true;
-        case 2400: code = B2400; return true;
-        case 4800: code = B4800; return true;
-        case 9600: code = B9600; return true;
-        case 19200: code = B19200; return true;
-        case 38400: code = B38400; return true;
-        case 57600: code = B57600; return true;
-        case 115200: code = B115200; return true;
-        case 230400: code = B230400; return true;
-        default: return false;
+    case 1200:
+        code = B1200;
+        return true;
+    case 2400:
+        code = B2400;
+        return true;
+    case 4800:
+        code = B4800;
+        return true;
+    case 9600:
+        code = B9600;
+        return true;
+    case 19200:
+        code = B19200;
+        return true;
+    case 38400:
+        code = B38400;
+        return true;
+    case 57600:
+        code = B57600;
+        return true;
+    case 115200:
+        code = B115200;
+        return true;
+    case 230400:
+        code = B230400;
+        return true;
+    default:
+        return false;
     }
 }
 
-bool SizeFlag(std::uint8_t byteSize, tcflag_t& flag) {
+bool SizeFlag(std::uint8_t byteSize, tcflag_t& flag)
+{
     switch (byteSize) {
-        case 5: flag = CS5; return true;
-        case 6: flag = CS6; return true;
-        case 7: flag = CS7; return true;
-        case 8: flag = CS8; return true;
-        default: return false;
+    case 5:
+        flag = CS5;
+        return true;
+    case 6:
+        flag = CS6;
+        return true;
+    case 7:
+        flag = CS7;
+        return true;
+    case 8:
+        flag = CS8;
+        return true;
+    default:
+        return false;
     }
 }
 
-bool ParityFlags(std::uint8_t parity, tcflag_t& flags) {
+bool ParityFlags(std::uint8_t parity, tcflag_t& flags)
+{
     switch (parity) {
-        case 0: flags = 0; return true;
-        case 1: flags = PARENB | PARODD; return true;
-        case 2: flags = PARENB; return true;
-        case 3: flags = PARENB | CMSPAR | PARODD; return true;
-        case 4: flags = PARENB | CMSPAR; return true;
-        default: return false;
+    case 0:
+        flags = 0;
+        return true;
+    case 1:
+        flags = PARENB | PARODD;
+        return true;
+    case 2:
+        flags = PARENB;
+        return true;
+    case 3:
+        flags = PARENB | CMSPAR | PARODD;
+        return true;
+    case 4:
+        flags = PARENB | CMSPAR;
+        return true;
+    default:
+        return false;
     }
 }
 
 // One and a half stop bits have no terminal setting, so that code is refused like any
 // other setting the port cannot take.
-bool StopFlag(std::uint8_t stopBits, tcflag_t& flag) {
+bool StopFlag(std::uint8_t stopBits, tcflag_t& flag)
+{
     switch (stopBits) {
-        case 0: flag = 0; return true;
-        case 2: flag = CSTOPB; return true;
-        default: return false;
+    case 0:
+        flag = 0;
+        return true;
+    case 2:
+        flag = CSTOPB;
+        return true;
+    default:
+        return false;
     }
 }
 
-void CloseIfOpen(int& fd) {
-    if (fd >= 0) ::close(fd);
+void CloseIfOpen(int& fd)
+{
+    if (fd >= 0)
+        ::close(fd);
     fd = -1;
 }
-
 
 // A terminal device open for this process alone, with a pipe that Wake makes readable.
 class PosixSerial final : public SerialBackend {
@@ -92,9 +141,11 @@ private:
     PortTimeouts timeouts_{};
 };
 
-bool PosixSerial::Open(const std::string& portName) {
+bool PosixSerial::Open(const std::string& portName)
+{
     const int fd = OpenExclusive(portName).fd;
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     int wake[2];
     if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
         ::close(fd);
@@ -107,24 +158,29 @@ bool PosixSerial::Open(const std::string& portName) {
     // Raw mode belongs to this use of the device only: a terminal left without echo and line
     // editing (a shell's own /dev/tty, a console port) is of no use to whoever comes next.
     termios tio{};
-    if (::tcgetattr(fd, &tio) == 0) original_ = tio;
+    if (::tcgetattr(fd, &tio) == 0)
+        original_ = tio;
     fd_ = fd;
     wakeRead_ = wake[0];
     wakeWrite_ = wake[1];
     return true;
 }
 
-void PosixSerial::Purge() {
+void PosixSerial::Purge()
+{
     ::tcflush(fd_, TCIOFLUSH);
 }
 
-void PosixSerial::PurgeInput() {
+void PosixSerial::PurgeInput()
+{
     ::tcflush(fd_, TCIFLUSH);
 }
 
-bool PosixSerial::Configure(const LineSettings& settings) {
+bool PosixSerial::Configure(const LineSettings& settings)
+{
     termios tio{};
-    if (::tcgetattr(fd_, &tio) != 0) return false;
+    if (::tcgetattr(fd_, &tio) != 0)
+        return false;
     speed_t speed{};
     tcflag_t size{}, parity{}, stop{};
     if (!SpeedCode(settings.baudRate, speed) || !SizeFlag(settings.byteSize, size) ||
@@ -133,9 +189,9 @@ bool PosixSerial::Configure(const LineSettings& settings) {
     }
     // Binary transfer: no translation of line ends, no software flow control, no echo, no
     // line editing, no signals; every byte goes through as it is.
-    tio.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF |
-                     IXANY | INPCK | IGNPAR);
-    if (settings.parityCheck) tio.c_iflag |= INPCK;
+    tio.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY | INPCK | IGNPAR);
+    if (settings.parityCheck)
+        tio.c_iflag |= INPCK;
     tio.c_oflag &= ~OPOST;
     tio.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
     tio.c_cflag &= ~(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS);
@@ -143,24 +199,30 @@ bool PosixSerial::Configure(const LineSettings& settings) {
     // Reads return at once; the read time-outs are kept by Read itself.
     tio.c_cc[VMIN] = 0;
     tio.c_cc[VTIME] = 0;
-    if (::cfsetispeed(&tio, speed) != 0 || ::cfsetospeed(&tio, speed) != 0) return false;
-    if (::tcsetattr(fd_, TCSANOW, &tio) != 0) return false;
+    if (::cfsetispeed(&tio, speed) != 0 || ::cfsetospeed(&tio, speed) != 0)
+        return false;
+    if (::tcsetattr(fd_, TCSANOW, &tio) != 0)
+        return false;
     // DTR and RTS stay low. A pseudo-terminal has no modem lines and refuses this.
     int lines = TIOCM_DTR | TIOCM_RTS;
     ::ioctl(fd_, TIOCMBIC, &lines);
     return true;
 }
 
-bool PosixSerial::SetTimeouts(const PortTimeouts& timeouts) {
+bool PosixSerial::SetTimeouts(const PortTimeouts& timeouts)
+{
     timeouts_ = timeouts;
     return true;
 }
 
-int PosixSerial::WaitForInput() {
+int PosixSerial::WaitForInput()
+{
     pollfd fds[2] = {{fd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
-    if (::poll(fds, 2, -1) < 0 || fds[1].revents != 0) return 0;
+    if (::poll(fds, 2, -1) < 0 || fds[1].revents != 0)
+        return 0;
     int queued = 0;
-    if ((fds[0].revents & POLLIN) && ::ioctl(fd_, FIONREAD, &queued) == 0 && queued > 0) return queued;
+    if ((fds[0].revents & POLLIN) && ::ioctl(fd_, FIONREAD, &queued) == 0 && queued > 0)
+        return queued;
     if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
         // A dead line (an unplugged adapter, a closed peer) reports itself again at once on
         // every poll; waiting for the wake alone for a while keeps the reader from spinning.
@@ -170,12 +232,14 @@ int PosixSerial::WaitForInput() {
     return 0;
 }
 
-void PosixSerial::Wake() {
+void PosixSerial::Wake()
+{
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(wakeWrite_, &byte, 1);
 }
 
-int PosixSerial::Read(std::span<std::uint8_t> destination) {
+int PosixSerial::Read(std::span<std::uint8_t> destination)
+{
     // Waits for the first byte up to the read's total limit, then hands on what has arrived
     // at once. Waiting for a pause after the last byte would hold every short reply back by
     // the interval, and would let bytes the unit sends just before the next command slip
@@ -186,15 +250,20 @@ int PosixSerial::Read(std::span<std::uint8_t> destination) {
     for (;;) {
         pollfd fds[2] = {{fd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
         const int ready = ::poll(fds, 2, total.RemainingMs());
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0 || fds[1].revents != 0) return 0;
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0 || fds[1].revents != 0)
+            return 0;
         const ssize_t k = ::read(fd_, destination.data(), static_cast<std::size_t>(n));
-        if (k > 0) return static_cast<int>(k);
-        if (k == 0 || (errno != EAGAIN && errno != EINTR) || total.Passed()) return 0;
+        if (k > 0)
+            return static_cast<int>(k);
+        if (k == 0 || (errno != EAGAIN && errno != EINTR) || total.Passed())
+            return 0;
     }
 }
 
-WriteResult PosixSerial::Write(std::span<const std::uint8_t> bytes, std::chrono::milliseconds limit) {
+WriteResult PosixSerial::Write(std::span<const std::uint8_t> bytes, std::chrono::milliseconds limit)
+{
     // A write the system takes only in part goes on until every byte is out or the caller's
     // limit passes; a short write is never reported as written.
     const Deadline callerLimit(limit);
@@ -205,25 +274,31 @@ WriteResult PosixSerial::Write(std::span<const std::uint8_t> bytes, std::chrono:
             done += static_cast<std::size_t>(k);
             continue;
         }
-        if (k < 0 && errno != EAGAIN && errno != EINTR) return done == 0 ? WriteResult::Refused : WriteResult::TimedOut;
-        if (callerLimit.Passed()) return WriteResult::TimedOut;
+        if (k < 0 && errno != EAGAIN && errno != EINTR)
+            return done == 0 ? WriteResult::Refused : WriteResult::TimedOut;
+        if (callerLimit.Passed())
+            return WriteResult::TimedOut;
         pollfd out{fd_, POLLOUT, 0};
         const int ready = ::poll(&out, 1, callerLimit.RemainingMs());
-        if (ready < 0 && errno != EINTR) return WriteResult::TimedOut;
+        if (ready < 0 && errno != EINTR)
+            return WriteResult::TimedOut;
         // A write that fails after it began never completes; it counts as timed out, at once
         // rather than after the full limit.
-        if (ready > 0 && (out.revents & (POLLERR | POLLHUP | POLLNVAL))) return WriteResult::TimedOut;
+        if (ready > 0 && (out.revents & (POLLERR | POLLHUP | POLLNVAL)))
+            return WriteResult::TimedOut;
     }
     return WriteResult::Written;
 }
 
-PosixSerial::~PosixSerial() {
+PosixSerial::~PosixSerial()
+{
     // Exclusive mode belongs to the terminal, not to this descriptor: it would outlive the
     // close and turn away the next open while another program (a simulated unit) still
     // holds the terminal's other side.
     // The old settings come back once what is going out has left, so that the EXIT command
     // still goes at the unit's speed.
-    if (original_) ::tcsetattr(fd_, TCSADRAIN, &*original_);
+    if (original_)
+        ::tcsetattr(fd_, TCSADRAIN, &*original_);
     ::ioctl(fd_, TIOCNXCL);
     CloseIfOpen(fd_);
     CloseIfOpen(wakeRead_);
@@ -232,9 +307,11 @@ PosixSerial::~PosixSerial() {
 
 }  // namespace
 
-std::unique_ptr<SerialBackend> OpenSystemPort(const std::string& portName) {
+std::unique_ptr<SerialBackend> OpenSystemPort(const std::string& portName)
+{
     auto port = std::make_unique<PosixSerial>();
-    if (!port->Open(portName)) return nullptr;
+    if (!port->Open(portName))
+        return nullptr;
     return port;
 }
 

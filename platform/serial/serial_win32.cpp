@@ -64,28 +64,37 @@ private:
     DWORD readLimitMs_ = INFINITE;  // until SetTimeouts, only Wake ends a read for sure
 };
 
-bool Win32Serial::Open(const std::string& portName) {
+bool Win32Serial::Open(const std::string& portName)
+{
     port_ = OpenPortHandle(portName).port;
-    if (!port_.Valid()) return false;
+    if (!port_.Valid())
+        return false;
     stopEvent_ = UniqueHandle(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
     readEvent_ = UniqueHandle(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
     writeEvent_ = UniqueHandle(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
-    if (!stopEvent_.Valid() || !readEvent_.Valid() || !writeEvent_.Valid()) return false;
+    if (!stopEvent_.Valid() || !readEvent_.Valid() || !writeEvent_.Valid())
+        return false;
     ::SetupComm(port_.Get(), kInputQueue, kOutputQueue);
     return true;
 }
 
-void Win32Serial::Purge() {
+void Win32Serial::Purge()
+{
     ::PurgeComm(port_.Get(), PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR);
 }
 
 // The bytes a read already took belong to the reader thread and stay for its next Read.
-void Win32Serial::PurgeInput() { ::PurgeComm(port_.Get(), PURGE_RXCLEAR); }
+void Win32Serial::PurgeInput()
+{
+    ::PurgeComm(port_.Get(), PURGE_RXCLEAR);
+}
 
-bool Win32Serial::Configure(const LineSettings& settings) {
+bool Win32Serial::Configure(const LineSettings& settings)
+{
     DCB dcb{};
     dcb.DCBlength = sizeof dcb;
-    if (!::GetCommState(port_.Get(), &dcb)) return false;
+    if (!::GetCommState(port_.Get(), &dcb))
+        return false;
     dcb.BaudRate = settings.baudRate;
     dcb.ByteSize = settings.byteSize;
     dcb.Parity = settings.parity;
@@ -105,44 +114,60 @@ bool Win32Serial::Configure(const LineSettings& settings) {
     return ::SetCommState(port_.Get(), &dcb);
 }
 
-bool Win32Serial::SetTimeouts(const PortTimeouts& timeouts) {
+bool Win32Serial::SetTimeouts(const PortTimeouts& timeouts)
+{
     COMMTIMEOUTS driver{};
-    if (!::GetCommTimeouts(port_.Get(), &driver)) return false;
+    if (!::GetCommTimeouts(port_.Get(), &driver))
+        return false;
     driver.ReadIntervalTimeout = kHandOnIntervalMs;
     driver.ReadTotalTimeoutMultiplier = static_cast<DWORD>(timeouts.readTotalMultiplier);
     driver.ReadTotalTimeoutConstant = static_cast<DWORD>(timeouts.readTotalConstant);
     driver.WriteTotalTimeoutMultiplier = static_cast<DWORD>(timeouts.writeTotalMultiplier);
     driver.WriteTotalTimeoutConstant = static_cast<DWORD>(timeouts.writeTotalConstant);
-    if (!::SetCommTimeouts(port_.Get(), &driver)) return false;
+    if (!::SetCommTimeouts(port_.Get(), &driver))
+        return false;
     readLimitMs_ = driver.ReadTotalTimeoutMultiplier * kChunk + driver.ReadTotalTimeoutConstant + kReadOverrunMs;
     return true;
 }
 
-int Win32Serial::WaitForInput() {
-    if (Held() == 0) ReadChunk();
+int Win32Serial::WaitForInput()
+{
+    if (Held() == 0)
+        ReadChunk();
     return Woken() ? 0 : static_cast<int>(Held());
 }
 
-void Win32Serial::Wake() { ::SetEvent(stopEvent_.Get()); }
+void Win32Serial::Wake()
+{
+    ::SetEvent(stopEvent_.Get());
+}
 
-int Win32Serial::Read(std::span<std::uint8_t> destination) {
-    if (Held() == 0) ReadChunk();
-    if (Woken()) return 0;
+int Win32Serial::Read(std::span<std::uint8_t> destination)
+{
+    if (Held() == 0)
+        ReadChunk();
+    if (Woken())
+        return 0;
     const std::size_t n = std::min(destination.size(), Held());
     std::copy_n(held_.begin() + static_cast<std::ptrdiff_t>(heldStart_), n, destination.begin());
     heldStart_ += n;
     return static_cast<int>(n);
 }
 
-bool Win32Serial::Woken() const { return ::WaitForSingleObject(stopEvent_.Get(), 0) == WAIT_OBJECT_0; }
+bool Win32Serial::Woken() const
+{
+    return ::WaitForSingleObject(stopEvent_.Get(), 0) == WAIT_OBJECT_0;
+}
 
 // One overlapped read of up to a chunk, ended by the driver's time-outs, by Wake, or here
 // once the driver overruns its own limit. A read ended here is cancelled, and its end waited
 // for, before the buffer and the OVERLAPPED go out of use; the bytes it took by then come
 // back in its count and are kept.
-void Win32Serial::ReadChunk() {
+void Win32Serial::ReadChunk()
+{
     heldStart_ = heldEnd_ = 0;
-    if (Woken()) return;
+    if (Woken())
+        return;
     OVERLAPPED transfer{};
     transfer.hEvent = readEvent_.Get();
     if (!::ReadFile(port_.Get(), held_.data(), kChunk, nullptr, &transfer) && ::GetLastError() != ERROR_IO_PENDING) {
@@ -151,25 +176,29 @@ void Win32Serial::ReadChunk() {
     }
     const HANDLE ends[] = {readEvent_.Get(), stopEvent_.Get()};
     const bool cancelled = ::WaitForMultipleObjects(2, ends, FALSE, readLimitMs_) != WAIT_OBJECT_0;
-    if (cancelled) ::CancelIoEx(port_.Get(), &transfer);
+    if (cancelled)
+        ::CancelIoEx(port_.Get(), &transfer);
     DWORD taken = 0;
     const bool completed = ::GetOverlappedResult(port_.Get(), &transfer, &taken, TRUE);
     const DWORD error = completed ? ERROR_SUCCESS : ::GetLastError();
     heldEnd_ = taken;
     // A read that its total time-out ends completes on Windows with the bytes it has, and
     // with ERROR_TIMEOUT under Wine: the same thing, not a failure.
-    if (!completed && !cancelled && error != ERROR_TIMEOUT) RestAfterFailure();
+    if (!completed && !cancelled && error != ERROR_TIMEOUT)
+        RestAfterFailure();
 }
 
 // When the driver aborts on line errors, it fails every read and write until its error state
 // is cleared; a dead line fails them anyway, and the rest keeps the reader from spinning.
-void Win32Serial::RestAfterFailure() {
+void Win32Serial::RestAfterFailure()
+{
     DWORD errors = 0;
     ::ClearCommError(port_.Get(), &errors, nullptr);
     ::WaitForSingleObject(stopEvent_.Get(), kDeadLineWaitMs);
 }
 
-WriteResult Win32Serial::Write(std::span<const std::uint8_t> bytes, std::chrono::milliseconds limit) {
+WriteResult Win32Serial::Write(std::span<const std::uint8_t> bytes, std::chrono::milliseconds limit)
+{
     const Deadline callerLimit(limit);
     OVERLAPPED transfer{};
     transfer.hEvent = writeEvent_.Get();
@@ -203,9 +232,11 @@ Win32Serial::~Win32Serial() = default;
 
 }  // namespace
 
-std::unique_ptr<SerialBackend> OpenSystemPort(const std::string& portName) {
+std::unique_ptr<SerialBackend> OpenSystemPort(const std::string& portName)
+{
     auto port = std::make_unique<Win32Serial>();
-    if (!port->Open(portName)) return nullptr;
+    if (!port->Open(portName))
+        return nullptr;
     return port;
 }
 

@@ -14,7 +14,8 @@ public:
     explicit UniqueHandle(HANDLE handle) : handle_(handle) {}
     ~UniqueHandle() { Reset(); }
     UniqueHandle(UniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-    UniqueHandle& operator=(UniqueHandle&& other) noexcept {
+    UniqueHandle& operator=(UniqueHandle&& other) noexcept
+    {
         if (this != &other) {
             Reset();
             handle_ = std::exchange(other.handle_, nullptr);
@@ -26,8 +27,10 @@ public:
 
     bool Valid() const { return handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE; }
     HANDLE Get() const { return handle_; }
-    void Reset() {
-        if (Valid()) ::CloseHandle(handle_);
+    void Reset()
+    {
+        if (Valid())
+            ::CloseHandle(handle_);
         handle_ = nullptr;
     }
 

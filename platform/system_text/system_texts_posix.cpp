@@ -10,17 +10,22 @@ namespace quivo::platform {
 
 // Permission is the usual trouble on a fresh Linux installation: serial devices belong to
 // the dialout group, and a new group membership counts only from the next login.
-std::string PermissionProblemText() {
+std::string PermissionProblemText()
+{
     return "ポートを開く権限がありません(dialout グループに入っていますか? "
            "sudo usermod -aG dialout $USER の後、ログインし直して下さい)";
 }
 
-std::string SystemErrorText(int error) { return std::generic_category().message(error); }
+std::string SystemErrorText(int error)
+{
+    return std::generic_category().message(error);
+}
 
 // Only the messages follow the user's locale: numbers and character classes stay those of
 // the C locale the rest of the program is written for. The catalogue's texts come in UTF-8,
 // as every other text of the program, whatever the locale's own character set.
-void UseTheUsersLanguageForSystemTexts() {
+void UseTheUsersLanguageForSystemTexts()
+{
     std::setlocale(LC_MESSAGES, "");
     ::bind_textdomain_codeset("libc", "UTF-8");
 }

@@ -10,9 +10,13 @@
 
 namespace quivo::platform {
 
-std::string PermissionProblemText() { return "ポートを開く権限がありません"; }
+std::string PermissionProblemText()
+{
+    return "ポートを開く権限がありません";
+}
 
-std::string SystemErrorText(int error) {
+std::string SystemErrorText(int error)
+{
     std::array<wchar_t, 512> message{};
     // The user's display language first; where Windows has no text in it, its own choice.
     DWORD length = 0;
@@ -26,7 +30,8 @@ std::string SystemErrorText(int error) {
     // The system's messages end in a line break, which would break the line they go into.
     while (length > 0 && (message[length - 1] == L'\r' || message[length - 1] == L'\n' || message[length - 1] == L' '))
         --length;
-    if (length == 0) return "エラー " + std::to_string(error);
+    if (length == 0)
+        return "エラー " + std::to_string(error);
     return Utf8FromUtf16(std::wstring_view(message.data(), length));
 }
 

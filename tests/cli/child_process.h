@@ -21,11 +21,11 @@ namespace quivo::test {
 struct ChildSetup {
     enum class Output { Pipe, File, Closed };
     Output output = Output::Pipe;
-    std::string outputFile;     // for Output::File
-    std::string folder;         // chdir here, when given
-    bool removeFolder = false;  // then remove it (it must be empty): the working folder is gone
-    int ignoredSignal = 0;      // started with this signal ignored, as nohup does
-    int pendingSignal = 0;      // blocked and sent before exec: it arrives once the program unblocks it
+    std::string outputFile;                // for Output::File
+    std::string folder;                    // chdir here, when given
+    bool removeFolder = false;             // then remove it (it must be empty): the working folder is gone
+    int ignoredSignal = 0;                 // started with this signal ignored, as nohup does
+    int pendingSignal = 0;                 // blocked and sent before exec: it arrives once the program unblocks it
     std::vector<std::string> environment;  // "NAME=value" put over the test's own; "NAME" alone removes it
 };
 
@@ -85,7 +85,8 @@ public:
         ChildResult result;
         const auto end = std::chrono::steady_clock::now() + limit;
         while (out_ >= 0 || err_ >= 0) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
             if (left.count() <= 0) {
                 ::kill(pid_, SIGKILL);
                 break;

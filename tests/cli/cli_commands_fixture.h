@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "cli/cli_options.h"
-#include "tests/cli/cli_test_support.h"
 #include "cli/run_command.h"
 #include "sim/simulated_unit.h"
+#include "tests/cli/cli_test_support.h"
 
 namespace quivo::cli {
 

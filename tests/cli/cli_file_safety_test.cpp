@@ -13,9 +13,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "sim/simulated_unit.h"
 #include "tests/cli/child_process.h"
 #include "tests/cli/cli_test_support.h"
-#include "sim/simulated_unit.h"
 
 namespace quivo::cli {
 namespace {
@@ -133,8 +133,8 @@ TEST_F(CliFileSafety, ABackupThatIsTheInputFileIsRefused)
     fs::create_hard_link(settingsFile_, folder_ / "hard.csv");
     fs::create_symlink(settingsFile_, folder_ / "soft.csv");
     const std::string relative = (folder_ / "." / "building.csv").string();
-    for (const std::string& backup : {settingsFile_, relative, (folder_ / "hard.csv").string(),
-                                      (folder_ / "soft.csv").string()}) {
+    for (const std::string& backup :
+         {settingsFile_, relative, (folder_ / "hard.csv").string(), (folder_ / "soft.csv").string()}) {
         SCOPED_TRACE(backup);
         const ChildResult result = RunCli({"write", settingsFile_, "--backup", backup});
         EXPECT_EQ(result.exit, 2) << result.err;

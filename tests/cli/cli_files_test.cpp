@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
+#include "sim/simulated_unit.h"
 #include "tests/cli/child_process.h"
 #include "tests/cli/cli_test_support.h"
-#include "sim/simulated_unit.h"
 
 namespace quivo::cli {
 namespace {
@@ -127,7 +127,8 @@ TEST_F(CliFiles, DiffNamesExactlyTheKeysThatDiffer)
     EXPECT_EQ(differ.exit, 1) << differ.err;
     EXPECT_EQ(differ.out,
               "ART\tA警報リレー 設定時間\t2秒 500ミリ秒\t60秒 0ミリ秒\n"
-              "APR\tA警報リレー OFFになる条件\t震度がC解除の動作条件まで下がったらリレーOFF\t停止ボタンが押されたらリレーOFF\n");
+              "APR\tA警報リレー "
+              "OFFになる条件\t震度がC解除の動作条件まで下がったらリレーOFF\t停止ボタンが押されたらリレーOFF\n");
     EXPECT_FALSE(Contains(unit_.ReceivedText(), " W ")) << "diff only reads";
 }
 
@@ -178,8 +179,8 @@ TEST_F(CliFiles, ReadAndExportGiveTheUnitsOwnValues)
         const char* key;
         const char* value;
     };
-    const std::vector<Held> held = {{"ASI", "0"},  {"BSI", "2147483647"}, {"AJT", "15"}, {"ART", "1"},
-                                    {"BZT", "100"}, {"DPR", "5"},         {"BZC", "7"},  {"BRT", "320"}};
+    const std::vector<Held> held = {{"ASI", "0"},   {"BSI", "2147483647"}, {"AJT", "15"}, {"ART", "1"},
+                                    {"BZT", "100"}, {"DPR", "5"},          {"BZC", "7"},  {"BRT", "320"}};
     std::string expected = StartFile();
     for (const Held& h : held) {
         unit_.SetParameter(h.key, std::stoi(h.value));
@@ -241,11 +242,24 @@ TEST_F(CliFiles, EachExitStatusFromARealCause)
         {"usage", none, {"read", "--frobnicate"}, true, 2, "不明なオプションです"},
         {"question without a terminal", none, {"clear-max"}, true, 2, "--yes"},
         {"missing port", none, {"read", "-p", "/dev/no-such-port"}, false, 3, "ポートがありません"},
-        {"refused pc mode", [](sim::SimulatedUnit& u) { u.SetFault("ETX", sim::Fault::RefuseCalibrating); },
-         {"read"}, true, 4, "装置がキャリブレーション中です。"},
-        {"communication", [](sim::SimulatedUnit& u) { u.SetFault("HIST", sim::Fault::Silent); }, {"read"}, true, 5,
+        {"refused pc mode",
+         [](sim::SimulatedUnit& u) { u.SetFault("ETX", sim::Fault::RefuseCalibrating); },
+         {"read"},
+         true,
+         4,
+         "装置がキャリブレーション中です。"},
+        {"communication",
+         [](sim::SimulatedUnit& u) { u.SetFault("HIST", sim::Fault::Silent); },
+         {"read"},
+         true,
+         5,
          "「quivo-cli pc-exit」を実行してください。"},
-        {"local file", none, {"export", "/no-such-folder/out.csv"}, true, 6, "/no-such-folder/out.csv に書き込めません"},
+        {"local file",
+         none,
+         {"export", "/no-such-folder/out.csv"},
+         true,
+         6,
+         "/no-such-folder/out.csv に書き込めません"},
     };
     for (const Case& c : cases) {
         unit_.ClearFaults();

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "sim/simulated_unit.h"
 #include "tests/cli/child_process.h"
 #include "tests/cli/cli_test_support.h"
-#include "sim/simulated_unit.h"
 
 namespace quivo::cli {
 namespace {
@@ -60,16 +60,32 @@ TEST_F(CliMessages, EachCommandSaysWhatItDidInItsOwnWords)
     };
     const std::vector<Case> cases = {
         {"refused PC mode", {"read"}, sim::Fault::RefuseAlarm, 4, port + ": 装置が警報動作中です"},
-        {"diff", {"diff", "building.csv"}, sim::Fault::None, 1,
+        {"diff",
+         {"diff", "building.csv"},
+         sim::Fault::None,
+         1,
          "異なるキー (列: キー、項目、装置 " + port + " の値、ファイル building.csv の値):"},
-        {"dry run", {"write", "building.csv", "--dry-run"}, sim::Fault::None, 1,
+        {"dry run",
+         {"write", "building.csv", "--dry-run"},
+         sim::Fault::None,
+         1,
          "異なるキー (列: キー、項目、装置 " + port + " の値、ファイル building.csv の値):"},
-        {"write", {"write", "building.csv", "--no-backup"}, sim::Fault::None, 0,
+        {"write",
+         {"write", "building.csv", "--no-backup"},
+         sim::Fault::None,
+         0,
          port + ": 書き込み後に読み返した装置の値は、すべてファイルと一致しました"},
-        {"write without its check", {"write", "building.csv", "--no-backup", "--no-verify"}, sim::Fault::None, 0,
+        {"write without its check",
+         {"write", "building.csv", "--no-backup", "--no-verify"},
+         sim::Fault::None,
+         0,
          port + ": 書き込み後の確認は --no-verify により行っていません"},
-        {"test on", {"test", "a", "on", "--yes"}, sim::Fault::None, 0,
-         port + ": A警報リレーの動作試験を開始しました (ONのままです)。止めるには quivo-cli test a off を実行して下さい"},
+        {"test on",
+         {"test", "a", "on", "--yes"},
+         sim::Fault::None,
+         0,
+         port +
+             ": A警報リレーの動作試験を開始しました (ONのままです)。止めるには quivo-cli test a off を実行して下さい"},
         {"test off", {"test", "a", "off"}, sim::Fault::None, 0, port + ": A警報リレーの動作試験を停止しました"},
         {"pc-exit", {"pc-exit", "--yes"}, sim::Fault::None, 0, port + ": PCモードを解除しました"},
     };
@@ -88,7 +104,8 @@ TEST_F(CliMessages, APortThatDoesNotOpenIsNamed)
 {
     const ChildResult result = RunCli({"read"}, {"QUIVO_PORT=/dev/no-such-port"});
     EXPECT_EQ(result.exit, 3) << result.err;
-    EXPECT_TRUE(result.err.starts_with("quivo-cli: read: /dev/no-such-port: COMポートが開けませんでした。")) << result.err;
+    EXPECT_TRUE(result.err.starts_with("quivo-cli: read: /dev/no-such-port: COMポートが開けませんでした。"))
+        << result.err;
 }
 
 // Not "No such file or directory" inside a Japanese sentence: the C library's own Japanese
@@ -99,7 +116,9 @@ TEST_F(CliMessages, SystemErrorTextsComeInTheUsersLanguage)
         GTEST_SKIP() << "no Japanese catalogue of the C library here";
     const ChildResult result = RunCli({"check", "missing.csv"}, {"LC_ALL=C.UTF-8", "LANGUAGE=ja"});
     EXPECT_EQ(result.exit, 2) << result.err;
-    EXPECT_EQ(result.err, "quivo-cli: check: missing.csv: ファイルが開けませんでした: そのようなファイルやディレクトリはありません\n");
+    EXPECT_EQ(
+        result.err,
+        "quivo-cli: check: missing.csv: ファイルが開けませんでした: そのようなファイルやディレクトリはありません\n");
 }
 
 }  // namespace

@@ -13,10 +13,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/cli/child_process.h"
-#include "tests/cli/cli_test_support.h"
 #include "platform/ports/ports.h"
 #include "sim/simulated_unit.h"
+#include "tests/cli/child_process.h"
+#include "tests/cli/cli_test_support.h"
 
 namespace quivo::cli {
 namespace {
@@ -129,17 +129,42 @@ TEST_F(CliProcess, AStoppedWriteSaysWhatReachedTheUnit)
         bool saveSent;
     };
     const std::vector<Case> cases = {
-        {"backup read's HIST", {"write", settingsFile_}, "HIST", sim::Fault::Late, 130,
-         "中断しました。設定は送信していません。装置の設定は変わっていません。PCモードは解除されています。", false},
-        {"SAVE", {"write", settingsFile_, "--no-backup"}, "SAVE", sim::Fault::Silent, 130,
-         "中断しました。17件の設定とSAVEを送信しました。書き込み後の確認は行っていません。PCモードは解除されています。", true},
-        {"check after the write", {"write", settingsFile_, "--no-backup"}, "BSI R", sim::Fault::Late, 130,
-         "中断しました。17件の設定とSAVEを送信しました。書き込み後の確認は途中で止めました。PCモードは解除されています。",
-         true},
-        {"unanswered set command", {"write", settingsFile_, "--no-backup"}, "CSI W", sim::Fault::Silent, 5,
-         "17件中2件の設定を送信しましたが、SAVEは送信していないため装置には保存されていません。書き込み後の確認は行っていません。",
+        {"backup read's HIST",
+         {"write", settingsFile_},
+         "HIST",
+         sim::Fault::Late,
+         130,
+         "中断しました。設定は送信していません。装置の設定は変わっていません。PCモードは解除されています。",
          false},
-        {"read", {"read"}, "BSI R", sim::Fault::Late, 130, "中断しました。読み込んだ値は出力していません。PCモードは解除しました。",
+        {"SAVE",
+         {"write", settingsFile_, "--no-backup"},
+         "SAVE",
+         sim::Fault::Silent,
+         130,
+         "中断しました。17件の設定とSAVEを送信しました。書き込み後の確認は行っていません。PCモードは解除されています。",
+         true},
+        {"check after the write",
+         {"write", settingsFile_, "--no-backup"},
+         "BSI R",
+         sim::Fault::Late,
+         130,
+         "中断しました。17件の設定とSAVEを送信しました。書き込み後の確認は途中で止めました。PCモードは解除されています"
+         "。",
+         true},
+        {"unanswered set command",
+         {"write", settingsFile_, "--no-backup"},
+         "CSI W",
+         sim::Fault::Silent,
+         5,
+         "17件中2件の設定を送信しましたが、SAVEは送信していないため装置には保存されていません。書き込み後の確認は行って"
+         "いません。",
+         false},
+        {"read",
+         {"read"},
+         "BSI R",
+         sim::Fault::Late,
+         130,
+         "中断しました。読み込んだ値は出力していません。PCモードは解除しました。",
          false},
     };
     for (const Case& c : cases) {
@@ -191,7 +216,8 @@ TEST_F(CliProcess, ASignalIgnoredAtStartStaysIgnored)
     ChildSetup setup;
     setup.ignoredSignal = SIGHUP;
     ChildProcess write;
-    ASSERT_TRUE(Start(write, {"write", settingsFile_, "--no-backup", "--no-verify", "--port", unit.DevicePath()}, setup));
+    ASSERT_TRUE(
+        Start(write, {"write", settingsFile_, "--no-backup", "--no-verify", "--port", unit.DevicePath()}, setup));
     ASSERT_TRUE(unit.WaitForReceived("ASI W", 20s));
     ASSERT_TRUE(write.Signal(SIGHUP));
     const ChildResult result = write.Finish();
@@ -274,7 +300,8 @@ TEST_F(CliProcess, PortsWithNoPortPresentSaysSo)
         ASSERT_TRUE(probe.Start({"/usr/bin/unshare", "--mount", "sh", "-c", "mount -t tmpfs none /sys/class/tty"}));
         if (probe.Finish().exit != 0)
             GTEST_SKIP() << "this machine has serial ports and the test cannot hide them";
-        noPorts = {"/usr/bin/unshare", "--mount", "sh", "-c", "mount -t tmpfs none /sys/class/tty && exec \"$0\" \"$@\""};
+        noPorts = {"/usr/bin/unshare", "--mount", "sh", "-c",
+                   "mount -t tmpfs none /sys/class/tty && exec \"$0\" \"$@\""};
     }
     struct Case {
         std::vector<std::string> arguments;

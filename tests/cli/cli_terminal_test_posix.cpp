@@ -1,7 +1,7 @@
 // quivo-cli and the terminal it was given as the port (POSIX: a terminal device has settings
 // of its own that outlive the tool).
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <termios.h>
 #include <unistd.h>
 

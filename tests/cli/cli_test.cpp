@@ -9,13 +9,13 @@
 #include <sstream>
 #include <thread>
 
-#include "tests/cli/cli_commands_fixture.h"
 #include "cli/cli_options.h"
-#include "tests/cli/cli_test_support.h"
 #include "cli/port_choice.h"
 #include "cli/port_listing.h"
 #include "cli/run_command.h"
 #include "sim/simulated_unit.h"
+#include "tests/cli/cli_commands_fixture.h"
+#include "tests/cli/cli_test_support.h"
 #include "tests/support/system_fixtures.h"
 
 namespace quivo::cli {
@@ -46,8 +46,17 @@ TEST(PortListing, WhatTheDeviceReportsIsEscaped)
         std::string json;  // what the JSON string holds
     };
     const std::vector<Case> cases = {
-        {"terminal escape", "\x1B]0;owned\x07" "FT232R", "\\x1B]0;owned\\x07FT232R", "\\u001b]0;owned\\u0007FT232R"},
-        {"C1 control", "A\xC2\x9B" "2J", "A\\xC2\\x9B" "2J", "A\\u009b" "2J"},
+        {"terminal escape",
+         "\x1B]0;owned\x07"
+         "FT232R",
+         "\\x1B]0;owned\\x07FT232R", "\\u001b]0;owned\\u0007FT232R"},
+        {"C1 control",
+         "A\xC2\x9B"
+         "2J",
+         "A\\xC2\\x9B"
+         "2J",
+         "A\\u009b"
+         "2J"},
         {"no UTF-8", "A\xFF\xC3(", "A\\xFF\\xC3(", "A\\ufffd\\ufffd("},
         {"delete", "A\x7F", "A\\x7F", "A\\u007f"},
         {"Japanese", "変換ケーブル", "変換ケーブル", "変換ケーブル"},
@@ -131,7 +140,6 @@ TEST(ChoosePort, OptionThenEnvironmentThenTheOnlyPortPresent)
     }
 }
 
-
 TEST_F(CliCommands, ReadPrintsTheUnitsSettingsThenMaximumAndHistoryAsCsv)
 {
     EXPECT_EQ(Run({"read"}), 0) << status_.str();
@@ -172,12 +180,16 @@ TEST_F(CliCommands, FailuresExitWithTheirStatusAndMessage)
 
 TEST_F(CliCommands, WriteStoresAStrictFileAndTheRulesStillHold)
 {
-    { std::ofstream("cli-write.csv", std::ios::binary) << WithValue("ASI", 50); }
+    {
+        std::ofstream("cli-write.csv", std::ios::binary) << WithValue("ASI", 50);
+    }
     EXPECT_EQ(Run({"write", "cli-write.csv", "--no-backup"}), 0) << status_.str();
     EXPECT_EQ(unit_.StoredParameter("ASI"), 50);
 
     unit_.ClearReceived();
-    { std::ofstream("cli-write.csv", std::ios::binary) << WithValue("ASI", 16); }
+    {
+        std::ofstream("cli-write.csv", std::ios::binary) << WithValue("ASI", 16);
+    }
     EXPECT_EQ(Run({"write", "cli-write.csv"}), 2);
     EXPECT_EQ(status_.str(), "quivo-cli: write: 警告: [A警報リレー]A警報震度はC解除震度より0.5以上大きくして下さい\n");
     EXPECT_EQ(unit_.StoredParameter("ASI"), 50);
@@ -254,7 +266,9 @@ TEST_F(CliCommands, WriteOfAValueThePanelCannotHoldSendsNothing)
         {"ASI", "-2147483649", "ASI,-2147483649: ASI は10〜79"},
     };
     for (const Case& c : cases) {
-        { std::ofstream("empty-list.csv", std::ios::binary) << WithValue(c.key, c.value); }
+        {
+            std::ofstream("empty-list.csv", std::ios::binary) << WithValue(c.key, c.value);
+        }
         EXPECT_EQ(Run({"write", "empty-list.csv"}), 2) << c.value;
         EXPECT_EQ(status_.str().rfind("quivo-cli: write: empty-list.csv:", 0), 0u) << status_.str();
         EXPECT_NE(status_.str().find(c.fault), std::string::npos) << status_.str();
@@ -281,10 +295,12 @@ TEST_F(CliCommands, WriteRefusesSpecialAndHugeFilesAndSendsNothing)
     std::vector<Case> cases = {
         {device, "quivo-cli: write: " + device + ": ファイルが開けませんでした: 通常のファイルではありません\n"},
         {"huge.csv",
-         "quivo-cli: write: huge.csv: ファイルの読み込み中にエラーが発生しました: ファイルが大きすぎます(1 MiB まで)\n"},
+         "quivo-cli: write: huge.csv: ファイルの読み込み中にエラーが発生しました: ファイルが大きすぎます(1 MiB "
+         "まで)\n"},
     };
     if (quivo::testing::MakeFifo("fifo.csv"))
-        cases.push_back({"fifo.csv", "quivo-cli: write: fifo.csv: ファイルが開けませんでした: 通常のファイルではありません\n"});
+        cases.push_back(
+            {"fifo.csv", "quivo-cli: write: fifo.csv: ファイルが開けませんでした: 通常のファイルではありません\n"});
     for (const Case& c : cases) {
         EXPECT_EQ(Run({"write", c.file}), 2) << c.file;
         EXPECT_EQ(status_.str(), c.message) << c.file;
@@ -296,10 +312,14 @@ TEST_F(CliCommands, WriteRefusesSpecialAndHugeFilesAndSendsNothing)
 // point to; the write refuses, the read skips the log, and the linked file stays as it was.
 TEST_F(CliCommands, LinksUnderTheWorkingFilesNamesAreNeverFollowed)
 {
-    { std::ofstream("victim", std::ios::binary) << "precious"; }
+    {
+        std::ofstream("victim", std::ios::binary) << "precious";
+    }
     if (!quivo::testing::MakeLink("victim", "~upload.txt"))
         GTEST_SKIP() << "no links can be made on this system";
-    { std::ofstream("good.csv", std::ios::binary) << WithValue("ASI", 50); }
+    {
+        std::ofstream("good.csv", std::ios::binary) << WithValue("ASI", 50);
+    }
     EXPECT_EQ(Run({"write", "good.csv", "--no-backup"}), 6);
     EXPECT_EQ(status_.str(), "quivo-cli: write: 一時ファイル(~upload.txt)のオープン(W)に失敗しました\n");
     EXPECT_TRUE(unit_.ReceivedText().empty());
@@ -322,8 +342,12 @@ TEST_F(CliCommands, ConcurrentWritesInOneFolderNeverSendEachOthersSettings)
 {
     sim::SimulatedUnit other;
     ASSERT_TRUE(other.Start());
-    { std::ofstream("mine.csv", std::ios::binary) << WithValue("ASI", 61); }
-    { std::ofstream("theirs.csv", std::ios::binary) << WithValue("ASI", 62); }
+    {
+        std::ofstream("mine.csv", std::ios::binary) << WithValue("ASI", 61);
+    }
+    {
+        std::ofstream("theirs.csv", std::ios::binary) << WithValue("ASI", 62);
+    }
     struct Run {
         sim::SimulatedUnit* unit;
         const char* file;

@@ -12,9 +12,9 @@
 
 namespace quivo::test {
 
-inline constexpr const char* kStartLines[] = {"ASI,45", "BSI,25", "CSI,14", "DSI,25", "ESI,10", "AJT,10",
-                                             "BJT,10", "CJT,10", "ART,7680", "BRT,7680", "CRT,7680", "BZT,7680",
-                                             "APR,1", "BPR,0", "CPR,0", "DPR,1", "BZC,1"};
+inline constexpr const char* kStartLines[] = {"ASI,45", "BSI,25", "CSI,14",   "DSI,25",   "ESI,10",   "AJT,10",
+                                              "BJT,10", "CJT,10", "ART,7680", "BRT,7680", "CRT,7680", "BZT,7680",
+                                              "APR,1",  "BPR,0",  "CPR,0",    "DPR,1",    "BZC,1"};
 
 /// The start values as a complete settings file, with one key's value replaced when given.
 inline std::string StartFile(const std::string& key = {}, const std::string& value = {})

@@ -8,13 +8,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 
+#include "sim/simulated_unit.h"
 #include "tests/cli/child_process.h"
 #include "tests/cli/cli_test_support.h"
-#include "sim/simulated_unit.h"
 
 namespace quivo::cli {
 namespace {
@@ -75,7 +75,8 @@ class WineCli : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(std::getenv("WINEPREFIX"), nullptr) << "the Wine tests need WINEPREFIX (scripts/windows-test sets it)";
+        ASSERT_NE(std::getenv("WINEPREFIX"), nullptr)
+            << "the Wine tests need WINEPREFIX (scripts/windows-test sets it)";
         folder_ = test::FreshTestFolder();
         fs::create_directories(folder_ / "linux");
         fs::create_directories(folder_ / "windows");
@@ -94,7 +95,7 @@ protected:
     // Runs one program against a fresh unit prepared by `inject`; the port name in its
     // messages is replaced by "PORT", so that the two programs' messages compare.
     ProgramRun RunOn(bool windows, std::vector<std::string> arguments,
-              const std::function<void(sim::SimulatedUnit&)>& inject, bool withPort = true)
+                     const std::function<void(sim::SimulatedUnit&)>& inject, bool withPort = true)
     {
         sim::SimulatedUnit unit;
         EXPECT_TRUE(unit.Start());

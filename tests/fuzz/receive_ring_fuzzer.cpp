@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/fuzz/fuzz_check.h"
 #include "link/receive_ring.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ public:
     void Push(std::span<const std::uint8_t> chunk)
     {
         if (held_.size() + chunk.size() > static_cast<std::size_t>(ReceiveRing::kCapacity)) {
-            held_.clear();  // the bytes held and the chunk are lost together
+            held_.clear();       // the bytes held and the chunk are lost together
             overflowed_ = true;  // and the loss is remembered until the next clear
             return;
         }

@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "tests/fuzz/fuzz_check.h"
 #include "panel/headless_panel.h"
 #include "panel/history_display.h"
 #include "protocol/history_reply.h"
 #include "protocol/history_report.h"
 #include "protocol/parameter_reply.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 

@@ -15,16 +15,16 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/parameter_table.h"
-#include "tests/fuzz/fuzz_check.h"
 #include "panel/headless_panel.h"
 #include "panel/message_boxes.h"
-#include "settings/panel_binding.h"
 #include "panel/panel_template.h"
+#include "panel/start_state.h"
+#include "settings/panel_binding.h"
+#include "settings/parameter_table.h"
 #include "settings/settings_line.h"
 #include "settings/settings_validation.h"
-#include "panel/start_state.h"
 #include "settings/text_file.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
@@ -139,8 +139,7 @@ void CheckSplit(std::string_view line)
     }
     std::string_view field = line.substr(comma + 1);
     field = field.substr(0, field.find(','));
-    Check(split.key == line.substr(0, comma), "the key must be the text before the first comma",
-          std::string{line});
+    Check(split.key == line.substr(0, comma), "the key must be the text before the first comma", std::string{line});
     Check(split.value == StrtolValue(field), "the value must read as strtol reads it",
           std::string{line} + "\ngot " + std::to_string(split.value) + ", strtol gives " +
               std::to_string(StrtolValue(field)));

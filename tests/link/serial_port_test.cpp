@@ -27,23 +27,29 @@ namespace {
 
 using namespace std::chrono_literals;
 
-PortConfig ConfigFor(const std::string& name) { return PortConfig{.portName = name}; }
+PortConfig ConfigFor(const std::string& name)
+{
+    return PortConfig{.portName = name};
+}
 
-std::string Taken(SerialPort& port) {
+std::string Taken(SerialPort& port)
+{
     std::array<std::uint8_t, ReceiveRing::kCapacity> buffer{};
     const int n = port.TakeReceived(buffer);
     return std::string(buffer.begin(), buffer.begin() + n);
 }
 
 // ClosePort must end the reader whatever it is doing; a hang shows as a missed limit.
-bool ClosesWithin(SerialPort& port, std::chrono::milliseconds limit) {
+bool ClosesWithin(SerialPort& port, std::chrono::milliseconds limit)
+{
     auto closing = std::async(std::launch::async, [&] { port.ClosePort(); });
     return closing.wait_for(limit) == std::future_status::ready;
 }
 
 using bench::ProcessCpuTime;
 
-std::size_t Entries(const char* directory) {
+std::size_t Entries(const char* directory)
+{
     const std::filesystem::directory_iterator entries(directory);
     return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
 }
@@ -57,7 +63,8 @@ public:
     TerminalView(const TerminalView&) = delete;
     TerminalView& operator=(const TerminalView&) = delete;
 
-    termios Settings() const {
+    termios Settings() const
+    {
         termios tio{};
         ::tcgetattr(fd_, &tio);
         return tio;
@@ -66,11 +73,13 @@ public:
     int Apply(const termios& tio) const { return ::tcsetattr(fd_, TCSANOW, &tio); }
 
     /// True once the port has read everything the unit sent, at most timeout.
-    bool InputDrained(std::chrono::milliseconds timeout) const {
+    bool InputDrained(std::chrono::milliseconds timeout) const
+    {
         const auto end = std::chrono::steady_clock::now() + timeout;
         int queued = 0;
         while (::ioctl(fd_, FIONREAD, &queued) == 0 && queued > 0) {
-            if (std::chrono::steady_clock::now() > end) return false;
+            if (std::chrono::steady_clock::now() > end)
+                return false;
             std::this_thread::yield();
         }
         return queued == 0;
@@ -87,10 +96,13 @@ protected:
     sim::SimulatedUnit unit;
 };
 
-TEST_F(SerialPortTest, PortsThatCannotBeOpenedLeaveNothingOpen) {
+TEST_F(SerialPortTest, PortsThatCannotBeOpenedLeaveNothingOpen)
+{
     SerialPort holder;
     ASSERT_TRUE(holder.OpenPort(ConfigFor(unit.DevicePath())));
-    { std::ofstream("not-a-port") << "x"; }
+    {
+        std::ofstream("not-a-port") << "x";
+    }
 
     struct Case {
         const char* name;
@@ -112,7 +124,8 @@ TEST_F(SerialPortTest, PortsThatCannotBeOpenedLeaveNothingOpen) {
     }
 }
 
-TEST_F(SerialPortTest, PortRefusingItsSettingsStaysOpenUntilClosed) {
+TEST_F(SerialPortTest, PortRefusingItsSettingsStaysOpenUntilClosed)
+{
     SerialPort port;
     SerialPort second;
     // One and a half stop bits are a setting a terminal does not have.
@@ -125,7 +138,8 @@ TEST_F(SerialPortTest, PortRefusingItsSettingsStaysOpenUntilClosed) {
     second.ClosePort();
 }
 
-TEST_F(SerialPortTest, LineRunsAt115200EightNoneOneRawWithoutFlowControl) {
+TEST_F(SerialPortTest, LineRunsAt115200EightNoneOneRawWithoutFlowControl)
+{
     const TerminalView view(unit.DevicePath());
     SerialPort port;
     ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
@@ -142,7 +156,8 @@ TEST_F(SerialPortTest, LineRunsAt115200EightNoneOneRawWithoutFlowControl) {
 
 // Raw mode is for the length of one use: a terminal left without echo and line editing
 // (a shell's own /dev/tty named as the port) would be of no use afterwards.
-TEST_F(SerialPortTest, ClosingGivesTheTerminalItsSettingsBack) {
+TEST_F(SerialPortTest, ClosingGivesTheTerminalItsSettingsBack)
+{
     const TerminalView view(unit.DevicePath());
     termios cooked = view.Settings();
     cooked.c_lflag |= ICANON | ECHO | ISIG;
@@ -162,11 +177,13 @@ TEST_F(SerialPortTest, ClosingGivesTheTerminalItsSettingsBack) {
     EXPECT_EQ(::cfgetospeed(&after), B9600);
 }
 
-TEST_F(SerialPortTest, BytesWhileAReplyIsExpectedReachTheRingInOrder) {
+TEST_F(SerialPortTest, BytesWhileAReplyIsExpectedReachTheRingInOrder)
+{
     SerialPort port;
     ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
     std::string sent;
-    for (int i = 0; i < 250; ++i) sent += static_cast<char>('!' + i % 90);
+    for (int i = 0; i < 250; ++i)
+        sent += static_cast<char>('!' + i % 90);
     port.SetReplyExpected(true);
     unit.SendUnasked(sent);
     ASSERT_TRUE(port.WaitReceived(250, platform::Deadline(2s)));
@@ -174,7 +191,8 @@ TEST_F(SerialPortTest, BytesWhileAReplyIsExpectedReachTheRingInOrder) {
     EXPECT_EQ(Taken(port), sent);
 }
 
-TEST_F(SerialPortTest, BytesWhileNoReplyIsExpectedAreReadAndDropped) {
+TEST_F(SerialPortTest, BytesWhileNoReplyIsExpectedAreReadAndDropped)
+{
     const TerminalView view(unit.DevicePath());
     SerialPort port;
     ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
@@ -184,14 +202,16 @@ TEST_F(SerialPortTest, BytesWhileNoReplyIsExpectedAreReadAndDropped) {
     EXPECT_FALSE(port.WaitReceived(1, platform::Deadline(500ms)));
 }
 
-TEST_F(SerialPortTest, WriteReachesTheUnit) {
+TEST_F(SerialPortTest, WriteReachesTheUnit)
+{
     SerialPort port;
     ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
     EXPECT_EQ(port.SerialWrite("\x03"), SerialWriteResult::Done);
     EXPECT_TRUE(unit.WaitForReceived("\x03", 2s));
 }
 
-TEST_F(SerialPortTest, DeadLineRefusesWritesAndStillCloses) {
+TEST_F(SerialPortTest, DeadLineRefusesWritesAndStillCloses)
+{
     SerialPort port;
     ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
     unit.SetFault("ETX", sim::Fault::HangUp);
@@ -208,7 +228,8 @@ TEST_F(SerialPortTest, DeadLineRefusesWritesAndStillCloses) {
 
 // An operation ends with EXIT and closes the port at once; what was written must still go
 // out. A long write leaves bytes on the way at the moment of closing even on a fast line.
-TEST_F(SerialPortTest, BytesWrittenJustBeforeClosingStillGoOut) {
+TEST_F(SerialPortTest, BytesWrittenJustBeforeClosingStillGoOut)
+{
     SerialPort port;
     ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
     std::string sent(100000, '*');
@@ -219,7 +240,8 @@ TEST_F(SerialPortTest, BytesWrittenJustBeforeClosingStillGoOut) {
 }
 
 // A dead line reports itself on every look at it; the reader must wait rather than spin.
-TEST_F(SerialPortTest, DeadLineDoesNotKeepTheReaderBusy) {
+TEST_F(SerialPortTest, DeadLineDoesNotKeepTheReaderBusy)
+{
     SerialPort port;
     ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
     unit.SetFault("ETX", sim::Fault::HangUp);
@@ -230,7 +252,8 @@ TEST_F(SerialPortTest, DeadLineDoesNotKeepTheReaderBusy) {
     EXPECT_LT(ProcessCpuTime() - cpuBefore, 200ms);
 }
 
-TEST_F(SerialPortTest, ClosesPromptlyWhetherTheUnitIsSilentOrFloods) {
+TEST_F(SerialPortTest, ClosesPromptlyWhetherTheUnitIsSilentOrFloods)
+{
     struct Case {
         const char* name;
         std::size_t unasked;
@@ -250,7 +273,8 @@ TEST_F(SerialPortTest, ClosesPromptlyWhetherTheUnitIsSilentOrFloods) {
     }
 }
 
-TEST_F(SerialPortTest, OpenAndCloseLeaveNoThreadOrDescriptorBehind) {
+TEST_F(SerialPortTest, OpenAndCloseLeaveNoThreadOrDescriptorBehind)
+{
     const std::size_t fds = Entries("/proc/self/fd");
     const std::size_t threads = Entries("/proc/self/task");
     SerialPort port;

@@ -17,17 +17,17 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <future>
+#include <iterator>
 #include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "link/serial_port.h"
 #include "platform/serial/deadline.h"
 #include "platform/serial/port_diagnosis.h"
 #include "platform/serial/serial_device.h"
-#include "link/serial_port.h"
 
 namespace quivo::link {
 namespace {
@@ -38,7 +38,8 @@ using platform::SerialDevice;
 using platform::WriteResult;
 
 // The link's time-outs, but a write may take `constantMs` whatever its length; 0 for no limit.
-platform::PortTimeouts WithWriteTimeOut(int constantMs) {
+platform::PortTimeouts WithWriteTimeOut(int constantMs)
+{
     platform::PortTimeouts timeouts = kPortTimeouts;
     timeouts.writeTotalMultiplier = 0;
     timeouts.writeTotalConstant = constantMs;
@@ -46,27 +47,34 @@ platform::PortTimeouts WithWriteTimeOut(int constantMs) {
 }
 
 // The unit ignores line feeds everywhere, so they make long writes that change nothing.
-std::string LineFeeds(std::size_t count) { return std::string(count, '\n'); }
+std::string LineFeeds(std::size_t count)
+{
+    return std::string(count, '\n');
+}
 
-std::span<const std::uint8_t> Bytes(const std::string& text) {
+std::span<const std::uint8_t> Bytes(const std::string& text)
+{
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 // Wine differs from Windows in a few things these cases look at; each check it cannot make
 // says why where it is skipped.
-bool UnderWine() {
+bool UnderWine()
+{
     const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
     return ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
 using bench::ProcessCpuTime;
 
-std::string EnvironmentText(const char* name) {
+std::string EnvironmentText(const char* name)
+{
     const char* text = std::getenv(name);
     return text ? text : "";
 }
 
-std::string RecordText(const std::string& record) {
+std::string RecordText(const std::string& record)
+{
     std::ifstream file(record, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
@@ -75,41 +83,49 @@ std::string RecordText(const std::string& record) {
 // limit: the unit lives in another process, and what reached it shows only there. The record
 // holds the whole run, earlier cases' commands too.
 bool UnitReceived(const std::string& record, std::size_t known, const std::string& text,
-                  std::chrono::milliseconds limit) {
+                  std::chrono::milliseconds limit)
+{
     const Deadline deadline(limit);
     for (;;) {
         const std::string received = RecordText(record);
-        if (received.size() > known && received.find(text, known) != std::string::npos) return true;
-        if (deadline.Passed()) return false;
+        if (received.size() > known && received.find(text, known) != std::string::npos)
+            return true;
+        if (deadline.Passed())
+            return false;
         ::Sleep(10);
     }
 }
 
-std::chrono::milliseconds Since(std::chrono::steady_clock::time_point start) {
+std::chrono::milliseconds Since(std::chrono::steady_clock::time_point start)
+{
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
 }
 
 // True when the call returns within the limit; a hang shows as a missed limit, not as a
 // test that never ends.
-bool EndsWithin(std::function<void()> call, std::chrono::milliseconds limit) {
+bool EndsWithin(std::function<void()> call, std::chrono::milliseconds limit)
+{
     auto running = std::async(std::launch::async, std::move(call));
     return running.wait_for(limit) == std::future_status::ready;
 }
 
-std::string Taken(SerialPort& port) {
+std::string Taken(SerialPort& port)
+{
     std::array<std::uint8_t, ReceiveRing::kCapacity> buffer{};
     const int n = port.TakeReceived(buffer);
     return std::string(buffer.begin(), buffer.begin() + n);
 }
 
 // Sends a command and collects the reply up to the prompt, or whatever came before the limit.
-std::string Exchange(SerialPort& port, const std::string& command, std::chrono::milliseconds limit = 2s) {
+std::string Exchange(SerialPort& port, const std::string& command, std::chrono::milliseconds limit = 2s)
+{
     port.ClearRing();
     port.SetReplyExpected(true);
     std::string reply;
     if (port.SerialWrite(command) == SerialWriteResult::Done) {
         const Deadline deadline(limit);
-        while (reply.find('>') == std::string::npos && port.WaitReceived(1, deadline)) reply += Taken(port);
+        while (reply.find('>') == std::string::npos && port.WaitReceived(1, deadline))
+            reply += Taken(port);
     }
     port.SetReplyExpected(false);
     return reply;
@@ -117,27 +133,32 @@ std::string Exchange(SerialPort& port, const std::string& command, std::chrono::
 
 // Up to `count` bytes the device hands on before the limit, by the reader's own two steps
 // but one byte a read, so that what one wait took comes out over several reads.
-std::string ReadFromDevice(SerialDevice& device, std::size_t count, std::chrono::milliseconds limit) {
+std::string ReadFromDevice(SerialDevice& device, std::size_t count, std::chrono::milliseconds limit)
+{
     const Deadline deadline(limit);
     std::string received;
     while (received.size() < count && !deadline.Passed()) {
-        if (device.WaitForInput() <= 0) continue;
+        if (device.WaitForInput() <= 0)
+            continue;
         std::array<std::uint8_t, 1> byte{};
-        if (device.Read(byte) == 1) received += static_cast<char>(byte[0]);
+        if (device.Read(byte) == 1)
+            received += static_cast<char>(byte[0]);
     }
     return received;
 }
 
 class ComPortTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_FALSE(port.empty()) << "run by tests/wine/sim_on_com_port.sh, which names the port in QUIVO_TEST_PORT";
         ASSERT_FALSE(unitRecord.empty()) << "run by tests/wine/sim_on_com_port.sh, which names the unit's record";
     }
 
     PortConfig Config() const { return PortConfig{.portName = port}; }
 
-    void OpenDevice(SerialDevice& device, const platform::PortTimeouts& timeouts = kPortTimeouts) const {
+    void OpenDevice(SerialDevice& device, const platform::PortTimeouts& timeouts = kPortTimeouts) const
+    {
         ASSERT_TRUE(device.Open(port));
         device.Purge();
         ASSERT_TRUE(device.Configure(platform::LineSettings{}));
@@ -148,7 +169,8 @@ protected:
     const std::string unitRecord = EnvironmentText("QUIVO_TEST_UNIT_RECORD");
 };
 
-TEST_F(ComPortTest, OpensByEveryFormOfThePortName) {
+TEST_F(ComPortTest, OpensByEveryFormOfThePortName)
+{
     std::string lower = port;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     struct Case {
@@ -170,7 +192,8 @@ TEST_F(ComPortTest, OpensByEveryFormOfThePortName) {
     }
 }
 
-TEST_F(ComPortTest, ExchangeOfHandshakeAndReadCommand) {
+TEST_F(ComPortTest, ExchangeOfHandshakeAndReadCommand)
+{
     SerialPort link;
     ASSERT_TRUE(link.OpenPort(Config()));
     EXPECT_EQ(Exchange(link, "\x03"), "$>");
@@ -181,12 +204,14 @@ TEST_F(ComPortTest, ExchangeOfHandshakeAndReadCommand) {
 }
 
 // The line settings belong to the port, so a handle opened after the link closed shows them.
-TEST_F(ComPortTest, OpensAt115200EightNoneOneWithoutFlowControl) {
+TEST_F(ComPortTest, OpensAt115200EightNoneOneWithoutFlowControl)
+{
     SerialPort link;
     ASSERT_TRUE(link.OpenPort(Config()));
     link.ClosePort();
     const std::wstring path = L"\\\\.\\" + std::wstring(port.begin(), port.end());
-    const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE handle =
+        ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(handle, INVALID_HANDLE_VALUE);
     DCB dcb{};
     dcb.DCBlength = sizeof dcb;
@@ -204,12 +229,14 @@ TEST_F(ComPortTest, OpensAt115200EightNoneOneWithoutFlowControl) {
     EXPECT_FALSE(dcb.fOutX);
     EXPECT_FALSE(dcb.fInX);
     // A pseudo-terminal has no modem lines: Wine reports DTR and RTS as enabled whatever was set.
-    if (UnderWine()) return;
+    if (UnderWine())
+        return;
     EXPECT_EQ(dcb.fRtsControl, static_cast<DWORD>(RTS_CONTROL_DISABLE));
     EXPECT_EQ(dcb.fDtrControl, static_cast<DWORD>(DTR_CONTROL_DISABLE));
 }
 
-TEST_F(ComPortTest, NamesThatOpenNoSerialPortAreDiagnosed) {
+TEST_F(ComPortTest, NamesThatOpenNoSerialPortAreDiagnosed)
+{
     using platform::PortProblem;
     struct Case {
         const char* name;
@@ -237,7 +264,8 @@ TEST_F(ComPortTest, NamesThatOpenNoSerialPortAreDiagnosed) {
 
 // A port that refuses the line settings stays open until ClosePort, which every caller
 // calls after a failed OpenPort.
-TEST_F(ComPortTest, PortRefusingItsSettingsStaysOpenUntilClosed) {
+TEST_F(ComPortTest, PortRefusingItsSettingsStaysOpenUntilClosed)
+{
     struct Case {
         const char* name;
         PortConfig config;
@@ -260,23 +288,27 @@ TEST_F(ComPortTest, PortRefusingItsSettingsStaysOpenUntilClosed) {
 }
 
 // Any other failure is told in the system's own words, on one line.
-TEST_F(ComPortTest, OtherProblemsAreToldInTheSystemsWords) {
+TEST_F(ComPortTest, OtherProblemsAreToldInTheSystemsWords)
+{
     const std::string text = platform::PortProblemText({platform::PortProblem::Other, ERROR_GEN_FAILURE});
     EXPECT_FALSE(text.empty());
     EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << text;
 }
 
-TEST_F(ComPortTest, SecondOpenOfAnOpenPortIsRefused) {
+TEST_F(ComPortTest, SecondOpenOfAnOpenPortIsRefused)
+{
     SerialPort holder;
     ASSERT_TRUE(holder.OpenPort(Config()));
     // Wine maps the port onto a Unix device that any number of handles may open.
-    if (UnderWine()) GTEST_SKIP() << "Wine lets a second handle open a COM port; Windows refuses it";
+    if (UnderWine())
+        GTEST_SKIP() << "Wine lets a second handle open a COM port; Windows refuses it";
     SerialPort second;
     EXPECT_FALSE(second.OpenPort(Config()));
     EXPECT_EQ(platform::DiagnosePortOpen(port).problem, platform::PortProblem::Busy);
 }
 
-TEST_F(ComPortTest, DeviceWaitInSilenceEndsByTheReadTimeOut) {
+TEST_F(ComPortTest, DeviceWaitInSilenceEndsByTheReadTimeOut)
+{
     SerialDevice device;
     OpenDevice(device);
     std::array<std::uint8_t, 100> chunk{};
@@ -290,14 +322,16 @@ TEST_F(ComPortTest, DeviceWaitInSilenceEndsByTheReadTimeOut) {
 
 // The wait is itself a read: what it took must come out of the following reads, in order,
 // however small they are.
-TEST_F(ComPortTest, DeviceHandsOnWhatItsWaitTookInOrder) {
+TEST_F(ComPortTest, DeviceHandsOnWhatItsWaitTookInOrder)
+{
     SerialDevice device;
     OpenDevice(device);
     ASSERT_EQ(device.Write(Bytes("\x03"), 10s), WriteResult::Written);
     EXPECT_EQ(ReadFromDevice(device, 2, 2s), "$>");
 }
 
-TEST_F(ComPortTest, WakeEndsTheDeviceWaitAtOnce) {
+TEST_F(ComPortTest, WakeEndsTheDeviceWaitAtOnce)
+{
     struct Case {
         const char* name;
         std::chrono::milliseconds before;  // how long the wait runs before the wake
@@ -324,7 +358,8 @@ TEST_F(ComPortTest, WakeEndsTheDeviceWaitAtOnce) {
 
 // The user waits on ClosePort at the end of every operation; the reader is mostly inside a
 // read of the silent line then, at any point of its time-out.
-TEST_F(ComPortTest, ClosePortOnASilentUnitTakesUnder100ms) {
+TEST_F(ComPortTest, ClosePortOnASilentUnitTakesUnder100ms)
+{
     constexpr int kRounds = 50;
     std::vector<std::chrono::microseconds> took;
     SerialPort link;
@@ -341,7 +376,8 @@ TEST_F(ComPortTest, ClosePortOnASilentUnitTakesUnder100ms) {
     EXPECT_LT(took.back(), 100ms);
 }
 
-TEST_F(ComPortTest, SilentUnitCostsNoCpuWhileTheExchangeWaits) {
+TEST_F(ComPortTest, SilentUnitCostsNoCpuWhileTheExchangeWaits)
+{
     SerialPort link;
     ASSERT_TRUE(link.OpenPort(Config()));
     ASSERT_EQ(Exchange(link, "\x03"), "$>");
@@ -352,7 +388,8 @@ TEST_F(ComPortTest, SilentUnitCostsNoCpuWhileTheExchangeWaits) {
     EXPECT_LT(cpu, 100ms);
 }
 
-TEST_F(ComPortTest, FloodFillsTheRingAndTheLinkStillCloses) {
+TEST_F(ComPortTest, FloodFillsTheRingAndTheLinkStillCloses)
+{
     SerialPort link;
     ASSERT_TRUE(link.OpenPort(Config()));
     ASSERT_EQ(Exchange(link, "\x03"), "$>");
@@ -361,7 +398,8 @@ TEST_F(ComPortTest, FloodFillsTheRingAndTheLinkStillCloses) {
     ASSERT_EQ(link.SerialWrite("HIST\r"), SerialWriteResult::Done);
     // A ring that overflows starts afresh, so the flood shows as the overflow mark.
     const Deadline deadline(2s);
-    while (!link.RingOverflowed() && !deadline.Passed()) link.WaitReceived(ReceiveRing::kCapacity, Deadline(50ms));
+    while (!link.RingOverflowed() && !deadline.Passed())
+        link.WaitReceived(ReceiveRing::kCapacity, Deadline(50ms));
     EXPECT_TRUE(link.RingOverflowed());
     const std::string kept = Taken(link);
     EXPECT_EQ(kept, std::string(kept.size(), '*'));
@@ -375,7 +413,8 @@ TEST_F(ComPortTest, FloodFillsTheRingAndTheLinkStillCloses) {
 // closes. (Under Wine a completed write is already in the pseudo-terminal.) The port is
 // opened again only once the unit has taken the EXIT: opening purges what the unit has not
 // yet read.
-TEST_F(ComPortTest, WrittenCommandStillLeavesWhenThePortClosesAtOnce) {
+TEST_F(ComPortTest, WrittenCommandStillLeavesWhenThePortClosesAtOnce)
+{
     SerialPort link;
     ASSERT_TRUE(link.OpenPort(Config()));
     ASSERT_EQ(Exchange(link, "\x03"), "$>");
@@ -390,10 +429,12 @@ TEST_F(ComPortTest, WrittenCommandStillLeavesWhenThePortClosesAtOnce) {
     EXPECT_EQ(Exchange(link, "ASI R\r").back(), '>');
 }
 
-TEST_F(ComPortTest, WriteEndedByTheDriversWriteTimeOutIsShort) {
+TEST_F(ComPortTest, WriteEndedByTheDriversWriteTimeOutIsShort)
+{
     // Wine does not apply the port's write time-outs: a write there runs until it is done or
     // cancelled, so only the caller's limit can end it.
-    if (UnderWine()) GTEST_SKIP() << "Wine keeps no write time-out on a COM port";
+    if (UnderWine())
+        GTEST_SKIP() << "Wine keeps no write time-out on a COM port";
     SerialDevice device;
     OpenDevice(device, WithWriteTimeOut(1));
     EXPECT_EQ(device.Write(Bytes(LineFeeds(4'000'000)), 10s), WriteResult::WrittenShort);
@@ -403,7 +444,8 @@ TEST_F(ComPortTest, WriteEndedByTheDriversWriteTimeOutIsShort) {
 // port goes on working. On a busy machine the caller can lose the processor for longer than
 // the whole write takes and find it done at its limit: a few tries, of which one must be
 // cancelled (a write never cancelled is done every time).
-TEST_F(ComPortTest, WriteStillGoingAtTheCallersLimitTimesOut) {
+TEST_F(ComPortTest, WriteStillGoingAtTheCallersLimitTimesOut)
+{
     SerialDevice device;
     OpenDevice(device, WithWriteTimeOut(0));
     WriteResult result = WriteResult::Written;
@@ -416,7 +458,8 @@ TEST_F(ComPortTest, WriteStillGoingAtTheCallersLimitTimesOut) {
 
 // The unit's line dies half way through the HIST reply: the half that came is kept, the
 // reader rests instead of spinning on the dead line, writes are refused and the port closes.
-TEST_F(ComPortTest, HangUpMidReplyEndsWaitsWithoutSpinning) {
+TEST_F(ComPortTest, HangUpMidReplyEndsWaitsWithoutSpinning)
+{
     SerialPort link;
     ASSERT_TRUE(link.OpenPort(Config()));
     ASSERT_EQ(Exchange(link, "\x03"), "$>");

@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "operations/button_handlers.h"
+#include "operations/write_to_device.h"
 #include "panel/headless_panel.h"
 #include "panel/headless_wait_notice.h"
-#include "tests/operations/operation_cases.h"
 #include "panel/start_state.h"
-#include "operations/write_to_device.h"
+#include "tests/operations/operation_cases.h"
 
 namespace quivo::operations::testing {
 namespace {
@@ -22,9 +22,9 @@ public:
         panel::ApplyStartState(panel_);
         startValues_.emplace(panel_);
         context_.startValues = &*startValues_;
-        boxes.state = ScriptedBoxes::StateProbe{[this] { return window_.noticeVisible; },
-                                                [this] { return window_.ownerEnabled; },
-                                                [this] { return port_.IsOpen(); }};
+        boxes.state =
+            ScriptedBoxes::StateProbe{[this] { return window_.noticeVisible; }, [this] { return window_.ownerEnabled; },
+                                      [this] { return port_.IsOpen(); }};
     }
 
     panel::Panel& Panel() override { return panel_; }
@@ -83,8 +83,10 @@ TEST_F(HeadlessStops, StopsEndWithTheirNoticeInTheFrontEndsWords)
         std::optional<DeviceError> error;
     };
     const std::string release = "(release as this front-end does)";
-    const std::string releaseFailed = "装置のPCモード解除に失敗しました。\n装置の電源やケーブルを確認して下さい。\n"
-                                      "本体の震度パネルがPCと表示している場合は\n" + release;
+    const std::string releaseFailed =
+        "装置のPCモード解除に失敗しました。\n装置の電源やケーブルを確認して下さい。\n"
+        "本体の震度パネルがPCと表示している場合は\n" +
+        release;
     // The unit sends the first half of an answer before the line dies: the whole reply to the
     // third read, so that only the EXIT after it fails.
     const auto lineDiesAfterThirdRead = [](sim::SimulatedUnit& u) {
@@ -92,21 +94,50 @@ TEST_F(HeadlessStops, StopsEndWithTheirNoticeInTheFrontEndsWords)
         u.SetFault("CSI R", Fault::HangUp, 50ms);
     };
     const std::vector<Case> cases = {
-        {"read, before PC mode", ControlId::DownloadButton, nullptr, 0, nullptr,
-         {"中断しました。装置には何も送信していません。"}, std::nullopt},
-        {"read, part way", ControlId::DownloadButton, "読み込み中", 3, nullptr,
-         {"中断しました。read values not shown.PCモードは解除しました。"}, std::nullopt},
-        {"read, values on the panel", ControlId::DownloadButton, "読み込み中", 17, nullptr,
-         {"中断しました。history not read.PCモードは解除しました。"}, std::nullopt},
-        {"write, every set sent", ControlId::UploadButton, "書き込み中", 17, nullptr,
+        {"read, before PC mode",
+         ControlId::DownloadButton,
+         nullptr,
+         0,
+         nullptr,
+         {"中断しました。装置には何も送信していません。"},
+         std::nullopt},
+        {"read, part way",
+         ControlId::DownloadButton,
+         "読み込み中",
+         3,
+         nullptr,
+         {"中断しました。read values not shown.PCモードは解除しました。"},
+         std::nullopt},
+        {"read, values on the panel",
+         ControlId::DownloadButton,
+         "読み込み中",
+         17,
+         nullptr,
+         {"中断しました。history not read.PCモードは解除しました。"},
+         std::nullopt},
+        {"write, every set sent",
+         ControlId::UploadButton,
+         "書き込み中",
+         17,
+         nullptr,
          {"中断しました。17件中17件の設定を送信しましたが、SAVEは送信していないため装置には保存されていません。"
           "PCモードは解除しました。"},
          std::nullopt},
-        {"clear maximum, before PC mode", ControlId::ClearMaxButton, nullptr, 0, nullptr,
-         {"中断しました。装置には何も送信していません。"}, std::nullopt},
+        {"clear maximum, before PC mode",
+         ControlId::ClearMaxButton,
+         nullptr,
+         0,
+         nullptr,
+         {"中断しました。装置には何も送信していません。"},
+         std::nullopt},
         // Last: the line stays dead.
-        {"read, part way, EXIT not written", ControlId::DownloadButton, "読み込み中", 3, lineDiesAfterThirdRead,
-         {releaseFailed, "中断しました。read values not shown."}, DeviceError::PcModeReleaseFailed},
+        {"read, part way, EXIT not written",
+         ControlId::DownloadButton,
+         "読み込み中",
+         3,
+         lineDiesAfterThirdRead,
+         {releaseFailed, "中断しました。read values not shown."},
+         DeviceError::PcModeReleaseFailed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

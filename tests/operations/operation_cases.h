@@ -11,13 +11,13 @@
 #include <iterator>
 #include <set>
 
-#include "tests/support/system_fixtures.h"
-#include "tests/operations/operation_harness.h"
 #include "settings/panel_binding.h"
 #include "settings/settings_line.h"
-#include "sim/simulated_unit.h"
 #include "settings/text_file.h"
 #include "settings/working_file.h"
+#include "sim/simulated_unit.h"
+#include "tests/operations/operation_harness.h"
+#include "tests/support/system_fixtures.h"
 
 namespace quivo::operations::testing {
 
@@ -58,10 +58,23 @@ protected:
         std::filesystem::current_path(workDir_);
         ASSERT_TRUE(unit_.Start());
         // The unit holds values other than the panel's, so that a read shows.
-        for (auto [key, value] : std::vector<std::pair<const char*, int>>{
-                 {"ASI", 50}, {"BSI", 55}, {"CSI", 20}, {"DSI", 30}, {"ESI", 15}, {"AJT", 30}, {"BJT", 20},
-                 {"CJT", 90}, {"ART", 320}, {"BRT", 141}, {"CRT", 7706}, {"BZT", 256}, {"APR", 2}, {"BPR", 3},
-                 {"CPR", 4}, {"DPR", 0}, {"BZC", 4}})
+        for (auto [key, value] : std::vector<std::pair<const char*, int>>{{"ASI", 50},
+                                                                          {"BSI", 55},
+                                                                          {"CSI", 20},
+                                                                          {"DSI", 30},
+                                                                          {"ESI", 15},
+                                                                          {"AJT", 30},
+                                                                          {"BJT", 20},
+                                                                          {"CJT", 90},
+                                                                          {"ART", 320},
+                                                                          {"BRT", 141},
+                                                                          {"CRT", 7706},
+                                                                          {"BZT", 256},
+                                                                          {"APR", 2},
+                                                                          {"BPR", 3},
+                                                                          {"CPR", 4},
+                                                                          {"DPR", 0},
+                                                                          {"BZC", 4}})
             unit_.SetParameter(key, value);
         unit_.SetMaxIntensity(52);
         unit_.SetHistory({{52, 1}, {31, 3}, {80, 0}});
@@ -71,8 +84,8 @@ protected:
 
     void SelectPort(const std::string& path)
     {
-        dialog_->Panel().SetItems(ControlId::PortList, path.empty() ? std::vector<std::string>{}
-                                                                    : std::vector<std::string>{path});
+        dialog_->Panel().SetItems(ControlId::PortList,
+                                  path.empty() ? std::vector<std::string>{} : std::vector<std::string>{path});
         dialog_->Panel().SetSelection(ControlId::PortList, 0);
     }
 
@@ -268,16 +281,16 @@ TYPED_TEST_P(OperationCases, ReadFailures)
         bool newParameters;
     };
     const std::string communication =
-        "通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n「PCモード解除」をクリックしてください。";
+        "通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n「PCモード解除」をクリックしてくださ"
+        "い。";
     const std::vector<Case> cases = {
         {"tenth read unanswered", [](sim::SimulatedUnit& u) { u.SetFault("BRT R", Fault::Silent); },
          communication.c_str(), false},
         {"tenth read garbage", [](sim::SimulatedUnit& u) { u.SetFault("BRT R", Fault::Garbage); },
          communication.c_str(), false},
-        {"history unanswered", [](sim::SimulatedUnit& u) { u.SetFault("HIST", Fault::Silent); },
-         communication.c_str(), true},
-        {"history flood", [](sim::SimulatedUnit& u) { u.SetFault("HIST", Fault::Flood); }, communication.c_str(),
+        {"history unanswered", [](sim::SimulatedUnit& u) { u.SetFault("HIST", Fault::Silent); }, communication.c_str(),
          true},
+        {"history flood", [](sim::SimulatedUnit& u) { u.SetFault("HIST", Fault::Flood); }, communication.c_str(), true},
     };
     for (const Case& c : cases) {
         this->dialog_ = TypeParam::Make();
@@ -331,7 +344,9 @@ TYPED_TEST_P(OperationCases, ReadWithTheLineDeadBeforeExit)
 // its name) fails the operation before it sends anything.
 TYPED_TEST_P(OperationCases, TemporaryFilesThatCannotBeTakenSendNothing)
 {
-    { std::ofstream("victim", std::ios::binary) << "precious"; }
+    {
+        std::ofstream("victim", std::ios::binary) << "precious";
+    }
     struct Plant {
         const char* what;
         std::function<bool(const char*)> make;  // false: this system has no such thing to plant
@@ -427,7 +442,9 @@ TYPED_TEST_P(OperationCases, WriteWithAnEmptyListSendsNothing)
     for (const Case& c : cases) {
         this->dialog_ = TypeParam::Make();
         this->SelectPort(this->unit_.DevicePath());
-        { std::ofstream("empty-list.csv", std::ios::binary) << c.file; }
+        {
+            std::ofstream("empty-list.csv", std::ios::binary) << c.file;
+        }
         this->dialog_->files.next = std::filesystem::absolute("empty-list.csv").string();
         this->dialog_->Click(ControlId::ImportButton);
         this->Boxes().clear();
@@ -621,7 +638,9 @@ TYPED_TEST_P(OperationCases, ChosenValuesAreWrittenWithoutTheStartValuesQuestion
         {"read from the unit", [this] { this->dialog_->Click(ControlId::DownloadButton); }},
         {"imported, the very start values",
          [this] {
-             { std::ofstream("chosen.csv", std::ios::binary) << kStartText; }
+             {
+                 std::ofstream("chosen.csv", std::ios::binary) << kStartText;
+             }
              this->dialog_->files.next = std::filesystem::absolute("chosen.csv").string();
              this->dialog_->Click(ControlId::ImportButton);
          }},
@@ -651,8 +670,8 @@ TYPED_TEST_P(OperationCases, RelayTestsMayRunTogetherTheBuzzerRunsAlone)
             states += this->P().Enabled(id) ? '1' : '0';
         return states;
     };
-    const auto buttons = {ATestRunButton, ATestStopButton, BTestRunButton, BTestStopButton, CTestRunButton,
-                          CTestStopButton, BuzzerTestRunButton, BuzzerTestStopButton, DownloadButton, UploadButton};
+    const auto buttons = {ATestRunButton,  ATestStopButton,     BTestRunButton,       BTestStopButton, CTestRunButton,
+                          CTestStopButton, BuzzerTestRunButton, BuzzerTestStopButton, DownloadButton,  UploadButton};
     struct Step {
         ControlId click;
         const char* states;  // in the order of `buttons`
@@ -660,14 +679,10 @@ TYPED_TEST_P(OperationCases, RelayTestsMayRunTogetherTheBuzzerRunsAlone)
         char output;
     };
     const std::vector<Step> steps = {
-        {ATestRunButton, "0110100000", true, 'A'},
-        {BTestRunButton, "0101100000", true, 'B'},
-        {ATestStopButton, "1001100000", false, 'A'},
-        {BTestStopButton, "1010101011", false, 'B'},
-        {BuzzerTestRunButton, "0000000100", true, 'Z'},
-        {BuzzerTestStopButton, "1010101011", false, 'Z'},
-        {CTestRunButton, "1010010000", true, 'C'},
-        {CTestStopButton, "1010101011", false, 'C'},
+        {ATestRunButton, "0110100000", true, 'A'},      {BTestRunButton, "0101100000", true, 'B'},
+        {ATestStopButton, "1001100000", false, 'A'},    {BTestStopButton, "1010101011", false, 'B'},
+        {BuzzerTestRunButton, "0000000100", true, 'Z'}, {BuzzerTestStopButton, "1010101011", false, 'Z'},
+        {CTestRunButton, "1010010000", true, 'C'},      {CTestStopButton, "1010101011", false, 'C'},
     };
     for (const Step& step : steps) {
         this->unit_.ClearReceived();
@@ -685,8 +700,9 @@ TYPED_TEST_P(OperationCases, RelayTestsMayRunTogetherTheBuzzerRunsAlone)
         EXPECT_EQ(box.buttons, BoxButtons::YesNoDefaultNo) << box.text;
         questions.push_back(box.text);
     }
-    EXPECT_EQ(questions, (std::vector<std::string>{"A警報試験を本当に実行しますか?", "B警報試験を本当に実行しますか?",
-                                                   "ブザ―試験を本当に実行しますか?", "C解除試験を本当に実行しますか?"}));
+    EXPECT_EQ(questions,
+              (std::vector<std::string>{"A警報試験を本当に実行しますか?", "B警報試験を本当に実行しますか?",
+                                        "ブザ―試験を本当に実行しますか?", "C解除試験を本当に実行しますか?"}));
 }
 
 TYPED_TEST_P(OperationCases, TestCommandOutcomeIsNotLookedAt)
@@ -763,7 +779,9 @@ TYPED_TEST_P(OperationCases, ImportAndExport)
     EXPECT_EQ(this->dialog_->files.requests[1].startFolder, this->dialog_->StartDirectory());
 
     // Export writes exactly the seventeen lines with CR LF, replacing an old file whole.
-    { std::ofstream(csv) << std::string(1000, 'x'); }
+    {
+        std::ofstream(csv) << std::string(1000, 'x');
+    }
     this->dialog_->files.next = std::filesystem::absolute(csv).string();
     this->dialog_->Click(ControlId::ExportButton);
     this->ExpectOnlyBox("エクスポートが完了しました。", "OnBnClickedButtonExport", "export");
@@ -787,7 +805,9 @@ TYPED_TEST_P(OperationCases, ImportAndExport)
     };
     for (const ImportCase& c : imports) {
         this->dialog_ = TypeParam::Make();
-        { std::ofstream(csv, std::ios::binary) << c.bytes; }
+        {
+            std::ofstream(csv, std::ios::binary) << c.bytes;
+        }
         this->dialog_->files.next = std::filesystem::absolute(csv).string();
         this->dialog_->Click(ControlId::ImportButton);
         this->ExpectOnlyBox("インポートが完了しました。", "OnBnClickedButtonImport", c.name);
@@ -797,13 +817,16 @@ TYPED_TEST_P(OperationCases, ImportAndExport)
 
     // Values the panel cannot show leave their lists empty; the notice names each of them.
     this->dialog_ = TypeParam::Make();
-    { std::ofstream(csv, std::ios::binary) << "ASI,99\nBPR,7\nESI,0\nAJT,10\n"; }
+    {
+        std::ofstream(csv, std::ios::binary) << "ASI,99\nBPR,7\nESI,0\nAJT,10\n";
+    }
     this->dialog_->files.next = std::filesystem::absolute(csv).string();
     this->dialog_->Click(ControlId::ImportButton);
-    this->ExpectOnlyBox("インポートが完了しました。\n"
-                        "ただし、次の項目はファイルの値を表示できないため選択されていません。書き込む前に選択して下さい。\n"
-                        "[A警報リレー]A警報震度\n[B警報リレー]B警報リレーのOFFになる条件\n[記録動作]記録終了震度",
-                        "OnBnClickedButtonImport", "values the panel cannot show");
+    this->ExpectOnlyBox(
+        "インポートが完了しました。\n"
+        "ただし、次の項目はファイルの値を表示できないため選択されていません。書き込む前に選択して下さい。\n"
+        "[A警報リレー]A警報震度\n[B警報リレー]B警報リレーのOFFになる条件\n[記録動作]記録終了震度",
+        "OnBnClickedButtonImport", "values the panel cannot show");
     this->ExpectOutcome(OutcomeKind::Done, std::nullopt, &this->Boxes()[0], "values the panel cannot show");
 
     // Export then import gives every value back.
@@ -831,12 +854,15 @@ TYPED_TEST_P(OperationCases, FileErrorsAfterOpeningAreReported)
 {
     // A file past the size limit is no settings file: refused with the read error, and
     // nothing of it is applied.
-    { std::ofstream("huge.csv", std::ios::binary) << "ASI,60\r\n" << std::string(settings::kSettingsFileLimit, 'x'); }
+    {
+        std::ofstream("huge.csv", std::ios::binary) << "ASI,60\r\n" << std::string(settings::kSettingsFileLimit, 'x');
+    }
     this->dialog_->files.next = std::filesystem::absolute("huge.csv").string();
     this->dialog_->Click(ControlId::ImportButton);
     ASSERT_EQ(this->Boxes().size(), 1u);
     EXPECT_EQ(this->Boxes()[0].caption, "OnBnClickedButtonImport");
-    EXPECT_EQ(this->Boxes()[0].text, "ファイルの読み込み中にエラーが発生しました。\nファイルが大きすぎます(1 MiB まで)");
+    EXPECT_EQ(this->Boxes()[0].text,
+              "ファイルの読み込み中にエラーが発生しました。\nファイルが大きすぎます(1 MiB まで)");
     this->ExpectOutcome(OutcomeKind::LocalFileError, std::nullopt, &this->Boxes()[0], "huge file");
     EXPECT_EQ(this->Settings(), kStartText);
     std::filesystem::remove("huge.csv");
@@ -863,25 +889,26 @@ TYPED_TEST_P(OperationCases, FileErrorsAfterOpeningAreReported)
     if (!limit)
         return;  // no such limit on this system
     const std::string csv = "settings.csv";
-    { std::ofstream(csv, std::ios::binary) << "OLD,1\r\n"; }
+    {
+        std::ofstream(csv, std::ios::binary) << "OLD,1\r\n";
+    }
     this->Boxes().clear();
     this->dialog_->files.next = std::filesystem::absolute(csv).string();
     this->dialog_->Click(ControlId::ExportButton);
     ASSERT_EQ(this->Boxes().size(), 1u);
     EXPECT_EQ(this->Boxes()[0].caption, "OnBnClickedButtonExport");
-    EXPECT_EQ(this->Boxes()[0].text.rfind("ファイルの書き込み中にエラーが発生しました。\n", 0), 0u) << this->Boxes()[0].text;
+    EXPECT_EQ(this->Boxes()[0].text.rfind("ファイルの書き込み中にエラーが発生しました。\n", 0), 0u)
+        << this->Boxes()[0].text;
     this->ExpectOutcome(OutcomeKind::LocalFileError, std::nullopt, &this->Boxes()[0], "export cut short");
     EXPECT_EQ(FileContents(csv), "OLD,1\r\n");
 }
 
 REGISTER_TYPED_TEST_SUITE_P(OperationCases, ReadAnsweredNoTouchesNothing, ReadLoadsParametersHistoryAndLog,
-                            RefusalsAndSilenceUnderEachCaption, MissingPortFailsToOpen,
-                            ReadFailures, ReadWithTheLineDeadBeforeExit,
-                            TemporaryFilesThatCannotBeTakenSendNothing, DeletedWorkingFolderFailsAtTheFileStep,
-                            WriteWithAnEmptyListSendsNothing,
-                            WriteSendsTheStartValuesInOrderWithPauses,
-                            WriteFailures, WriteChecksTheRulesFirst, QuitPath,
-                            ChosenValuesAreWrittenWithoutTheStartValuesQuestion,
+                            RefusalsAndSilenceUnderEachCaption, MissingPortFailsToOpen, ReadFailures,
+                            ReadWithTheLineDeadBeforeExit, TemporaryFilesThatCannotBeTakenSendNothing,
+                            DeletedWorkingFolderFailsAtTheFileStep, WriteWithAnEmptyListSendsNothing,
+                            WriteSendsTheStartValuesInOrderWithPauses, WriteFailures, WriteChecksTheRulesFirst,
+                            QuitPath, ChosenValuesAreWrittenWithoutTheStartValuesQuestion,
                             RelayTestsMayRunTogetherTheBuzzerRunsAlone, TestCommandOutcomeIsNotLookedAt,
                             ClearMaximumAndDeleteHistory, PcModeReleaseWithTheUnitSwitchedOffShowsNothing,
                             ImportAndExport, FileErrorsAfterOpeningAreReported);

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "sim/demo_unit.h"
-#include "settings/parameter_table.h"
 #include "panel/headless_panel.h"
+#include "panel/start_state.h"
 #include "settings/panel_binding.h"
+#include "settings/parameter_table.h"
 #include "settings/settings_line.h"
 #include "settings/settings_validation.h"
-#include "panel/start_state.h"
+#include "sim/demo_unit.h"
 
 namespace quivo {
 namespace {
@@ -66,9 +66,9 @@ TEST(DemoState, ReadIntoTheStartPanelChangesItAndPassesTheWriteChecks)
     EXPECT_GE(changed.size(), 12u) << unitText;
 
     // Groups the start state greys out come alive: B and C used, set times on A, C and the buzzer.
-    for (ControlId control : {ControlId::ASetTimeSpin, ControlId::AMillisecondList, ControlId::BIntensityList,
-                              ControlId::BOffList, ControlId::COnList, ControlId::CSetTimeSpin,
-                              ControlId::CMillisecondList, ControlId::BuzzerSetTimeSpin}) {
+    for (ControlId control :
+         {ControlId::ASetTimeSpin, ControlId::AMillisecondList, ControlId::BIntensityList, ControlId::BOffList,
+          ControlId::COnList, ControlId::CSetTimeSpin, ControlId::CMillisecondList, ControlId::BuzzerSetTimeSpin}) {
         EXPECT_TRUE(panel.Enabled(control)) << static_cast<int>(control);
     }
 }

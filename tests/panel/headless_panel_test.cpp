@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "panel/headless_panel.h"
-#include "tests/panel/panel_cases.h"
 #include "panel/start_state.h"
+#include "tests/panel/panel_cases.h"
 
 namespace quivo::panel {
 namespace {
@@ -39,7 +39,8 @@ TEST(HeadlessPanel, SpinReadsTheIntegerItsFieldHolds)
         std::int32_t relay;
         std::int32_t buzzer;
     };
-    for (const Case& c : std::vector<Case>{{"", 0, 1}, {"42", 42, 42}, {" 7x", 7, 7}, {"999999", 604800, 604800}, {"-3", 0, 1}}) {
+    for (const Case& c :
+         std::vector<Case>{{"", 0, 1}, {"42", 42, 42}, {" 7x", 7, 7}, {"999999", 604800, 604800}, {"-3", 0, 1}}) {
         panel.SetText(ControlId::ASetTimeEdit, c.text);
         panel.SetText(ControlId::BuzzerSetTimeEdit, c.text);
         EXPECT_EQ(panel.SpinPosition(ControlId::ASetTimeSpin), c.relay) << c.text;

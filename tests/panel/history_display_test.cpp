@@ -26,7 +26,8 @@ TEST(ShowHistoryReport, MaximumBoxText)
         std::uint8_t maximum;
         const char* text;
     };
-    for (const Case& c : std::vector<Case>{{0, "--"}, {9, "--"}, {10, "1.0\n"}, {45, "4.5\n"}, {79, "7.9\n"}, {255, "25.5\n"}}) {
+    for (const Case& c :
+         std::vector<Case>{{0, "--"}, {9, "--"}, {10, "1.0\n"}, {45, "4.5\n"}, {79, "7.9\n"}, {255, "25.5\n"}}) {
         HeadlessPanel panel;
         ShowHistoryReport(panel, Report(c.maximum, {}));
         EXPECT_EQ(panel.Text(ControlId::MaxIntensityBox), c.text) << int{c.maximum};
@@ -45,7 +46,8 @@ TEST(ShowHistoryReport, RowsUpToTheFirstEmptyEntry)
         {"entry after an empty one is not shown", {{45, 1}, {80, 0}, {30, 2}}, {{"1\n", "4.5\n", "A"}}},
         {"intensity 0 shows 0.0", {{0, 0}}, {{"1\n", "0.0\n", ""}}},
         {"intensity 5 shows 0.5", {{5, 4}}, {{"1\n", "0.5\n", "C"}}},
-        {"relay sets", {{10, 3}, {20, 5}, {30, 6}, {79, 7}},
+        {"relay sets",
+         {{10, 3}, {20, 5}, {30, 6}, {79, 7}},
          {{"1\n", "1.0\n", "A, B"}, {"2\n", "2.0\n", "A, C"}, {"3\n", "3.0\n", "B, C"}, {"4\n", "7.9\n", "A, B, C"}}},
         {"unknown relay bits show the number", {{10, 9}}, {{"1\n", "1.0\n", "9"}}},
     };
@@ -59,7 +61,8 @@ TEST(ShowHistoryReport, RowsUpToTheFirstEmptyEntry)
 TEST(ShowHistoryReport, NineEntriesNeverMore)
 {
     HeadlessPanel panel;
-    ShowHistoryReport(panel, Report(50, {{11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 1}, {18, 1}, {19, 1}}));
+    ShowHistoryReport(panel,
+                      Report(50, {{11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 1}, {18, 1}, {19, 1}}));
     const Rows rows = panel.Rows(ControlId::HistoryList);
     ASSERT_EQ(rows.size(), 9u);
     EXPECT_EQ(rows[8][0], "9\n");

@@ -111,16 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"MissingPath", [](PortScene& s) { return s.InFolder("ttyUSB9"); }, PortProblem::Missing, ENOENT},
         OpenCase{"EmptyName", [](PortScene&) { return std::string(); }, PortProblem::Missing, ENOENT},
         // "null" must be /dev/null, a device but no terminal, and not a file in the working folder.
-        OpenCase{"NameWithoutSlashIsInDev", [](PortScene&) { return std::string("null"); },
-                 PortProblem::NotATerminal, ENOTTY},
+        OpenCase{"NameWithoutSlashIsInDev", [](PortScene&) { return std::string("null"); }, PortProblem::NotATerminal,
+                 ENOTTY},
         OpenCase{"RegularFile", [](PortScene& s) { return s.RegularFile(); }, PortProblem::NotATerminal, ENOTTY},
         OpenCase{"Folder", [](PortScene& s) { return s.InFolder(""); }, PortProblem::Other, EISDIR},
         OpenCase{"FreeTerminal", [](PortScene& s) { return s.Slave(); }, PortProblem::None, 0},
         OpenCase{"LockedByAnotherProgram", [](PortScene& s) { return s.SlaveLockedByAnotherHolder(); },
                  PortProblem::Busy, EWOULDBLOCK},
         // Exclusive mode turns the open away (EBUSY), or for the superuser the lock does.
-        OpenCase{"HeldBySerialDevice", [](PortScene& s) { return s.SlaveOpenedBySerialDevice(); },
-                 PortProblem::Busy, kAnyError}),
+        OpenCase{"HeldBySerialDevice", [](PortScene& s) { return s.SlaveOpenedBySerialDevice(); }, PortProblem::Busy,
+                 kAnyError}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The diagnosis as seen by a user who is neither the device's owner nor the superuser.
@@ -175,15 +175,15 @@ TEST_P(PortProblemTextTest, SaysWhatToDo)
 
 INSTANTIATE_TEST_SUITE_P(
     Problems, PortProblemTextTest,
-    ::testing::Values(
-        TextCase{"None", {PortProblem::None, 0}, ""},
-        TextCase{"Missing", {PortProblem::Missing, ENOENT}, "ポートがありません"},
-        TextCase{"Permission", {PortProblem::Permission, EACCES},
-                 "ポートを開く権限がありません(dialout グループに入っていますか? "
-                 "sudo usermod -aG dialout $USER の後、ログインし直して下さい)"},
-        TextCase{"Busy", {PortProblem::Busy, EBUSY}, "ポートは他のプログラムが使用中です"},
-        TextCase{"NotATerminal", {PortProblem::NotATerminal, ENOTTY}, "シリアルポートではありません"},
-        TextCase{"OtherGivesTheSystemsWords", {PortProblem::Other, EIO}, std::strerror(EIO)}),
+    ::testing::Values(TextCase{"None", {PortProblem::None, 0}, ""},
+                      TextCase{"Missing", {PortProblem::Missing, ENOENT}, "ポートがありません"},
+                      TextCase{"Permission",
+                               {PortProblem::Permission, EACCES},
+                               "ポートを開く権限がありません(dialout グループに入っていますか? "
+                               "sudo usermod -aG dialout $USER の後、ログインし直して下さい)"},
+                      TextCase{"Busy", {PortProblem::Busy, EBUSY}, "ポートは他のプログラムが使用中です"},
+                      TextCase{"NotATerminal", {PortProblem::NotATerminal, ENOTTY}, "シリアルポートではありません"},
+                      TextCase{"OtherGivesTheSystemsWords", {PortProblem::Other, EIO}, std::strerror(EIO)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -28,7 +28,12 @@ PortDeviceRecord Device(const char* friendlyName, std::optional<unsigned long> p
                         const char* instanceId, const char* manufacturer, const char* description, const char* service)
 {
     return {friendlyName ? std::optional<std::string>(friendlyName) : std::nullopt,
-            problem, hardwareId, instanceId, manufacturer, description, service};
+            problem,
+            hardwareId,
+            instanceId,
+            manufacturer,
+            description,
+            service};
 }
 
 const std::vector<DeviceCase>& DeviceCases()
@@ -49,8 +54,8 @@ const std::vector<DeviceCase>& DeviceCases()
          SerialPortInfo{"COM1", "Serial", "", "", "(標準ポート)", "通信ポート", ""}},
         // No "COM" in it: the whole friendly name less its ')'.
         {"PrinterPortKeepsItsName",
-         Device("Printer Port (LPT1)", 0, "ACPI\\PNP0400", "ACPI\\PNP0400\\0", "(Standard port types)",
-                "Printer Port", "Parport"),
+         Device("Printer Port (LPT1)", 0, "ACPI\\PNP0400", "ACPI\\PNP0400\\0", "(Standard port types)", "Printer Port",
+                "Parport"),
          SerialPortInfo{"Printer Port (LPT1", "Parport", "", "", "(Standard port types)", "Printer Port", ""}},
         {"UsbCdcWithSerialNumber",
          Device("USB シリアル デバイス (COM12)", 0, "USB\\VID_2341&PID_0043&REV_0001",
@@ -147,7 +152,9 @@ TEST(MappedComPorts, OnlyComPortsOnceInNumberingOrder)
         Names ports;
     };
     const Case cases[] = {
-        {"numbers_not_letters", {"COM10", "COM9", "COM1", "COM2", "COM100"}, {"COM1", "COM2", "COM9", "COM10", "COM100"}},
+        {"numbers_not_letters",
+         {"COM10", "COM9", "COM1", "COM2", "COM100"},
+         {"COM1", "COM2", "COM9", "COM10", "COM100"}},
         // QueryDosDeviceW and SERIALCOMM both name most ports; Wine's links are lower case.
         {"once_each_in_upper_case", {"COM3", "com3", "COM3", "Com12"}, {"COM3", "COM12"}},
         {"other_devices_left_out",
@@ -174,11 +181,17 @@ TEST(PortDiscoveryPass, MappedPortsNoDeviceNamedFollowInNumberingOrder)
     const SerialPortInfo com1Port = *DeviceCases()[2].port;
     const PortDeviceRecord nameless = DeviceCases()[7].record;
     const Case cases[] = {
-        {"wine_no_devices", {}, {"COM12", "COM1", "C:", "COM9", "COM1"},
+        {"wine_no_devices",
+         {},
+         {"COM12", "COM1", "C:", "COM9", "COM1"},
          {PathOnly("COM1"), PathOnly("COM9"), PathOnly("COM12")}},
-        {"devices_keep_their_order_and_details", {com3, com1}, {"COM1", "COM3", "COM2", "COM10"},
+        {"devices_keep_their_order_and_details",
+         {com3, com1},
+         {"COM1", "COM3", "COM2", "COM10"},
          {com3Port, com1Port, PathOnly("COM2"), PathOnly("COM10")}},
-        {"device_without_friendly_name_listed_by_its_mapping", {com3, nameless}, {"COM3", "COM8"},
+        {"device_without_friendly_name_listed_by_its_mapping",
+         {com3, nameless},
+         {"COM3", "COM8"},
          {com3Port, PathOnly("COM8")}},
         {"all_mapped_ports_have_devices", {com3, com1}, {"COM3", "COM1"}, {com3Port, com1Port}},
     };
@@ -199,8 +212,9 @@ TEST(PortDiscoveryPass, AfterAFailedInsertionThePassInsertsNothing)
     const Names mapped{"COM30", "COM31"};
     EXPECT_EQ(PathsOf(DiscoverPorts(AllRecords(), mapped, refuseThird)), (Names{"COM3", "COM1"}));
     EXPECT_EQ(attempts, 3);
-    EXPECT_EQ(PathsOf(DiscoverPorts(AllRecords(), mapped)),
-              (Names{"COM3", "COM1", "Printer Port (LPT1", "COM12", "COM5", "COM10", "COM3", "COM20", "COM30", "COM31"}));
+    EXPECT_EQ(
+        PathsOf(DiscoverPorts(AllRecords(), mapped)),
+        (Names{"COM3", "COM1", "Printer Port (LPT1", "COM12", "COM5", "COM10", "COM3", "COM20", "COM30", "COM31"}));
 }
 
 }  // namespace

@@ -16,11 +16,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ports/windows_logic/mapped_com_ports.h"
 #include "platform/ports/ports.h"
 #include "platform/ports/ports_win32.h"
-#include "tests/platform/serial_port_info_print.h"
+#include "platform/ports/windows_logic/mapped_com_ports.h"
 #include "platform/system_text/wide_text_win32.h"
+#include "tests/platform/serial_port_info_print.h"
 
 namespace quivo::platform {
 namespace {
@@ -209,7 +209,8 @@ TEST_F(RegisteredPortDevices, AreReadWithEveryProperty)
         SCOPED_TRACE(instanceId);
         ASSERT_EQ(read.count(instanceId), 1u);
         const PortDeviceRecord& record = read[instanceId];
-        EXPECT_EQ(record.friendlyName, node.friendlyName ? std::optional(Utf8FromUtf16(*node.friendlyName)) : std::nullopt);
+        EXPECT_EQ(record.friendlyName,
+                  node.friendlyName ? std::optional(Utf8FromUtf16(*node.friendlyName)) : std::nullopt);
         EXPECT_EQ(record.problem, std::optional<unsigned long>(0));
         EXPECT_EQ(record.hardwareId, Utf8FromUtf16(node.hardwareIds.substr(0, node.hardwareIds.find(L'\0'))));
         EXPECT_EQ(record.manufacturer, Utf8FromUtf16(node.manufacturer));

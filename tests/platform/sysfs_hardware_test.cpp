@@ -137,20 +137,33 @@ const std::vector<PortCase>& PortCases()
     static const std::string arduino = std::string(kUsbBus) + "/1-4";
     static const std::vector<PortCase> cases{
         {"UsbWithEveryAttribute", "ttyUSB0", ftdi + "/1-1:1.0/ttyUSB0", "bus/usb-serial/drivers/ftdi_sio", -1,
-         UsbDevice(ftdi, "0403", "6001", {{"manufacturer", "FTDI"}, {"product", "FT232R USB UART"}, {"serial", "A12345"}}),
+         UsbDevice(ftdi, "0403", "6001",
+                   {{"manufacturer", "FTDI"}, {"product", "FT232R USB UART"}, {"serial", "A12345"}}),
          SerialPortInfo{"", "ftdi_sio", "0403", "6001", "FTDI", "FT232R USB UART", "A12345"}},
         // Behind a hub that reports its own ids: the adapter's are the nearer ones.
         {"UsbWithoutSerialBehindAHub", "ttyUSB1", cp210x + "/1-2.3:1.0/ttyUSB1", "bus/usb-serial/drivers/cp210x", -1,
          Join(UsbDevice(hub, "05e3", "0608", {{"product", "USB2.0 Hub"}}),
-              UsbDevice(cp210x, "10c4", "ea60", {{"manufacturer", "Silicon Labs"}, {"product", "CP2102 USB to UART Bridge Controller"}})),
+              UsbDevice(cp210x, "10c4", "ea60",
+                        {{"manufacturer", "Silicon Labs"}, {"product", "CP2102 USB to UART Bridge Controller"}})),
          SerialPortInfo{"", "cp210x", "10c4", "ea60", "Silicon Labs", "CP2102 USB to UART Bridge Controller", ""}},
         // A CDC ACM modem's tty hangs off the USB interface itself, not off a port device.
         {"CdcAcm", "ttyACM0", arduino + "/1-4:1.0", "bus/usb/drivers/cdc_acm", -1,
          UsbDevice(arduino, "2341", "0043", {{"manufacturer", "Arduino (www.arduino.cc)"}, {"serial", "85736323"}}),
          SerialPortInfo{"", "cdc_acm", "2341", "0043", "Arduino (www.arduino.cc)", "", "85736323"}},
-        {"Uart8250", "ttyS0", "platform/serial8250", "bus/platform/drivers/serial8250", 4, {},
+        {"Uart8250",
+         "ttyS0",
+         "platform/serial8250",
+         "bus/platform/drivers/serial8250",
+         4,
+         {},
          SerialPortInfo{"", "serial8250", "", "", "", "", ""}},
-        {"PhantomUartIsSkipped", "ttyS1", "platform/serial8250", "bus/platform/drivers/serial8250", 0, {}, std::nullopt},
+        {"PhantomUartIsSkipped",
+         "ttyS1",
+         "platform/serial8250",
+         "bus/platform/drivers/serial8250",
+         0,
+         {},
+         std::nullopt},
     };
     return cases;
 }

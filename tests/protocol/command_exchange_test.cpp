@@ -22,7 +22,8 @@ using CommandExchange = UnitOnPort;
 
 using bench::ProcessCpuTime;
 
-TEST_F(CommandExchange, HandshakeAnswers) {
+TEST_F(CommandExchange, HandshakeAnswers)
+{
     struct Case {
         const char* name;
         std::string answer;
@@ -46,7 +47,8 @@ TEST_F(CommandExchange, HandshakeAnswers) {
     }
 }
 
-TEST_F(CommandExchange, SilentUnitFailsEveryExchangeWithinItsTimeLimit) {
+TEST_F(CommandExchange, SilentUnitFailsEveryExchangeWithinItsTimeLimit)
+{
     EnterPcModeFirst();
     unit.SetFault("*", Fault::Silent);
     struct Case {
@@ -73,7 +75,8 @@ TEST_F(CommandExchange, SilentUnitFailsEveryExchangeWithinItsTimeLimit) {
     }
 }
 
-TEST_F(CommandExchange, EntryEmptiesTheLogOnlyWhenAskedAndAccepted) {
+TEST_F(CommandExchange, EntryEmptiesTheLogOnlyWhenAskedAndAccepted)
+{
     struct Case {
         const char* name;
         Fault fault;
@@ -94,7 +97,8 @@ TEST_F(CommandExchange, EntryEmptiesTheLogOnlyWhenAskedAndAccepted) {
     }
 }
 
-TEST_F(CommandExchange, LogHeldByAnotherWriterIsLeftAlone) {
+TEST_F(CommandExchange, LogHeldByAnotherWriterIsLeftAlone)
+{
     WriteLog("held>");
     platform::LocalFile holder;
     ASSERT_EQ(holder.Open(kCommLogName, platform::FileAccess::ReadWrite, platform::FileCreation::Existing,
@@ -107,7 +111,8 @@ TEST_F(CommandExchange, LogHeldByAnotherWriterIsLeftAlone) {
     EXPECT_EQ(LogContents(), "held>");
 }
 
-TEST_F(CommandExchange, ReadOfAllSeventeenParametersIsLoggedInOrder) {
+TEST_F(CommandExchange, ReadOfAllSeventeenParametersIsLoggedInOrder)
+{
     const char* keys[] = {"ASI", "BSI", "CSI", "DSI", "ESI", "AJT", "BJT", "CJT", "ART",
                           "BRT", "CRT", "BZT", "APR", "BPR", "CPR", "DPR", "BZC"};
     std::string expectedLog;
@@ -126,7 +131,8 @@ TEST_F(CommandExchange, ReadOfAllSeventeenParametersIsLoggedInOrder) {
     EXPECT_EQ(LogContents(), expectedLog);
 }
 
-TEST_F(CommandExchange, ReadFailures) {
+TEST_F(CommandExchange, ReadFailures)
+{
     EnterPcModeFirst();
     unit.SetParameter("ASI", 45);
     const std::string kEcho = "ASI R\r2Dh>";
@@ -149,21 +155,24 @@ TEST_F(CommandExchange, ReadFailures) {
         SCOPED_TRACE(c.name);
         unit.ClearFaults();
         unit.SetFault("ASI R", c.fault);
-        if (!c.reply.empty()) unit.SetReply("ASI R", c.reply);
+        if (!c.reply.empty())
+            unit.SetReply("ASI R", c.reply);
         std::filesystem::remove(kCommLogName);
         EXPECT_EQ(ReadParameter(port, "ASI R\r"), std::nullopt);
         EXPECT_EQ(LogContents(), c.logged);
     }
 }
 
-TEST_F(CommandExchange, LateReplyWithinTheLimitIsRead) {
+TEST_F(CommandExchange, LateReplyWithinTheLimitIsRead)
+{
     EnterPcModeFirst();
     unit.SetParameter("CJT", 60);
     unit.SetFault("CJT R", Fault::Late, 800ms);
     EXPECT_EQ(ReadParameter(port, "CJT R\r"), 60);
 }
 
-TEST_F(CommandExchange, SetAndPlainCommandsGoOutAsFormed) {
+TEST_F(CommandExchange, SetAndPlainCommandsGoOutAsFormed)
+{
     EnterPcModeFirst();
     unit.ClearReceived();
     EXPECT_TRUE(WriteParameter(port, "ASI W", -5));
@@ -174,14 +183,16 @@ TEST_F(CommandExchange, SetAndPlainCommandsGoOutAsFormed) {
     EXPECT_TRUE(unit.TestOutputOn('A'));
 }
 
-TEST_F(CommandExchange, AnyAnswerAcceptsASetCommand) {
+TEST_F(CommandExchange, AnyAnswerAcceptsASetCommand)
+{
     EnterPcModeFirst();
     unit.SetFault("BSI W", Fault::Garbage);
     EXPECT_TRUE(WriteParameter(port, "BSI W", 30));
 }
 
 // The unit needs its pause after each command before the next one comes.
-TEST_F(CommandExchange, NextCommandFollowsOnlyAfterThePause) {
+TEST_F(CommandExchange, NextCommandFollowsOnlyAfterThePause)
+{
     EnterPcModeFirst();
     struct Case {
         const char* name;
@@ -210,7 +221,8 @@ TEST_F(CommandExchange, NextCommandFollowsOnlyAfterThePause) {
 
 // What the unit says after the wait, or unasked, is read while no reply is expected and
 // dropped, so it cannot spoil the next reply.
-TEST_F(CommandExchange, LateAndUnaskedBytesDoNotReachTheNextReply) {
+TEST_F(CommandExchange, LateAndUnaskedBytesDoNotReachTheNextReply)
+{
     EnterPcModeFirst();
     unit.SetParameter("ASI", 45);
     EXPECT_TRUE(SendCommand(port, "SAVE\r"));
@@ -220,14 +232,16 @@ TEST_F(CommandExchange, LateAndUnaskedBytesDoNotReachTheNextReply) {
     EXPECT_EQ(ReadParameter(port, "ASI R\r"), 45);
 }
 
-TEST_F(CommandExchange, ExitLeavesPcMode) {
+TEST_F(CommandExchange, ExitLeavesPcMode)
+{
     EnterPcModeFirst();
     EXPECT_TRUE(ExitPcMode(port));
     ASSERT_TRUE(unit.WaitForReceived("EXIT\r", 2s));
     EXPECT_FALSE(unit.InPcMode());
 }
 
-TEST_F(CommandExchange, DeadLineFailsEveryExchange) {
+TEST_F(CommandExchange, DeadLineFailsEveryExchange)
+{
     EnterPcModeFirst();
     unit.SetFault("CLR", Fault::HangUp);
     SendCommand(port, "CLR\r");

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-
 namespace quivo::protocol {
 namespace {
 
-TEST(DeviceErrorMessages, HandshakeRefusalsSelectTheirMessages) {
+TEST(DeviceErrorMessages, HandshakeRefusalsSelectTheirMessages)
+{
     struct Case {
         PcModeEntry result;
         DeviceError error;
@@ -29,7 +29,8 @@ TEST(DeviceErrorMessages, HandshakeRefusalsSelectTheirMessages) {
 
 // The failures that may leave the unit in PC mode end with how to release it: the dialog's
 // button unless the front-end names its own way.
-TEST(DeviceErrorMessages, ReleaseLineComesFromTheFrontEnd) {
+TEST(DeviceErrorMessages, ReleaseLineComesFromTheFrontEnd)
+{
     struct Case {
         DeviceError error;
         std::string_view release;
@@ -37,7 +38,8 @@ TEST(DeviceErrorMessages, ReleaseLineComesFromTheFrontEnd) {
     };
     const Case cases[] = {
         {DeviceError::CommunicationError, kReleaseByButton,
-         "通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n「PCモード解除」をクリックしてください。"},
+         "通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n「PCモード解除」をクリックしてくだ"
+         "さい。"},
         {DeviceError::PcModeReleaseFailed, kReleaseByButton,
          "装置のPCモード解除に失敗しました。\n装置の電源やケーブルを確認して下さい。\n"
          "本体の震度パネルがPCと表示している場合は\n「PCモード解除」をクリックしてください。"},
@@ -55,7 +57,8 @@ TEST(DeviceErrorMessages, ReleaseLineComesFromTheFrontEnd) {
               DeviceErrorMessages(DeviceError::CommunicationError, kReleaseByButton));
 }
 
-TEST(DeviceErrorMessages, BuzzerTestsShareTheCReleaseRelayCaptions) {
+TEST(DeviceErrorMessages, BuzzerTestsShareTheCReleaseRelayCaptions)
+{
     EXPECT_EQ(DeviceErrorCaption(DeviceOperation::BuzzerTestRun), "OnBnClickedButtonCClose");
     EXPECT_EQ(DeviceErrorCaption(DeviceOperation::BuzzerTestStop), "OnBnClickedButtonCOpen");
     EXPECT_EQ(DeviceErrorCaption(DeviceOperation::ClearMaximum), "OnBnClickedButtonClrSeismic");

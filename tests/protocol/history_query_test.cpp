@@ -11,7 +11,8 @@ namespace {
 using sim::Fault;
 using HistoryQuery = UnitOnPort;
 
-TEST_F(HistoryQuery, ReadsMaximumAndEvents) {
+TEST_F(HistoryQuery, ReadsMaximumAndEvents)
+{
     EnterPcModeFirst();
     unit.SetMaxIntensity(52);
     unit.SetHistory({{52, 3}, {41, 1}});
@@ -27,7 +28,8 @@ TEST_F(HistoryQuery, ReadsMaximumAndEvents) {
     EXPECT_EQ(LogContents(), "");
 }
 
-TEST_F(HistoryQuery, FailedQueryGivesNoReport) {
+TEST_F(HistoryQuery, FailedQueryGivesNoReport)
+{
     EnterPcModeFirst();
     const Fault faults[] = {Fault::Silent, Fault::TrailingBytes, Fault::Garbage, Fault::Flood, Fault::HangUp};
     for (const Fault fault : faults) {
@@ -39,7 +41,8 @@ TEST_F(HistoryQuery, FailedQueryGivesNoReport) {
 
 // More than the ring holds arrives during the pause before the reply is collected: the ring
 // empties itself and only a valid-looking tail is left, which must not pass for the reply.
-TEST_F(HistoryQuery, ReplyOverTheRingsCapacityFails) {
+TEST_F(HistoryQuery, ReplyOverTheRingsCapacityFails)
+{
     EnterPcModeFirst();
     const std::string tail = "79\r\n45,1\r\n>";
     for (const std::size_t size : {std::size_t{4097}, std::size_t{4111}, std::size_t{8211}}) {

@@ -14,7 +14,8 @@ struct Expected {
     std::vector<std::pair<int, int>> entries;  // the first entries; the rest must be empty
 };
 
-void ExpectReport(const HistoryReport& report, const Expected& expected) {
+void ExpectReport(const HistoryReport& report, const Expected& expected)
+{
     EXPECT_EQ(report.maxIntensity, expected.maxIntensity);
     for (std::size_t k = 0; k < report.entries.size(); ++k) {
         SCOPED_TRACE(k);
@@ -24,9 +25,11 @@ void ExpectReport(const HistoryReport& report, const Expected& expected) {
     }
 }
 
-const std::string kNinePairs = "45\r\n45, 1\r\n38, 3\r\n30, 7\r\n22, 0\r\n79, 2\r\n10, 4\r\n11, 5\r\n12, 6\r\n99, 0\r\n>";
+const std::string kNinePairs =
+    "45\r\n45, 1\r\n38, 3\r\n30, 7\r\n22, 0\r\n79, 2\r\n10, 4\r\n11, 5\r\n12, 6\r\n99, 0\r\n>";
 
-TEST(ParseHistoryReply, Replies) {
+TEST(ParseHistoryReply, Replies)
+{
     const std::vector<std::pair<int, int>> nine = {{45, 1}, {38, 3}, {30, 7}, {22, 0}, {79, 2},
                                                    {10, 4}, {11, 5}, {12, 6}, {99, 0}};
     struct Case {

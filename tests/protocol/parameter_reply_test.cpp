@@ -6,7 +6,8 @@
 namespace quivo::protocol {
 namespace {
 
-TEST(ParseParameterReply, Replies) {
+TEST(ParseParameterReply, Replies)
+{
     struct Case {
         const char* name;
         std::string_view reply;

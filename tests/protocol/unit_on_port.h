@@ -9,16 +9,17 @@
 #include <iterator>
 #include <string>
 
+#include "link/serial_port.h"
 #include "protocol/comm_log.h"
 #include "protocol/command_exchange.h"
-#include "link/serial_port.h"
 #include "sim/simulated_unit.h"
 
 namespace quivo::protocol {
 
 class UnitOnPort : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         // The log lies in the current directory, which tests running in parallel share.
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         const std::filesystem::path own = std::string(test->test_suite_name()) + "." + test->name();
@@ -29,14 +30,16 @@ protected:
         ASSERT_TRUE(port.OpenPort(link::PortConfig{.portName = unit.DevicePath()}));
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         port.ClosePort();
         std::filesystem::current_path("..");
     }
 
     void EnterPcModeFirst() { ASSERT_EQ(EnterPcMode(port, false), PcModeEntry::Entered); }
 
-    static std::string LogContents() {
+    static std::string LogContents()
+    {
         std::ifstream log(kCommLogName, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(log), {});
     }

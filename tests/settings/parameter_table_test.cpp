@@ -32,7 +32,8 @@ std::set<std::int64_t> Candidates(const Parameter& parameter)
 {
     std::set<std::int64_t> values;
     constexpr std::int64_t kAround = 3 * kTicksPerSecond;
-    for (std::int64_t v = parameter.low - kAround; v <= std::min<std::int64_t>(parameter.high, parameter.low + kAround); ++v)
+    for (std::int64_t v = parameter.low - kAround; v <= std::min<std::int64_t>(parameter.high, parameter.low + kAround);
+         ++v)
         values.insert(v);
     for (std::int64_t v = parameter.high - kAround; v <= parameter.high + kAround; ++v)
         values.insert(v);
@@ -101,7 +102,8 @@ TEST(ParameterTable, MeaningsShowWhatThePanelShows)
             for (const auto& list : {controls.list, controls.offList}) {
                 if (list) {
                     ASSERT_FALSE(panel.Text(*list).empty()) << value;
-                    ASSERT_NE(meaning.shown.find(panel.Text(*list)), std::string::npos) << value << " " << meaning.shown;
+                    ASSERT_NE(meaning.shown.find(panel.Text(*list)), std::string::npos)
+                        << value << " " << meaning.shown;
                 }
             }
             if (controls.spin) {

@@ -12,9 +12,9 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "tests/support/system_fixtures.h"
 #include "settings/text_file.h"
 #include "tests/settings/text_file_fixture.h"
+#include "tests/support/system_fixtures.h"
 
 namespace quivo::settings {
 namespace {
@@ -37,8 +37,8 @@ TEST_F(TextFileTest, SpecialFilesAreRefusedAndLeftAsTheyAre)
 {
     ASSERT_EQ(::mkfifo(Path("fifo.csv").c_str(), 0644), 0);
     std::filesystem::create_directory(Path("folder.csv"));
-    for (const std::string& path : {Path("fifo.csv"), Path("folder.csv"), std::string("/dev/null"),
-                                    std::string("/dev/zero")}) {
+    for (const std::string& path :
+         {Path("fifo.csv"), Path("folder.csv"), std::string("/dev/null"), std::string("/dev/zero")}) {
         TextFileReader reader;
         EXPECT_FALSE(reader.Open(path)) << path;
         EXPECT_EQ(ReplaceTextFile(path, "A,1\n").result, WriteResult::OpenFailed) << path;

@@ -116,8 +116,8 @@ TEST_F(TextFileTest, FileHeldElsewhereIsReadOnlyBesideAnotherReaderAndNeverRepla
         platform::FileAccess held;
         bool read;
     };
-    for (const Case& c : {Case{"writer", platform::FileAccess::ReadWrite, false},
-                          Case{"reader", platform::FileAccess::Read, true}}) {
+    for (const Case& c :
+         {Case{"writer", platform::FileAccess::ReadWrite, false}, Case{"reader", platform::FileAccess::Read, true}}) {
         SCOPED_TRACE(c.name);
         Put(Path("held.csv"), "A,1\r\n");
         platform::LocalFile holder;
@@ -214,7 +214,8 @@ TEST_F(TextFileTest, ReplaceFollowsALink)
     std::error_code error;
     std::filesystem::create_symlink(PathOfUtf8(Path("target.csv")), PathOfUtf8(Path("link.csv")), error);
     if (error)
-        GTEST_SKIP() << "no symbolic link could be made here (Windows grants that right to few users): " << error.message();
+        GTEST_SKIP() << "no symbolic link could be made here (Windows grants that right to few users): "
+                     << error.message();
     ASSERT_EQ(ReplaceTextFile(Path("link.csv"), "C,3\n").result, WriteResult::Written);
     EXPECT_TRUE(std::filesystem::is_symlink(PathOfUtf8(Path("link.csv"))));
     EXPECT_EQ(Contents(Path("target.csv")), "C,3\r\n");

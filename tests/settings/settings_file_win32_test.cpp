@@ -22,8 +22,8 @@ std::wstring Wide(const std::string& utf8)
 TEST_F(TextFileTest, DevicesAndPipesAreRefused)
 {
     const std::string pipeName = "\\\\.\\pipe\\quivo-settings-" + std::to_string(::GetCurrentProcessId());
-    const HANDLE pipe = ::CreateNamedPipeW(Wide(pipeName).c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 4, 512, 512, 0,
-                                           nullptr);
+    const HANDLE pipe =
+        ::CreateNamedPipeW(Wide(pipeName).c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 4, 512, 512, 0, nullptr);
     ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
     for (const std::string& name : {std::string("NUL"), std::string("CON"), Path("NUL"), pipeName}) {
         TextFileReader reader;

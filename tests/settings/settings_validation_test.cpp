@@ -5,9 +5,9 @@
 
 #include "panel/headless_panel.h"
 #include "panel/option_enabling.h"
+#include "panel/start_state.h"
 #include "settings/panel_binding.h"
 #include "settings/settings_validation.h"
-#include "panel/start_state.h"
 
 namespace quivo::settings {
 namespace {
@@ -49,7 +49,7 @@ void Apply(panel::Panel& p, const std::vector<const char*>& lines)
 struct RuleCase {
     const char* name;
     std::vector<const char*> lines;  // applied to the start state
-    const char* message;                       // nullptr: passes
+    const char* message;             // nullptr: passes
     bool zeroBuzzerSeconds = false;
 };
 
@@ -60,19 +60,27 @@ TEST(ValidateSettings, RulesInOrder)
         {"A 1.9 over C 1.4 passes", {"ASI,19"}, nullptr},
         {"A 1.8 over C 1.4 fails 1.1", {"ASI,18"}, "[A警報リレー]A警報震度はC解除震度より0.5以上大きくして下さい"},
         {"A not used may lie below C", {"APR,0", "ASI,12", "BZC,0"}, nullptr},
-        {"A set time 0 s 0 ms fails 1.2", {"APR,2", "ART,0"}, "[A警報リレー]A警報リレーの設定時間を0より大きくして下さい"},
+        {"A set time 0 s 0 ms fails 1.2",
+         {"APR,2", "ART,0"},
+         "[A警報リレー]A警報リレーの設定時間を0より大きくして下さい"},
         {"A set time 0 s 100 ms passes", {"APR,2", "ART,13"}, nullptr},
         {"A set time 0 only matters for the timed condition", {"APR,1", "ART,0"}, nullptr},
-        {"B 1.8 over C 1.4 fails 2.1", {"BPR,1", "BSI,18"}, "[B警報リレー]B警報震度はC解除震度より0.5以上大きくして下さい"},
+        {"B 1.8 over C 1.4 fails 2.1",
+         {"BPR,1", "BSI,18"},
+         "[B警報リレー]B警報震度はC解除震度より0.5以上大きくして下さい"},
         {"B set time 0 fails 2.2", {"BPR,2", "BRT,0"}, "[B警報リレー]B警報リレーの設定時間を0より大きくして下さい"},
         {"C after A with A unused fails 3.1 even with B used",
-         {"APR,0", "BZC,0", "BPR,1", "CPR,1"}, "[C解除リレー]A警報リレーが使用されていません"},
+         {"APR,0", "BZC,0", "BPR,1", "CPR,1"},
+         "[C解除リレー]A警報リレーが使用されていません"},
         {"C after B with B unused fails 3.2", {"CPR,2"}, "[C解除リレー]B警報リレーが使用されていません"},
         {"C set time 0 fails 3.3", {"CPR,3", "CRT,0"}, "[C解除リレー]C解除リレーの設定時間を0より大きくして下さい"},
         {"C equal to recording end fails 4 though neither is used",
-         {"CPR,0", "DPR,0", "CSI,12", "ESI,12"}, "[C解除リレー]C解除震度は記録終了震度より大きくして下さい"},
+         {"CPR,0", "DPR,0", "CSI,12", "ESI,12"},
+         "[C解除リレー]C解除震度は記録終了震度より大きくして下さい"},
         {"C above recording end passes", {"CSI,12", "ESI,11", "DSI,16"}, nullptr},
-        {"recording start 1.4 over end 1.0 fails 5", {"DSI,14"}, "[記録動作]記録開始震度は記録終了震度より0.5以上大きくして下さい"},
+        {"recording start 1.4 over end 1.0 fails 5",
+         {"DSI,14"},
+         "[記録動作]記録開始震度は記録終了震度より0.5以上大きくして下さい"},
         {"recording start 1.5 over end 1.0 passes", {"DSI,15"}, nullptr},
         {"recording unused skips rule 5", {"DPR,0", "DSI,14"}, nullptr},
         {"buzzer after A with A unused fails 6.2", {"APR,0"}, "[ブザー]A警報リレーが使用されていません"},
@@ -80,10 +88,13 @@ TEST(ValidateSettings, RulesInOrder)
         {"buzzer after B with B unused fails 6.3", {"BZC,2"}, "[ブザー]B警報リレーが使用されていません"},
         {"buzzer after B with B used passes", {"BZC,4", "BPR,1"}, nullptr},
         {"buzzer 0 s timed after B, B unused: rule 6.1 comes first",
-         {"BZC,4"}, "[ブザー]ブザーの設定時間を0より大きくして下さい", true},
+         {"BZC,4"},
+         "[ブザー]ブザーの設定時間を0より大きくして下さい",
+         true},
         {"buzzer 0 s while sounding with A is no fault", {"BZC,1"}, nullptr, true},
         {"several broken: only the first is shown",
-         {"ASI,18", "BPR,2", "BRT,0", "DSI,11"}, "[A警報リレー]A警報震度はC解除震度より0.5以上大きくして下さい"},
+         {"ASI,18", "BPR,2", "BRT,0", "DSI,11"},
+         "[A警報リレー]A警報震度はC解除震度より0.5以上大きくして下さい"},
     };
     for (const RuleCase& c : cases) {
         std::unique_ptr<panel::HeadlessPanel> panel =
@@ -156,13 +167,15 @@ TEST(ValidateSettings, EveryListWithoutSelectionIsRefusedBeforeTheRules)
         {{"APR,2", "BJT,0"}, "[B警報リレー]B警報リレーの継続秒数を選択して下さい", tickB},
         {{"APR,2", "BPR,-1"}, "[B警報リレー]B警報リレーのOFFになる条件を選択して下さい", ""},
         {{"APR,2", "BRT,-20"}, "[B警報リレー]B警報リレーの設定時間(ミリ秒)を選択して下さい", tickB},
-        {{"APR,2", "BPR,1", "BRT,-20"}, "[B警報リレー]B警報リレーの設定時間(ミリ秒)を選択して下さい",
+        {{"APR,2", "BPR,1", "BRT,-20"},
+         "[B警報リレー]B警報リレーの設定時間(ミリ秒)を選択して下さい",
          kSetTimeConditionFirst},
         {{"APR,2", "CSI,9"}, "[C解除リレー]C解除震度を選択して下さい", tickC},
         {{"APR,2", "CJT,100"}, "[C解除リレー]C解除リレーの継続秒数を選択して下さい", tickC},
         {{"APR,2", "CPR,-1"}, "[C解除リレー]C解除リレーのOFFになる条件を選択して下さい", ""},
         {{"APR,2", "CRT,127"}, "[C解除リレー]C解除リレーの設定時間(ミリ秒)を選択して下さい", tickC},
-        {{"APR,2", "CPR,1", "CRT,127"}, "[C解除リレー]C解除リレーの設定時間(ミリ秒)を選択して下さい",
+        {{"APR,2", "CPR,1", "CRT,127"},
+         "[C解除リレー]C解除リレーの設定時間(ミリ秒)を選択して下さい",
          kSetTimeConditionFirst},
         {{"APR,2", "BZC,5"}, "[ブザー]ブザーの鳴動条件を選択して下さい", ""},
         {{"APR,2", "DSI,80"}, "[記録動作]記録開始震度を選択して下さい", ""},

@@ -20,8 +20,8 @@ public:
     virtual bool Send(std::string_view bytes) = 0;
 
     /// Collects what arrives until it ends with `tail`, the line dies or the time is up.
-    std::string ReadUntilEndsWith(std::string_view tail,
-                                  std::chrono::milliseconds timeout = std::chrono::seconds{3}) {
+    std::string ReadUntilEndsWith(std::string_view tail, std::chrono::milliseconds timeout = std::chrono::seconds{3})
+    {
         std::string collected;
         const auto deadline = Clock::now() + timeout;
         while (!EndsWith(collected, tail) && ReadSome(collected, deadline)) {
@@ -30,8 +30,8 @@ public:
     }
 
     /// Collects what arrives until at least `count` bytes are there, or the time is up.
-    std::string ReadAtLeast(std::size_t count,
-                            std::chrono::milliseconds timeout = std::chrono::seconds{3}) {
+    std::string ReadAtLeast(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds{3})
+    {
         std::string collected;
         const auto deadline = Clock::now() + timeout;
         while (collected.size() < count && ReadSome(collected, deadline)) {
@@ -40,7 +40,8 @@ public:
     }
 
     /// Waits for the line to die, reading past what still arrives; true if it did in time.
-    bool WaitForHangUp(std::chrono::milliseconds timeout = std::chrono::seconds{3}) {
+    bool WaitForHangUp(std::chrono::milliseconds timeout = std::chrono::seconds{3})
+    {
         std::string ignored;
         const auto deadline = Clock::now() + timeout;
         while (ReadSome(ignored, deadline)) {
@@ -56,7 +57,8 @@ protected:
     bool hungUp_ = false;
 
 private:
-    static bool EndsWith(std::string_view text, std::string_view tail) {
+    static bool EndsWith(std::string_view text, std::string_view tail)
+    {
         return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
     }
 };

@@ -6,8 +6,8 @@
 #include <future>
 #include <string>
 
-#include "platform/process/cpu_time.h"
 #include "link/serial_port.h"
+#include "platform/process/cpu_time.h"
 #include "sim/simulated_unit.h"
 
 namespace quivo::sim {
@@ -17,20 +17,23 @@ using namespace std::chrono_literals;
 using link::PortConfig;
 using link::SerialPort;
 
-std::string Taken(SerialPort& port) {
+std::string Taken(SerialPort& port)
+{
     std::array<std::uint8_t, link::ReceiveRing::kCapacity> buffer{};
     const int n = port.TakeReceived(buffer);
     return std::string(buffer.begin(), buffer.begin() + n);
 }
 
-bool ClosesWithin(SerialPort& port, std::chrono::milliseconds limit) {
+bool ClosesWithin(SerialPort& port, std::chrono::milliseconds limit)
+{
     auto closing = std::async(std::launch::async, [&] { port.ClosePort(); });
     return closing.wait_for(limit) == std::future_status::ready;
 }
 
 class MemoryLineLinkTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(unit_.Start(Line::Memory));
         ASSERT_TRUE(port_.OpenPort(PortConfig{.portName = unit_.DevicePath()}));
     }
@@ -39,7 +42,8 @@ protected:
     SerialPort port_;
 };
 
-TEST_F(MemoryLineLinkTest, HandshakeAnswerReachesTheRing) {
+TEST_F(MemoryLineLinkTest, HandshakeAnswerReachesTheRing)
+{
     port_.SetReplyExpected(true);
     ASSERT_EQ(port_.SerialWrite("\x03"), link::SerialWriteResult::Done);
     ASSERT_TRUE(port_.WaitReceived(2, platform::Deadline(2s)));
@@ -48,26 +52,30 @@ TEST_F(MemoryLineLinkTest, HandshakeAnswerReachesTheRing) {
     EXPECT_TRUE(unit_.InPcMode());
 }
 
-TEST_F(MemoryLineLinkTest, PortHeldByTheLinkRefusesASecondOpen) {
+TEST_F(MemoryLineLinkTest, PortHeldByTheLinkRefusesASecondOpen)
+{
     SerialPort second;
     EXPECT_FALSE(second.OpenPort(PortConfig{.portName = unit_.DevicePath()}));
     port_.ClosePort();
     EXPECT_TRUE(second.OpenPort(PortConfig{.portName = unit_.DevicePath()}));
 }
 
-TEST_F(MemoryLineLinkTest, BytesWhileNoReplyIsExpectedAreDropped) {
+TEST_F(MemoryLineLinkTest, BytesWhileNoReplyIsExpectedAreDropped)
+{
     unit_.SendUnasked("OK\r\n>");
     EXPECT_FALSE(port_.WaitReceived(1, platform::Deadline(500ms)));
 }
 
-TEST_F(MemoryLineLinkTest, ClosesPromptlyWhileTheUnitFloods) {
+TEST_F(MemoryLineLinkTest, ClosesPromptlyWhileTheUnitFloods)
+{
     port_.SetReplyExpected(true);
     unit_.SendUnasked(std::string(200000, '*'));
     ASSERT_TRUE(port_.WaitReceived(1, platform::Deadline(2s)));
     EXPECT_TRUE(ClosesWithin(port_, 1s));
 }
 
-TEST_F(MemoryLineLinkTest, DeadLineRefusesWritesKeepsTheReaderIdleAndStillCloses) {
+TEST_F(MemoryLineLinkTest, DeadLineRefusesWritesKeepsTheReaderIdleAndStillCloses)
+{
     unit_.SetFault("ETX", Fault::HangUp);
     ASSERT_EQ(port_.SerialWrite("\x03"), link::SerialWriteResult::Done);
     ASSERT_TRUE(unit_.WaitForReceived("\x03", 2s));
@@ -78,7 +86,8 @@ TEST_F(MemoryLineLinkTest, DeadLineRefusesWritesKeepsTheReaderIdleAndStillCloses
     EXPECT_TRUE(ClosesWithin(port_, 1s));
 }
 
-TEST_F(MemoryLineLinkTest, StoppedUnitLeavesTheLinkADeadLineThatCloses) {
+TEST_F(MemoryLineLinkTest, StoppedUnitLeavesTheLinkADeadLineThatCloses)
+{
     unit_.Stop();
     EXPECT_EQ(port_.SerialWrite("\x03"), link::SerialWriteResult::Refused);
     EXPECT_TRUE(ClosesWithin(port_, 1s));

@@ -5,15 +5,16 @@
 #include <memory>
 #include <string>
 
-#include "tests/sim/line_client.h"
-#include "sim/memory_port.h"
 #include "platform/serial/serial_backend.h"
+#include "sim/memory_port.h"
+#include "tests/sim/line_client.h"
 
 namespace quivo::sim::test {
 
 class MemoryPortClient final : public LineClient {
 public:
-    explicit MemoryPortClient(const std::string& name) {
+    explicit MemoryPortClient(const std::string& name)
+    {
         bool registered = false;
         auto opened = platform::OpenMemoryPort(name, registered);
         port_.reset(dynamic_cast<MemoryPort*>(opened.release()));
@@ -22,16 +23,19 @@ public:
     bool IsOpen() const override { return port_ != nullptr; }
     void Close() override { port_.reset(); }
 
-    bool Send(std::string_view bytes) override {
+    bool Send(std::string_view bytes) override
+    {
         const std::span raw(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         return port_->Write(raw, std::chrono::seconds{1}) == platform::WriteResult::Written;
     }
 
 private:
     // Each read waits at most until the deadline for its first byte.
-    bool ReadSome(std::string& collected, Clock::time_point deadline) override {
+    bool ReadSome(std::string& collected, Clock::time_point deadline) override
+    {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) return false;
+        if (left.count() <= 0)
+            return false;
         port_->SetTimeouts({.readTotalConstant = static_cast<int>(left.count())});
         std::array<std::uint8_t, 256> buffer{};
         const int n = port_->Read(buffer);

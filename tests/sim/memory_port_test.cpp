@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "platform/process/cpu_time.h"
-#include "sim/memory_port.h"
 #include "platform/serial/serial_device.h"
+#include "sim/memory_port.h"
 #include "sim/simulated_unit.h"
 
 namespace quivo::sim {
@@ -24,15 +24,19 @@ using platform::SerialDevice;
 using platform::WriteResult;
 
 // The link's own time-outs: a read of n bytes ends at the latest 2 × n + 100 ms after it began.
-constexpr platform::PortTimeouts kLinkTimeouts{
-    .readInterval = 100, .readTotalMultiplier = 2, .readTotalConstant = 100,
-    .writeTotalMultiplier = 10, .writeTotalConstant = 1000};
+constexpr platform::PortTimeouts kLinkTimeouts{.readInterval = 100,
+                                               .readTotalMultiplier = 2,
+                                               .readTotalConstant = 100,
+                                               .writeTotalMultiplier = 10,
+                                               .writeTotalConstant = 1000};
 
-WriteResult WriteText(SerialBackend& port, std::string_view text, std::chrono::milliseconds limit = 1s) {
+WriteResult WriteText(SerialBackend& port, std::string_view text, std::chrono::milliseconds limit = 1s)
+{
     return port.Write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, limit);
 }
 
-std::string ReadText(SerialBackend& port, std::size_t size = 100) {
+std::string ReadText(SerialBackend& port, std::size_t size = 100)
+{
     std::array<std::uint8_t, 4096> buffer{};
     const int n = port.Read(std::span(buffer).first(size));
     return std::string(buffer.begin(), buffer.begin() + n);
@@ -42,32 +46,38 @@ std::string ReadText(SerialBackend& port, std::size_t size = 100) {
 // wait for the line to die.
 class MemoryPortTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(unit_.Start(Line::Memory));
         Open();
         ASSERT_TRUE(port_);
     }
 
-    void Open() {
+    void Open()
+    {
         bool registered = false;
         port_.reset(dynamic_cast<MemoryPort*>(platform::OpenMemoryPort(unit_.DevicePath(), registered).release()));
-        if (port_) port_->SetTimeouts(kLinkTimeouts);
+        if (port_)
+            port_->SetTimeouts(kLinkTimeouts);
     }
 
     // Sends bytes unasked and waits until the port has them waiting.
-    void ArriveUnasked(const std::string& bytes) {
+    void ArriveUnasked(const std::string& bytes)
+    {
         unit_.SendUnasked(bytes);
         ASSERT_EQ(port_->WaitForInput(), static_cast<int>(bytes.size()));
     }
 
     // Kills the line the way a unit dies half-way through its answer to the handshake.
-    void HangUpOnHandshake() {
+    void HangUpOnHandshake()
+    {
         unit_.SetFault("ETX", Fault::HangUp);
         ASSERT_EQ(WriteText(*port_, "\x03"), WriteResult::Written);
         // "$", the half of "$>" sent before the line died, is still there to be read.
         ASSERT_EQ(ReadText(*port_), "$");
         const auto end = Clock::now() + 2s;
-        while (!port_->LineDead() && Clock::now() < end) ReadText(*port_);
+        while (!port_->LineDead() && Clock::now() < end)
+            ReadText(*port_);
         ASSERT_TRUE(port_->LineDead());
     }
 
@@ -75,7 +85,8 @@ protected:
     std::unique_ptr<MemoryPort> port_;
 };
 
-TEST_F(MemoryPortTest, EveryUnitHasANameOfItsOwnThatNoSystemPortHas) {
+TEST_F(MemoryPortTest, EveryUnitHasANameOfItsOwnThatNoSystemPortHas)
+{
     SimulatedUnit other;
     ASSERT_TRUE(other.Start(Line::Memory));
     EXPECT_NE(other.DevicePath(), unit_.DevicePath());
@@ -85,14 +96,16 @@ TEST_F(MemoryPortTest, EveryUnitHasANameOfItsOwnThatNoSystemPortHas) {
     }
 }
 
-TEST_F(MemoryPortTest, OpensForOnePortAtATime) {
+TEST_F(MemoryPortTest, OpensForOnePortAtATime)
+{
     SerialDevice second;
     EXPECT_FALSE(second.Open(unit_.DevicePath()));
     port_.reset();
     EXPECT_TRUE(second.Open(unit_.DevicePath()));
 }
 
-TEST_F(MemoryPortTest, StopGivesTheNameUpAndKillsTheOpenPort) {
+TEST_F(MemoryPortTest, StopGivesTheNameUpAndKillsTheOpenPort)
+{
     const std::string name = unit_.DevicePath();
     unit_.Stop();
     EXPECT_EQ(WriteText(*port_, "\x03"), WriteResult::Refused);
@@ -101,7 +114,8 @@ TEST_F(MemoryPortTest, StopGivesTheNameUpAndKillsTheOpenPort) {
     EXPECT_FALSE(registered);
 }
 
-TEST_F(MemoryPortTest, TakesTheSettingsATerminalTakes) {
+TEST_F(MemoryPortTest, TakesTheSettingsATerminalTakes)
+{
     struct Case {
         const char* name;
         LineSettings settings;
@@ -109,7 +123,9 @@ TEST_F(MemoryPortTest, TakesTheSettingsATerminalTakes) {
     };
     const Case cases[] = {
         {"the link's 115200 8N1", {}, true},
-        {"9600 7E2 with parity check", {.baudRate = 9600, .byteSize = 7, .parity = 2, .stopBits = 2, .parityCheck = true}, true},
+        {"9600 7E2 with parity check",
+         {.baudRate = 9600, .byteSize = 7, .parity = 2, .stopBits = 2, .parityCheck = true},
+         true},
         {"mark parity, 5 bits", {.byteSize = 5, .parity = 3}, true},
         {"speed no terminal has", {.baudRate = 12345}, false},
         {"nine data bits", {.byteSize = 9}, false},
@@ -123,12 +139,14 @@ TEST_F(MemoryPortTest, TakesTheSettingsATerminalTakes) {
     }
 }
 
-TEST_F(MemoryPortTest, WritesReachTheUnitAtOnceWhateverTheLimit) {
+TEST_F(MemoryPortTest, WritesReachTheUnitAtOnceWhateverTheLimit)
+{
     EXPECT_EQ(WriteText(*port_, "\x03", 0ms), WriteResult::Written);
     EXPECT_TRUE(unit_.WaitForReceived("\x03", 2s));
 }
 
-TEST_F(MemoryPortTest, BytesWrittenJustBeforeClosingStillReachTheUnit) {
+TEST_F(MemoryPortTest, BytesWrittenJustBeforeClosingStillReachTheUnit)
+{
     std::string sent(100000, '*');
     sent += "EXIT\r";
     EXPECT_EQ(WriteText(*port_, sent), WriteResult::Written);
@@ -136,19 +154,22 @@ TEST_F(MemoryPortTest, BytesWrittenJustBeforeClosingStillReachTheUnit) {
     EXPECT_TRUE(unit_.WaitForReceived(sent, 2s));
 }
 
-TEST_F(MemoryPortTest, ReadHandsOnWhatHasArrivedWithoutWaitingForMore) {
+TEST_F(MemoryPortTest, ReadHandsOnWhatHasArrivedWithoutWaitingForMore)
+{
     ArriveUnasked("$>");
     EXPECT_EQ(ReadText(*port_, 100), "$>");
 }
 
-TEST_F(MemoryPortTest, ReadTakesNoMoreThanAsked) {
+TEST_F(MemoryPortTest, ReadTakesNoMoreThanAsked)
+{
     ArriveUnasked("0123456789");
     EXPECT_EQ(ReadText(*port_, 4), "0123");
     EXPECT_EQ(port_->WaitForInput(), 6);
     EXPECT_EQ(ReadText(*port_, 100), "456789");
 }
 
-TEST_F(MemoryPortTest, ReadWaitsForTheFirstByte) {
+TEST_F(MemoryPortTest, ReadWaitsForTheFirstByte)
+{
     auto reading = std::async(std::launch::async, [&] { return ReadText(*port_, 100); });
     ASSERT_EQ(reading.wait_for(50ms), std::future_status::timeout);
     unit_.SendUnasked("OK\r\n>");
@@ -156,7 +177,8 @@ TEST_F(MemoryPortTest, ReadWaitsForTheFirstByte) {
 }
 
 // A read of n bytes with nothing arriving ends after the total time-out: 2 × n + 100 ms.
-TEST_F(MemoryPortTest, ReadOfSilenceEndsAtItsTotalTimeOut) {
+TEST_F(MemoryPortTest, ReadOfSilenceEndsAtItsTotalTimeOut)
+{
     struct Case {
         std::size_t size;
         std::chrono::milliseconds total;
@@ -171,7 +193,8 @@ TEST_F(MemoryPortTest, ReadOfSilenceEndsAtItsTotalTimeOut) {
     }
 }
 
-TEST_F(MemoryPortTest, PurgeDiscardsWhatWasReceived) {
+TEST_F(MemoryPortTest, PurgeDiscardsWhatWasReceived)
+{
     for (const bool inputOnly : {true, false}) {
         SCOPED_TRACE(inputOnly ? "input only" : "both queues");
         ArriveUnasked("stale");
@@ -185,7 +208,8 @@ TEST_F(MemoryPortTest, PurgeDiscardsWhatWasReceived) {
     }
 }
 
-TEST_F(MemoryPortTest, NextPortStartsWithNothingReceived) {
+TEST_F(MemoryPortTest, NextPortStartsWithNothingReceived)
+{
     ArriveUnasked("left over");
     port_.reset();
     Open();
@@ -194,7 +218,8 @@ TEST_F(MemoryPortTest, NextPortStartsWithNothingReceived) {
     EXPECT_EQ(ReadText(*port_), "$>");
 }
 
-TEST_F(MemoryPortTest, WakeEndsAWaitAtOnceAndEveryLaterWaitAndReadUntilClosed) {
+TEST_F(MemoryPortTest, WakeEndsAWaitAtOnceAndEveryLaterWaitAndReadUntilClosed)
+{
     auto waiting = std::async(std::launch::async, [&] { return port_->WaitForInput(); });
     ASSERT_EQ(waiting.wait_for(50ms), std::future_status::timeout);
     port_->Wake();
@@ -207,7 +232,8 @@ TEST_F(MemoryPortTest, WakeEndsAWaitAtOnceAndEveryLaterWaitAndReadUntilClosed) {
     EXPECT_LT(Clock::now() - start, 250ms);
 }
 
-TEST_F(MemoryPortTest, DeadLineRefusesWritesSettingsAndNewPorts) {
+TEST_F(MemoryPortTest, DeadLineRefusesWritesSettingsAndNewPorts)
+{
     HangUpOnHandshake();
     EXPECT_EQ(WriteText(*port_, "EXIT\r"), WriteResult::Refused);
     EXPECT_FALSE(port_->Configure({}));
@@ -219,7 +245,8 @@ TEST_F(MemoryPortTest, DeadLineRefusesWritesSettingsAndNewPorts) {
 
 // A dead line ends every wait at once; the port holds each for a while so that a reader
 // that loops on it does not spin.
-TEST_F(MemoryPortTest, DeadLineEndsWaitsWithoutSpinning) {
+TEST_F(MemoryPortTest, DeadLineEndsWaitsWithoutSpinning)
+{
     HangUpOnHandshake();
     const auto cpuBefore = bench::ProcessCpuTime();
     const auto end = Clock::now() + 600ms;
@@ -232,11 +259,13 @@ TEST_F(MemoryPortTest, DeadLineEndsWaitsWithoutSpinning) {
     EXPECT_LT(bench::ProcessCpuTime() - cpuBefore, 200ms);
 }
 
-TEST_F(MemoryPortTest, WakeEndsADeadLinesWaitAtOnce) {
+TEST_F(MemoryPortTest, WakeEndsADeadLinesWaitAtOnce)
+{
     HangUpOnHandshake();
     port_->Wake();
     const auto start = Clock::now();
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(port_->WaitForInput(), 0);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(port_->WaitForInput(), 0);
     EXPECT_LT(Clock::now() - start, 500ms);
 }
 

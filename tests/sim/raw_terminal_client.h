@@ -16,8 +16,10 @@ namespace quivo::sim::test {
 class RawTerminalClient final : public LineClient {
 public:
     explicit RawTerminalClient(const std::string& path)
-        : fd_(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)) {
-        if (fd_ < 0) return;
+        : fd_(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC))
+    {
+        if (fd_ < 0)
+            return;
         termios settings{};
         ::tcgetattr(fd_, &settings);
         ::cfmakeraw(&settings);
@@ -30,15 +32,19 @@ public:
     RawTerminalClient& operator=(const RawTerminalClient&) = delete;
 
     bool IsOpen() const override { return fd_ >= 0; }
-    void Close() override {
-        if (fd_ >= 0) ::close(fd_);
+    void Close() override
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
         fd_ = -1;
     }
 
-    bool Send(std::string_view bytes) override {
+    bool Send(std::string_view bytes) override
+    {
         while (!bytes.empty()) {
             const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-            if (n <= 0) return false;
+            if (n <= 0)
+                return false;
             bytes.remove_prefix(static_cast<std::size_t>(n));
         }
         return true;
@@ -46,18 +52,22 @@ public:
 
 private:
     // A dead line shows as POLLHUP with a read that fails or gives nothing.
-    bool ReadSome(std::string& collected, Clock::time_point deadline) override {
+    bool ReadSome(std::string& collected, Clock::time_point deadline) override
+    {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) return false;
+        if (left.count() <= 0)
+            return false;
         pollfd fd{fd_, POLLIN, 0};
-        if (::poll(&fd, 1, static_cast<int>(left.count())) <= 0) return true;
+        if (::poll(&fd, 1, static_cast<int>(left.count())) <= 0)
+            return true;
         char buffer[256];
         const ssize_t n = ::read(fd_, buffer, sizeof buffer);
         if (n > 0) {
             collected.append(buffer, static_cast<std::size_t>(n));
             return true;
         }
-        if (n < 0 && errno == EAGAIN) return true;
+        if (n < 0 && errno == EAGAIN)
+            return true;
         hungUp_ = true;
         return false;
     }

@@ -30,10 +30,10 @@ using test::RawTerminalClient;
 // quivo-sim with pipes on its standard input, output and error.
 class SimProcess {
 public:
-    explicit SimProcess(std::vector<std::string> arguments) {
+    explicit SimProcess(std::vector<std::string> arguments)
+    {
         int in[2], out[2], err[2];
-        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 ||
-            ::pipe2(err, O_CLOEXEC) != 0) {
+        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
             return;
         }
         posix_spawn_file_actions_t actions;
@@ -43,7 +43,8 @@ public:
         posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
         arguments.insert(arguments.begin(), QUIVO_SIM_PROGRAM);
         std::vector<char*> argv;
-        for (auto& argument : arguments) argv.push_back(argument.data());
+        for (auto& argument : arguments)
+            argv.push_back(argument.data());
         argv.push_back(nullptr);
         if (::posix_spawn(&pid_, QUIVO_SIM_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) {
             pid_ = -1;
@@ -56,18 +57,21 @@ public:
         stdout_ = out[0];
         stderr_ = err[0];
     }
-    ~SimProcess() {
+    ~SimProcess()
+    {
         if (pid_ > 0) {
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, nullptr, 0);
         }
         for (int fd : {stdin_, stdout_, stderr_}) {
-            if (fd >= 0) ::close(fd);
+            if (fd >= 0)
+                ::close(fd);
         }
     }
 
     pid_t Pid() const { return pid_; }
-    void CloseStdin() {
+    void CloseStdin()
+    {
         ::close(stdin_);
         stdin_ = -1;
     }
@@ -77,25 +81,30 @@ public:
     std::string Errors() { return ReadPipe(stderr_, false); }
 
     /// The exit status once the process has ended within the timeout, or nothing.
-    std::optional<int> WaitForExit(std::chrono::milliseconds timeout) {
+    std::optional<int> WaitForExit(std::chrono::milliseconds timeout)
+    {
         const int pidFd = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
-        if (pidFd < 0) return std::nullopt;
+        if (pidFd < 0)
+            return std::nullopt;
         pollfd fd{pidFd, POLLIN, 0};
         const bool ended = ::poll(&fd, 1, static_cast<int>(timeout.count())) == 1;
         ::close(pidFd);
         int status = 0;
-        if (!ended || ::waitpid(pid_, &status, 0) != pid_) return std::nullopt;
+        if (!ended || ::waitpid(pid_, &status, 0) != pid_)
+            return std::nullopt;
         pid_ = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
 private:
-    static std::string ReadPipe(int fd, bool oneLine) {
+    static std::string ReadPipe(int fd, bool oneLine)
+    {
         std::string text;
         char c = 0;
         pollfd readable{fd, POLLIN, 0};
         while (::poll(&readable, 1, 3000) == 1 && ::read(fd, &c, 1) == 1) {
-            if (oneLine && c == '\n') break;
+            if (oneLine && c == '\n')
+                break;
             text += c;
         }
         return text;
@@ -107,7 +116,8 @@ private:
     int stderr_ = -1;
 };
 
-TEST(SimProgramTest, PrintsThePathAndAnswersWithTheRulesOfItsFlags) {
+TEST(SimProgramTest, PrintsThePathAndAnswersWithTheRulesOfItsFlags)
+{
     SimProcess sim({"--reply", "ASI R=1Eh\\r\\n>", "--fault", "BSI R=trailing"});
     ASSERT_GT(sim.Pid(), 0);
     const std::string path = sim.FirstLine();
@@ -125,20 +135,23 @@ TEST(SimProgramTest, PrintsThePathAndAnswersWithTheRulesOfItsFlags) {
 }
 
 // What the record holds once it holds at least `size` bytes, or at the deadline.
-std::string RecordOnceItHolds(const std::string& path, std::size_t size) {
+std::string RecordOnceItHolds(const std::string& path, std::size_t size)
+{
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     std::string record;
     for (;;) {
         std::ifstream file(path, std::ios::binary);
         record.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        if (record.size() >= size || std::chrono::steady_clock::now() > deadline) return record;
+        if (record.size() >= size || std::chrono::steady_clock::now() > deadline)
+            return record;
         std::this_thread::sleep_for(10ms);
     }
 }
 
 // A program in another process (a test under Wine) learns from the record what reached the
 // unit, in the order it came, while the unit runs.
-TEST(SimProgramTest, RecordsEveryByteReceivedAsItComes) {
+TEST(SimProgramTest, RecordsEveryByteReceivedAsItComes)
+{
     const std::string record = ::testing::TempDir() + "quivo-sim-record-" + std::to_string(::getpid());
     SimProcess sim({"--record", record});
     const std::string path = sim.FirstLine();
@@ -149,33 +162,39 @@ TEST(SimProgramTest, RecordsEveryByteReceivedAsItComes) {
     EXPECT_EQ(client.ReadAtLeast(2), "$>");
     EXPECT_EQ(RecordOnceItHolds(record, 1), "\x03");
     client.Send("ASI R\rEXIT\r");
-    EXPECT_EQ(RecordOnceItHolds(record, 12), "\x03" "ASI R\rEXIT\r");
+    EXPECT_EQ(RecordOnceItHolds(record, 12),
+              "\x03"
+              "ASI R\rEXIT\r");
     ::kill(sim.Pid(), SIGTERM);
     EXPECT_EQ(sim.WaitForExit(3s), 0);
     std::remove(record.c_str());
 }
 
-TEST(SimProgramTest, EndsWhenStandardInputEndsIfToldTo) {
+TEST(SimProgramTest, EndsWhenStandardInputEndsIfToldTo)
+{
     SimProcess sim({"--stdin-lifetime"});
     ASSERT_FALSE(sim.FirstLine().empty());
     sim.CloseStdin();
     EXPECT_EQ(sim.WaitForExit(3s), 0);
 }
 
-TEST(SimProgramTest, EndsOnInterrupt) {
+TEST(SimProgramTest, EndsOnInterrupt)
+{
     SimProcess sim({});
     ASSERT_FALSE(sim.FirstLine().empty());
     ::kill(sim.Pid(), SIGINT);
     EXPECT_EQ(sim.WaitForExit(3s), 0);
 }
 
-TEST(SimProgramTest, PrintsTheVersionAndEnds) {
+TEST(SimProgramTest, PrintsTheVersionAndEnds)
+{
     SimProcess sim({"--version"});
     EXPECT_EQ(sim.FirstLine(), std::string("quivo-sim ") + kQuivoVersion);
     EXPECT_EQ(sim.WaitForExit(3s), 0);
 }
 
-TEST(SimProgramTest, RejectsAnUnknownFlagWithStatus2) {
+TEST(SimProgramTest, RejectsAnUnknownFlagWithStatus2)
+{
     SimProcess sim({"--frobnicate"});
     EXPECT_EQ(sim.WaitForExit(3s), 2);
     EXPECT_NE(sim.Errors().find("unknown argument '--frobnicate'"), std::string::npos);

@@ -15,7 +15,8 @@ namespace quivo::sim::test {
 
 class SimulatedUnitTest : public ::testing::Test {
 protected:
-    void StartOn(Line line) {
+    void StartOn(Line line)
+    {
         line_ = line;
         ASSERT_TRUE(unit_.Start(line));
         client_ = OpenClient();
@@ -25,13 +26,15 @@ protected:
     /// A further client on the unit's current line.
     std::unique_ptr<LineClient> OpenClient() const { return OpenLineClient(line_, unit_.DevicePath()); }
 
-    void EnterPcMode() {
+    void EnterPcMode()
+    {
         ASSERT_TRUE(client_->Send("\x03"));
         ASSERT_EQ(client_->ReadAtLeast(2), "$>");
     }
 
     /// Sends a command and collects the answer up to its prompt.
-    std::string Exchange(std::string_view command) {
+    std::string Exchange(std::string_view command)
+    {
         client_->Send(command);
         return client_->ReadUntilEndsWith(">");
     }
@@ -47,7 +50,10 @@ protected:
     void SetUp() override { StartOn(GetParam()); }
 };
 
-inline std::string LineTestName(const ::testing::TestParamInfo<Line>& info) { return LineName(info.param); }
+inline std::string LineTestName(const ::testing::TestParamInfo<Line>& info)
+{
+    return LineName(info.param);
+}
 
 /// A table of cases on every line: instantiate with Combine(ValuesIn(TestedLines()),
 /// Values(cases...)) and CaseTestName; each case has a `name`.
@@ -59,7 +65,8 @@ protected:
 };
 
 template <class Case>
-std::string CaseTestName(const ::testing::TestParamInfo<std::tuple<Line, Case>>& info) {
+std::string CaseTestName(const ::testing::TestParamInfo<std::tuple<Line, Case>>& info)
+{
     return LineName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
 }
 

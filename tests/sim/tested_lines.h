@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/sim/line_client.h"
 #include "sim/simulated_unit.h"
+#include "tests/sim/line_client.h"
 
 namespace quivo::sim::test {
 
@@ -18,6 +18,9 @@ std::vector<Line> TestedLines();
 std::unique_ptr<LineClient> OpenLineClient(Line line, const std::string& name);
 
 /// The line's name in test names.
-inline std::string LineName(Line line) { return line == Line::Memory ? "Memory" : "Pty"; }
+inline std::string LineName(Line line)
+{
+    return line == Line::Memory ? "Memory" : "Pty";
+}
 
 }  // namespace quivo::sim::test

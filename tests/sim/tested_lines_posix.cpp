@@ -5,10 +5,15 @@
 
 namespace quivo::sim::test {
 
-std::vector<Line> TestedLines() { return {Line::PseudoTerminal, Line::Memory}; }
+std::vector<Line> TestedLines()
+{
+    return {Line::PseudoTerminal, Line::Memory};
+}
 
-std::unique_ptr<LineClient> OpenLineClient(Line line, const std::string& name) {
-    if (line == Line::Memory) return std::make_unique<MemoryPortClient>(name);
+std::unique_ptr<LineClient> OpenLineClient(Line line, const std::string& name)
+{
+    if (line == Line::Memory)
+        return std::make_unique<MemoryPortClient>(name);
     return std::make_unique<RawTerminalClient>(name);
 }
 

@@ -4,9 +4,13 @@
 
 namespace quivo::sim::test {
 
-std::vector<Line> TestedLines() { return {Line::Memory}; }
+std::vector<Line> TestedLines()
+{
+    return {Line::Memory};
+}
 
-std::unique_ptr<LineClient> OpenLineClient(Line, const std::string& name) {
+std::unique_ptr<LineClient> OpenLineClient(Line, const std::string& name)
+{
     return std::make_unique<MemoryPortClient>(name);
 }
 

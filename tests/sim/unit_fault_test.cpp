@@ -11,10 +11,10 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using test::TestedLines;
 using ::testing::Combine;
 using ::testing::Values;
 using ::testing::ValuesIn;
-using test::TestedLines;
 
 class UnitFaultTest : public test::UnitOnLineTest {};
 
@@ -26,7 +26,8 @@ struct RefusalCase {
 
 class RefusalTest : public test::UnitCaseTest<RefusalCase> {};
 
-TEST_P(RefusalTest, HandshakeIsRefusedAndLaterCommandsAreIgnored) {
+TEST_P(RefusalTest, HandshakeIsRefusedAndLaterCommandsAreIgnored)
+{
     unit_.SetFault("ETX", TestCase().fault);
     client_->Send("\x03");
     EXPECT_EQ(client_->ReadAtLeast(2), TestCase().answer);
@@ -37,13 +38,12 @@ TEST_P(RefusalTest, HandshakeIsRefusedAndLaterCommandsAreIgnored) {
     EXPECT_EQ(unit_.Parameter("ASI"), 45);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, RefusalTest,
-    Combine(ValuesIn(TestedLines()),
-            Values(RefusalCase{"Calibrating", Fault::RefuseCalibrating, "E1"},
-                   RefusalCase{"Busy", Fault::RefuseBusy, "E2"},
-                   RefusalCase{"Alarm", Fault::RefuseAlarm, "E3"})),
-    test::CaseTestName<RefusalCase>);
+INSTANTIATE_TEST_SUITE_P(Kinds, RefusalTest,
+                         Combine(ValuesIn(TestedLines()),
+                                 Values(RefusalCase{"Calibrating", Fault::RefuseCalibrating, "E1"},
+                                        RefusalCase{"Busy", Fault::RefuseBusy, "E2"},
+                                        RefusalCase{"Alarm", Fault::RefuseAlarm, "E3"})),
+                         test::CaseTestName<RefusalCase>);
 
 // A fault shapes the answer; the command itself is still carried out.
 struct AnswerCase {
@@ -56,7 +56,8 @@ struct AnswerCase {
 
 class FaultyAnswerTest : public test::UnitCaseTest<AnswerCase> {};
 
-TEST_P(FaultyAnswerTest, ClientSeesTheFaultyAnswer) {
+TEST_P(FaultyAnswerTest, ClientSeesTheFaultyAnswer)
+{
     const AnswerCase& c = TestCase();
     EnterPcMode();
     unit_.SetFault(c.rule, c.fault);
@@ -68,18 +69,16 @@ TEST_P(FaultyAnswerTest, ClientSeesTheFaultyAnswer) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FaultyAnswerTest,
     Combine(ValuesIn(TestedLines()),
-            Values(
-                AnswerCase{"GarbageToRead", "ASI R", Fault::Garbage, "ASI R\r", "#?!*~ %@\r\n"},
-                AnswerCase{"GarbageToSet", "BSI W", Fault::Garbage, "BSI W 30\r", "#?!*~ %@\r\n"},
-                AnswerCase{"TrailingAfterPrompt", "ASI R", Fault::TrailingBytes, "ASI R\r",
-                           "2Dh\r\n>\r\n"},
-                AnswerCase{"TrailingAfterHistory", "HIST", Fault::TrailingBytes, "DEL\rHIST\r",
-                           "OK\r\n>52\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n"
-                           "255,0\r\n255,0\r\n>\r\n"},
-                AnswerCase{"EveryCommand", "*", Fault::Garbage, "SAVE\r", "#?!*~ %@\r\n"},
-                AnswerCase{"IgnoredSetLooksTaken", "ASI W", Fault::Ignore, "ASI W 70\r", "OK\r\n>"},
-                AnswerCase{"IgnoredBadValueLooksTaken", "ASI W", Fault::Ignore, "ASI W x\r", "OK\r\n>"},
-                AnswerCase{"IgnoreLeavesReadsAlone", "*", Fault::Ignore, "ASI R\r", "2Dh\r\n>"})),
+            Values(AnswerCase{"GarbageToRead", "ASI R", Fault::Garbage, "ASI R\r", "#?!*~ %@\r\n"},
+                   AnswerCase{"GarbageToSet", "BSI W", Fault::Garbage, "BSI W 30\r", "#?!*~ %@\r\n"},
+                   AnswerCase{"TrailingAfterPrompt", "ASI R", Fault::TrailingBytes, "ASI R\r", "2Dh\r\n>\r\n"},
+                   AnswerCase{"TrailingAfterHistory", "HIST", Fault::TrailingBytes, "DEL\rHIST\r",
+                              "OK\r\n>52\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n"
+                              "255,0\r\n255,0\r\n>\r\n"},
+                   AnswerCase{"EveryCommand", "*", Fault::Garbage, "SAVE\r", "#?!*~ %@\r\n"},
+                   AnswerCase{"IgnoredSetLooksTaken", "ASI W", Fault::Ignore, "ASI W 70\r", "OK\r\n>"},
+                   AnswerCase{"IgnoredBadValueLooksTaken", "ASI W", Fault::Ignore, "ASI W x\r", "OK\r\n>"},
+                   AnswerCase{"IgnoreLeavesReadsAlone", "*", Fault::Ignore, "ASI R\r", "2Dh\r\n>"})),
     test::CaseTestName<AnswerCase>);
 
 // Whether a set command under a fault reaches the unit's parameter (ASI starts at 45).
@@ -94,7 +93,8 @@ struct SetCase {
 
 class FaultySetTest : public test::UnitCaseTest<SetCase> {};
 
-TEST_P(FaultySetTest, ParameterIsSetUnlessTheFaultKeepsIt) {
+TEST_P(FaultySetTest, ParameterIsSetUnlessTheFaultKeepsIt)
+{
     const SetCase& c = TestCase();
     EnterPcMode();
     unit_.SetFault(c.rule, c.fault);
@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Under an ignore for every command, the handshake still enters PC mode and commands that
 // are no set (here SAVE) are still carried out.
-TEST_P(UnitFaultTest, IgnoreForEveryCommandStillHandshakesAndSaves) {
+TEST_P(UnitFaultTest, IgnoreForEveryCommandStillHandshakesAndSaves)
+{
     unit_.SetFault("*", Fault::Ignore);
     unit_.SetParameter("BSI", 12);
     EnterPcMode();
@@ -125,20 +126,23 @@ TEST_P(UnitFaultTest, IgnoreForEveryCommandStillHandshakesAndSaves) {
     EXPECT_EQ(unit_.StoredParameter("BSI"), 12);
 }
 
-TEST_P(UnitFaultTest, HandshakeCanBeAnsweredWithGarbage) {
+TEST_P(UnitFaultTest, HandshakeCanBeAnsweredWithGarbage)
+{
     unit_.SetFault("ETX", Fault::Garbage);
     client_->Send("\x03");
     EXPECT_EQ(client_->ReadAtLeast(2).substr(0, 2), "#?");
 }
 
 // Silence is shown by what comes first: the answer to the next command, with nothing before.
-TEST_P(UnitFaultTest, SilentCommandGetsNoAnswer) {
+TEST_P(UnitFaultTest, SilentCommandGetsNoAnswer)
+{
     EnterPcMode();
     unit_.SetFault("ASI R", Fault::Silent);
     EXPECT_EQ(Exchange("ASI R\rBSI R\r"), "19h\r\n>");
 }
 
-TEST_P(UnitFaultTest, LateAnswerComesAfterTheDelayAndOtherAnswersDoNotWait) {
+TEST_P(UnitFaultTest, LateAnswerComesAfterTheDelayAndOtherAnswersDoNotWait)
+{
     EnterPcMode();
     unit_.SetFault("ASI R", Fault::Late, 300ms);
     const auto sent = Clock::now();
@@ -148,7 +152,8 @@ TEST_P(UnitFaultTest, LateAnswerComesAfterTheDelayAndOtherAnswersDoNotWait) {
     EXPECT_GE(Clock::now() - sent, 300ms);
 }
 
-TEST_P(UnitFaultTest, FloodPassesBothReceiveLimitsWithoutAPrompt) {
+TEST_P(UnitFaultTest, FloodPassesBothReceiveLimitsWithoutAPrompt)
+{
     EnterPcMode();
     unit_.SetFault("ASI R", Fault::Flood);
     client_->Send("ASI R\r");
@@ -157,7 +162,8 @@ TEST_P(UnitFaultTest, FloodPassesBothReceiveLimitsWithoutAPrompt) {
     EXPECT_EQ(flood.find('>'), std::string::npos);
 }
 
-TEST_P(UnitFaultTest, HangUpSendsHalfTheAnswerThenKillsTheLine) {
+TEST_P(UnitFaultTest, HangUpSendsHalfTheAnswerThenKillsTheLine)
+{
     EnterPcMode();
     unit_.SetFault("ASI R", Fault::HangUp, 50ms);
     client_->Send("ASI R\r");
@@ -165,13 +171,15 @@ TEST_P(UnitFaultTest, HangUpSendsHalfTheAnswerThenKillsTheLine) {
     EXPECT_TRUE(client_->WaitForHangUp());
 }
 
-TEST_P(UnitFaultTest, HangUpOnHandshakeKillsTheLine) {
+TEST_P(UnitFaultTest, HangUpOnHandshakeKillsTheLine)
+{
     unit_.SetFault("ETX", Fault::HangUp);
     client_->Send("\x03");
     EXPECT_TRUE(client_->WaitForHangUp());
 }
 
-TEST_P(UnitFaultTest, FixedReplyReplacesTheNormalAnswerExactly) {
+TEST_P(UnitFaultTest, FixedReplyReplacesTheNormalAnswerExactly)
+{
     EnterPcMode();
     unit_.SetReply("ASI R", "1Eh>");
     unit_.SetReply("HIST", "300\r\n-1,0>");
@@ -180,7 +188,8 @@ TEST_P(UnitFaultTest, FixedReplyReplacesTheNormalAnswerExactly) {
     EXPECT_EQ(Exchange("BSI R\r"), "19h\r\n>");
 }
 
-TEST_P(UnitFaultTest, FixedReplyCanBeBentByAFault) {
+TEST_P(UnitFaultTest, FixedReplyCanBeBentByAFault)
+{
     EnterPcMode();
     unit_.SetReply("ASI R", "7h>");
     unit_.SetFault("ASI R", Fault::TrailingBytes);
@@ -188,7 +197,8 @@ TEST_P(UnitFaultTest, FixedReplyCanBeBentByAFault) {
     EXPECT_EQ(client_->ReadAtLeast(5), "7h>\r\n");
 }
 
-TEST_P(UnitFaultTest, RuleForOneCommandOutranksTheRuleForAll) {
+TEST_P(UnitFaultTest, RuleForOneCommandOutranksTheRuleForAll)
+{
     unit_.SetFault("*", Fault::Garbage);
     unit_.SetFault("ETX", Fault::None);
     unit_.SetFault("CSI R", Fault::TrailingBytes);
@@ -199,7 +209,8 @@ TEST_P(UnitFaultTest, RuleForOneCommandOutranksTheRuleForAll) {
     EXPECT_EQ(client_->ReadUntilEndsWith("\r\n"), "#?!*~ %@\r\n");
 }
 
-TEST_P(UnitFaultTest, LaterRuleReplacesEarlierAndClearRestoresNormalAnswers) {
+TEST_P(UnitFaultTest, LaterRuleReplacesEarlierAndClearRestoresNormalAnswers)
+{
     EnterPcMode();
     unit_.SetFault("ASI R", Fault::Garbage);
     unit_.SetFault("ASI R", Fault::Silent);
@@ -210,7 +221,8 @@ TEST_P(UnitFaultTest, LaterRuleReplacesEarlierAndClearRestoresNormalAnswers) {
     EXPECT_EQ(Exchange("BSI R\r"), "19h\r\n>");
 }
 
-TEST_P(UnitFaultTest, UnaskedBytesArriveAtOnce) {
+TEST_P(UnitFaultTest, UnaskedBytesArriveAtOnce)
+{
     unit_.SendUnasked("EARTHQUAKE\r\n");
     EXPECT_EQ(client_->ReadUntilEndsWith("\r\n"), "EARTHQUAKE\r\n");
 }

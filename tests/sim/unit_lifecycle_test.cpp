@@ -16,7 +16,8 @@ using test::OpenLineClient;
 
 class UnitRecordingTest : public test::UnitOnLineTest {};
 
-std::size_t CountEntries(const std::filesystem::path& directory) {
+std::size_t CountEntries(const std::filesystem::path& directory)
+{
     std::size_t count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory)) {
         ++count;
@@ -24,28 +25,36 @@ std::size_t CountEntries(const std::filesystem::path& directory) {
     return count;
 }
 
-TEST_P(UnitRecordingTest, RecordsEveryByteWithTheMomentItArrived) {
+TEST_P(UnitRecordingTest, RecordsEveryByteWithTheMomentItArrived)
+{
     EnterPcMode();
     const auto beforeSecond = Clock::now();
     EXPECT_EQ(Exchange("ASI R\r\n"), "2Dh\r\n>");
     EXPECT_TRUE(unit_.WaitForReceived("\r\n", 1s));
     const auto received = unit_.Received();
     ASSERT_EQ(received.size(), 8u);
-    EXPECT_EQ(unit_.ReceivedText(), "\x03" "ASI R\r\n");
+    EXPECT_EQ(unit_.ReceivedText(),
+              "\x03"
+              "ASI R\r\n");
     // The pause between handshake and command is visible in the time stamps.
     EXPECT_LT(received[0].at, beforeSecond);
     EXPECT_GE(received[1].at, beforeSecond);
-    for (std::size_t i = 1; i < received.size(); ++i) EXPECT_GE(received[i].at, received[i - 1].at);
+    for (std::size_t i = 1; i < received.size(); ++i)
+        EXPECT_GE(received[i].at, received[i - 1].at);
 }
 
-TEST_P(UnitRecordingTest, SplitsReceivedCommandsLikeTheUnitDoes) {
-    client_->Send("\x03" "ASI W 3\r\r\nHIST\rEXIT\r" "DE");
+TEST_P(UnitRecordingTest, SplitsReceivedCommandsLikeTheUnitDoes)
+{
+    client_->Send(
+        "\x03"
+        "ASI W 3\r\r\nHIST\rEXIT\r"
+        "DE");
     EXPECT_TRUE(unit_.WaitForReceived("DE", 1s));
-    EXPECT_EQ(unit_.ReceivedCommands(),
-              (std::vector<std::string>{"\x03", "ASI W 3", "HIST", "EXIT"}));
+    EXPECT_EQ(unit_.ReceivedCommands(), (std::vector<std::string>{"\x03", "ASI W 3", "HIST", "EXIT"}));
 }
 
-TEST_P(UnitRecordingTest, WaitEndsFalseAtItsDeadlineAndClearForgets) {
+TEST_P(UnitRecordingTest, WaitEndsFalseAtItsDeadlineAndClearForgets)
+{
     EXPECT_FALSE(unit_.WaitForReceived("never", 20ms));
     client_->Send("ABC");
     EXPECT_TRUE(unit_.WaitForReceived("ABC", 1s));
@@ -55,14 +64,16 @@ TEST_P(UnitRecordingTest, WaitEndsFalseAtItsDeadlineAndClearForgets) {
     EXPECT_TRUE(unit_.ReceivedCommands().empty());
 }
 
-TEST_P(UnitRecordingTest, WaitWakesWhenBytesArriveFromAnotherThread) {
+TEST_P(UnitRecordingTest, WaitWakesWhenBytesArriveFromAnotherThread)
+{
     std::thread sender([this] { client_->Send("\x03"); });
     EXPECT_TRUE(unit_.WaitForReceived("\x03", 2s));
     sender.join();
 }
 
 // Stop must not wait for a late answer or for a client that does not read a flood.
-TEST_P(UnitRecordingTest, StopIsPromptWithOutputPendingAndTheClientSeesTheLineDie) {
+TEST_P(UnitRecordingTest, StopIsPromptWithOutputPendingAndTheClientSeesTheLineDie)
+{
     EnterPcMode();
     unit_.SetFault("ASI R", Fault::Late, 10s);
     unit_.SetFault("BSI R", Fault::Flood);
@@ -75,7 +86,8 @@ TEST_P(UnitRecordingTest, StopIsPromptWithOutputPendingAndTheClientSeesTheLineDi
     unit_.Stop();
 }
 
-TEST_P(UnitRecordingTest, StartsAgainOnAFreshLineAfterStop) {
+TEST_P(UnitRecordingTest, StartsAgainOnAFreshLineAfterStop)
+{
     EnterPcMode();
     unit_.Stop();
     client_.reset();
@@ -90,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, UnitRecordingTest, ::testing::ValuesIn(test::Tes
 
 class StateFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         // The test program's own working folder; tests running side by side differ in name.
         directory_ = std::filesystem::current_path() /
                      (std::string("state-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -101,7 +114,8 @@ protected:
     void TearDown() override { std::filesystem::remove_all(directory_); }
 
     // Runs one session on a unit using the state file: handshake, the commands, their answers.
-    void RunSession(SimulatedUnit& unit, std::initializer_list<const char*> commands) {
+    void RunSession(SimulatedUnit& unit, std::initializer_list<const char*> commands)
+    {
         ASSERT_TRUE(unit.Start());
         const auto client = OpenLineClient(DefaultLine(), unit.DevicePath());
         client->Send("\x03");
@@ -116,7 +130,8 @@ protected:
     std::string path_;
 };
 
-TEST_F(StateFileTest, SavedParametersSurviveARestartAndUnsavedOnesDoNot) {
+TEST_F(StateFileTest, SavedParametersSurviveARestartAndUnsavedOnesDoNot)
+{
     {
         SimulatedUnit unit(path_);
         RunSession(unit, {"ASI W 61\r", "ART W 320\r", "SAVE\r", "BSI W 40\r"});
@@ -132,7 +147,8 @@ TEST_F(StateFileTest, SavedParametersSurviveARestartAndUnsavedOnesDoNot) {
 
 // A name outside ASCII reaches the system as the same name (not as bytes read in another
 // code page), and saving replaces the file that is already there.
-TEST_F(StateFileTest, SaveReplacesTheFileUnderANameOutsideAscii) {
+TEST_F(StateFileTest, SaveReplacesTheFileUnderANameOutsideAscii)
+{
     const std::u8string name = u8"設定.state";
     const std::filesystem::path file = directory_ / name;
     const std::u8string utf8 = file.u8string();
@@ -150,7 +166,8 @@ TEST_F(StateFileTest, SaveReplacesTheFileUnderANameOutsideAscii) {
     EXPECT_TRUE(std::filesystem::directory_iterator(directory_)->path().filename().u8string() == name);
 }
 
-TEST_F(StateFileTest, MissingFileGivesStartValuesAndDamagedLinesAreSkipped) {
+TEST_F(StateFileTest, MissingFileGivesStartValuesAndDamagedLinesAreSkipped)
+{
     EXPECT_EQ(SimulatedUnit(path_).StoredParameter("ASI"), 45);
     std::ofstream(path_, std::ios::binary) << "ASI,70\nBSI,abc\nnonsense\nXYZ,5\nCSI,12\r\n";
     SimulatedUnit unit(path_);
@@ -160,7 +177,8 @@ TEST_F(StateFileTest, MissingFileGivesStartValuesAndDamagedLinesAreSkipped) {
     EXPECT_EQ(unit.Parameter("BZC"), 1);
 }
 
-TEST_F(StateFileTest, SaveThatCannotWriteTheFileAnswersNg) {
+TEST_F(StateFileTest, SaveThatCannotWriteTheFileAnswersNg)
+{
     SimulatedUnit unit((directory_ / "missing" / "unit.state").string());
     ASSERT_TRUE(unit.Start());
     const auto client = OpenLineClient(DefaultLine(), unit.DevicePath());

@@ -3,21 +3,22 @@
 
 #include <string>
 
-#include "tests/sim/simulated_unit_fixture.h"
 #include "sim/unit_parameters.h"
+#include "tests/sim/simulated_unit_fixture.h"
 
 namespace quivo::sim {
 namespace {
 
 using namespace std::chrono_literals;
+using test::TestedLines;
 using ::testing::Combine;
 using ::testing::Values;
 using ::testing::ValuesIn;
-using test::TestedLines;
 
 class UnitProtocolTest : public test::UnitOnLineTest {};
 
-TEST_P(UnitProtocolTest, HandshakeEntersPcMode) {
+TEST_P(UnitProtocolTest, HandshakeEntersPcMode)
+{
     EXPECT_FALSE(unit_.InPcMode());
     EnterPcMode();
     EXPECT_TRUE(unit_.InPcMode());
@@ -32,35 +33,35 @@ struct ReadCase {
 
 class ReadAnswerTest : public test::UnitCaseTest<ReadCase> {};
 
-TEST_P(ReadAnswerTest, AnswersUpperCaseHexThenHThenPrompt) {
+TEST_P(ReadAnswerTest, AnswersUpperCaseHexThenHThenPrompt)
+{
     const ReadCase& c = TestCase();
     unit_.SetParameter(c.key, c.value);
     EnterPcMode();
     EXPECT_EQ(Exchange(std::string(c.key) + " R\r"), c.reply);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, ReadAnswerTest,
-    Combine(ValuesIn(TestedLines()),
-            Values(ReadCase{"StartThreshold", "ASI", 45, "2Dh\r\n>"},
-                   ReadCase{"Zero", "BPR", 0, "0h\r\n>"},
-                   ReadCase{"SetTime", "ART", 7680, "1E00h\r\n>"},
-                   ReadCase{"LargestSetTime", "CRT", 77414515, "49D4073h\r\n>"},
-                   ReadCase{"NegativeAsTwosComplement", "BZT", -1, "FFFFFFFFh\r\n>"})),
-    test::CaseTestName<ReadCase>);
+INSTANTIATE_TEST_SUITE_P(Values, ReadAnswerTest,
+                         Combine(ValuesIn(TestedLines()),
+                                 Values(ReadCase{"StartThreshold", "ASI", 45, "2Dh\r\n>"},
+                                        ReadCase{"Zero", "BPR", 0, "0h\r\n>"},
+                                        ReadCase{"SetTime", "ART", 7680, "1E00h\r\n>"},
+                                        ReadCase{"LargestSetTime", "CRT", 77414515, "49D4073h\r\n>"},
+                                        ReadCase{"NegativeAsTwosComplement", "BZT", -1, "FFFFFFFFh\r\n>"})),
+                         test::CaseTestName<ReadCase>);
 
-TEST_P(UnitProtocolTest, EveryKeyStartsAtThePanelStartValue) {
+TEST_P(UnitProtocolTest, EveryKeyStartsAtThePanelStartValue)
+{
     EnterPcMode();
     for (std::size_t i = 0; i < kParameterCount; ++i) {
         char expected[16];
-        std::snprintf(expected, sizeof expected, "%Xh\r\n>",
-                      static_cast<unsigned>(kStartValues[i]));
-        EXPECT_EQ(Exchange(std::string(kParameterKeys[i]) + " R\r"), expected)
-            << kParameterKeys[i];
+        std::snprintf(expected, sizeof expected, "%Xh\r\n>", static_cast<unsigned>(kStartValues[i]));
+        EXPECT_EQ(Exchange(std::string(kParameterKeys[i]) + " R\r"), expected) << kParameterKeys[i];
     }
 }
 
-TEST_P(UnitProtocolTest, SetThenReadBackChangesOnlyTheWorkingValue) {
+TEST_P(UnitProtocolTest, SetThenReadBackChangesOnlyTheWorkingValue)
+{
     EnterPcMode();
     EXPECT_EQ(Exchange("ASI W 52\r"), "OK\r\n>");
     EXPECT_EQ(Exchange("ART W -3\r"), "OK\r\n>");
@@ -69,14 +70,16 @@ TEST_P(UnitProtocolTest, SetThenReadBackChangesOnlyTheWorkingValue) {
     EXPECT_EQ(unit_.StoredParameter("ASI"), 45);
 }
 
-TEST_P(UnitProtocolTest, SaveCopiesTheWorkingValuesToTheStoredCopy) {
+TEST_P(UnitProtocolTest, SaveCopiesTheWorkingValuesToTheStoredCopy)
+{
     EnterPcMode();
     Exchange("BSI W 33\r");
     EXPECT_EQ(Exchange("SAVE\r"), "OK\r\n>");
     EXPECT_EQ(unit_.StoredParameter("BSI"), 33);
 }
 
-TEST_P(UnitProtocolTest, HistoryListsMaximumThenNinePairsWithEmptySlotsAbove79) {
+TEST_P(UnitProtocolTest, HistoryListsMaximumThenNinePairsWithEmptySlotsAbove79)
+{
     unit_.SetMaxIntensity(61);
     unit_.SetHistory({{61, 3}, {45, 1}});
     EnterPcMode();
@@ -85,12 +88,14 @@ TEST_P(UnitProtocolTest, HistoryListsMaximumThenNinePairsWithEmptySlotsAbove79) 
               "255,0\r\n255,0\r\n>");
 }
 
-TEST_P(UnitProtocolTest, NewUnitHasAHistoryToShow) {
+TEST_P(UnitProtocolTest, NewUnitHasAHistoryToShow)
+{
     EXPECT_GT(unit_.MaxIntensity(), 0);
     EXPECT_FALSE(unit_.History().empty());
 }
 
-TEST_P(UnitProtocolTest, ClearZeroesTheMaximumAndDeleteEmptiesTheHistory) {
+TEST_P(UnitProtocolTest, ClearZeroesTheMaximumAndDeleteEmptiesTheHistory)
+{
     unit_.SetHistory({{50, 1}});
     EnterPcMode();
     EXPECT_EQ(Exchange("CLR\r"), "OK\r\n>");
@@ -98,17 +103,19 @@ TEST_P(UnitProtocolTest, ClearZeroesTheMaximumAndDeleteEmptiesTheHistory) {
     EXPECT_EQ(unit_.History().size(), 1u);
     EXPECT_EQ(Exchange("DEL\r"), "OK\r\n>");
     EXPECT_TRUE(unit_.History().empty());
-    EXPECT_EQ(Exchange("HIST\r"), "0\r\n" + [] {
-        std::string empty;
-        for (int k = 0; k < 9; ++k) empty += "255,0\r\n";
-        return empty;
-    }() + ">");
+    EXPECT_EQ(
+        Exchange("HIST\r"), "0\r\n" + [] {
+            std::string empty;
+            for (int k = 0; k < 9; ++k)
+                empty += "255,0\r\n";
+            return empty;
+        }() + ">");
 }
 
-TEST_P(UnitProtocolTest, TestOutputsSwitchOnAndOff) {
+TEST_P(UnitProtocolTest, TestOutputsSwitchOnAndOff)
+{
     EnterPcMode();
-    const std::pair<const char*, char> outputs[] = {{"ARL", 'A'}, {"BRL", 'B'}, {"CRL", 'C'},
-                                                    {"BZZ", 'Z'}};
+    const std::pair<const char*, char> outputs[] = {{"ARL", 'A'}, {"BRL", 'B'}, {"CRL", 'C'}, {"BZZ", 'Z'}};
     for (const auto& [head, letter] : outputs) {
         EXPECT_EQ(Exchange(std::string(head) + " W 1\r"), "OK\r\n>");
         EXPECT_TRUE(unit_.TestOutputOn(letter)) << head;
@@ -124,7 +131,8 @@ struct RejectedCase {
 
 class RejectedCommandTest : public test::UnitCaseTest<RejectedCase> {};
 
-TEST_P(RejectedCommandTest, AnswersNgAndChangesNothing) {
+TEST_P(RejectedCommandTest, AnswersNgAndChangesNothing)
+{
     EnterPcMode();
     EXPECT_EQ(Exchange(TestCase().command), "NG\r\n>");
     EXPECT_EQ(unit_.Parameter("ASI"), 45);
@@ -135,19 +143,16 @@ TEST_P(RejectedCommandTest, AnswersNgAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, RejectedCommandTest,
     Combine(ValuesIn(TestedLines()),
-            Values(RejectedCase{"UnknownWord", "HELLO\r"},
-                   RejectedCase{"UnknownKey", "XYZ R\r"},
-                   RejectedCase{"LowerCaseKey", "asi R\r"},
-                   RejectedCase{"ReadWithValue", "ASI R 5\r"},
-                   RejectedCase{"SetWithoutValue", "ASI W\r"},
-                   RejectedCase{"SetWithLetters", "ASI W abc\r"},
+            Values(RejectedCase{"UnknownWord", "HELLO\r"}, RejectedCase{"UnknownKey", "XYZ R\r"},
+                   RejectedCase{"LowerCaseKey", "asi R\r"}, RejectedCase{"ReadWithValue", "ASI R 5\r"},
+                   RejectedCase{"SetWithoutValue", "ASI W\r"}, RejectedCase{"SetWithLetters", "ASI W abc\r"},
                    RejectedCase{"SetBeyond32Bits", "ASI W 99999999999\r"},
-                   RejectedCase{"TestOutputNotZeroOrOne", "ARL W 2\r"},
-                   RejectedCase{"TestOutputRead", "ARL R\r"})),
+                   RejectedCase{"TestOutputNotZeroOrOne", "ARL W 2\r"}, RejectedCase{"TestOutputRead", "ARL R\r"})),
     test::CaseTestName<RejectedCase>);
 
 // Silence is shown by what comes first: the answer to the handshake, with nothing before it.
-TEST_P(UnitProtocolTest, CommandsOutsidePcModeAreIgnored) {
+TEST_P(UnitProtocolTest, CommandsOutsidePcModeAreIgnored)
+{
     client_->Send("ASI W 70\rARL W 1\rCLR\rHIST\r");
     EnterPcMode();
     EXPECT_EQ(unit_.Parameter("ASI"), 45);
@@ -155,7 +160,8 @@ TEST_P(UnitProtocolTest, CommandsOutsidePcModeAreIgnored) {
     EXPECT_EQ(unit_.MaxIntensity(), 52);
 }
 
-TEST_P(UnitProtocolTest, ExitLeavesPcModeWithoutAnAnswer) {
+TEST_P(UnitProtocolTest, ExitLeavesPcModeWithoutAnAnswer)
+{
     EnterPcMode();
     client_->Send("EXIT\r");
     client_->Send("ASI R\r");
@@ -164,14 +170,16 @@ TEST_P(UnitProtocolTest, ExitLeavesPcModeWithoutAnAnswer) {
     EXPECT_EQ(Exchange("BSI R\r"), "19h\r\n>");
 }
 
-TEST_P(UnitProtocolTest, LineFeedsAndStrayBytesBeforeTheHandshakeAreTolerated) {
+TEST_P(UnitProtocolTest, LineFeedsAndStrayBytesBeforeTheHandshakeAreTolerated)
+{
     client_->Send("\n\x7f garbage");
     EnterPcMode();
     EXPECT_EQ(Exchange("\r\nASI R\r\n"), "2Dh\r\n>");
     EXPECT_EQ(Exchange("CSI R\r"), "Eh\r\n>");
 }
 
-TEST_P(UnitProtocolTest, ASecondClientFindsTheUnitAfterTheFirstHasClosed) {
+TEST_P(UnitProtocolTest, ASecondClientFindsTheUnitAfterTheFirstHasClosed)
+{
     EnterPcMode();
     client_.reset();
     const auto second = OpenClient();
@@ -180,7 +188,8 @@ TEST_P(UnitProtocolTest, ASecondClientFindsTheUnitAfterTheFirstHasClosed) {
     EXPECT_EQ(second->ReadUntilEndsWith(">"), "19h\r\n>");
 }
 
-TEST_P(UnitProtocolTest, SetsFromTheTestThreadAreSeenOnTheWire) {
+TEST_P(UnitProtocolTest, SetsFromTheTestThreadAreSeenOnTheWire)
+{
     unit_.SetParameter("APR", 3);
     unit_.SetParameter("NOPE", 9);
     EXPECT_EQ(unit_.Parameter("NOPE"), 0);

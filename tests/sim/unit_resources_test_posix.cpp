@@ -11,14 +11,16 @@
 namespace quivo::sim {
 namespace {
 
-std::size_t CountEntries(const char* directory) {
+std::size_t CountEntries(const char* directory)
+{
     const std::filesystem::directory_iterator entries(directory);
     return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
 }
 
 class UnitResourcesTest : public ::testing::TestWithParam<Line> {};
 
-TEST_P(UnitResourcesTest, LeavesNoDescriptorOrThreadBehind) {
+TEST_P(UnitResourcesTest, LeavesNoDescriptorOrThreadBehind)
+{
     // A sanitizer runtime starts a helper thread with the first thread; let that happen first.
     std::thread([] {}).join();
     const auto descriptors = CountEntries("/proc/self/fd");

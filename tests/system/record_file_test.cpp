@@ -272,35 +272,35 @@ TEST_P(PlantedRecordTest, IsRefusedAndLeftAlone)
 
 INSTANTIATE_TEST_SUITE_P(
     Places, PlantedRecordTest,
-    ::testing::Values(
-        PlantCase{"LinkToAFileAsTheRecord",
-                  [](const fs::path& folder, const fs::path& elsewhere) {
-                      return LinkIn(elsewhere / "records.jsonl", folder / "records.jsonl");
-                  }},
-        PlantCase{"LinkToNothingAsTheRecord",
-                  [](const fs::path& folder, const fs::path& elsewhere) {
-                      return LinkIn(elsewhere / "missing.jsonl", folder / "records.jsonl");
-                  }},
-        PlantCase{"LinkToAFolderAsTheStateFolder",
-                  [](const fs::path& folder, const fs::path& elsewhere) { return LinkIn(elsewhere, folder); }},
-        PlantCase{"LinkToNothingAsTheStateFolder",
-                  [](const fs::path& folder, const fs::path& elsewhere) {
-                      return LinkIn(elsewhere / "missing", folder);
-                  }},
-        PlantCase{"FifoAsTheRecord",
-                  [](const fs::path& folder, const fs::path&) {
-                      fs::create_directories(folder);
-                      return quivo::testing::MakeFifo(Utf8(folder / "records.jsonl"));
-                  }},
-        PlantCase{"FolderAsTheRecord",
-                  [](const fs::path& folder, const fs::path&) {
-                      return fs::create_directories(folder / "records.jsonl");
-                  }},
-        PlantCase{"FileAsTheStateFolder",
-                  [](const fs::path& folder, const fs::path&) {
-                      Put(folder, "a file\n");
-                      return true;
-                  }}),
+    ::testing::Values(PlantCase{"LinkToAFileAsTheRecord",
+                                [](const fs::path& folder, const fs::path& elsewhere) {
+                                    return LinkIn(elsewhere / "records.jsonl", folder / "records.jsonl");
+                                }},
+                      PlantCase{"LinkToNothingAsTheRecord",
+                                [](const fs::path& folder, const fs::path& elsewhere) {
+                                    return LinkIn(elsewhere / "missing.jsonl", folder / "records.jsonl");
+                                }},
+                      PlantCase{
+                          "LinkToAFolderAsTheStateFolder",
+                          [](const fs::path& folder, const fs::path& elsewhere) { return LinkIn(elsewhere, folder); }},
+                      PlantCase{"LinkToNothingAsTheStateFolder",
+                                [](const fs::path& folder, const fs::path& elsewhere) {
+                                    return LinkIn(elsewhere / "missing", folder);
+                                }},
+                      PlantCase{"FifoAsTheRecord",
+                                [](const fs::path& folder, const fs::path&) {
+                                    fs::create_directories(folder);
+                                    return quivo::testing::MakeFifo(Utf8(folder / "records.jsonl"));
+                                }},
+                      PlantCase{"FolderAsTheRecord",
+                                [](const fs::path& folder, const fs::path&) {
+                                    return fs::create_directories(folder / "records.jsonl");
+                                }},
+                      PlantCase{"FileAsTheStateFolder",
+                                [](const fs::path& folder, const fs::path&) {
+                                    Put(folder, "a file\n");
+                                    return true;
+                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

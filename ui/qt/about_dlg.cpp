@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/qt/app_icon.h"
-#include "res/dialog_template.h"
 #include "quivo_version.h"
+#include "res/dialog_template.h"
+#include "ui/qt/app_icon.h"
 #include "ui/qt/template_widgets.h"
 
 namespace quivo::ui {

@@ -29,7 +29,8 @@ protected:
 std::optional<std::string> DialogFileChooser::Choose(const panel::FileDialogRequest& request)
 {
     const bool save = request.kind == panel::FileDialogKind::Save;
-    PatternRefusingFileDialog dialog(&owner_, QString::fromStdString(request.title), QString::fromStdString(request.startFolder));
+    PatternRefusingFileDialog dialog(&owner_, QString::fromStdString(request.title),
+                                     QString::fromStdString(request.startFolder));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // A name for import that names no file is handed on all the same: the import tells the

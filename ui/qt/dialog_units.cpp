@@ -10,8 +10,7 @@ namespace {
 // dialog font's base unit; a CJK font's own average would count full-width glyphs.
 int AverageLetterWidth(const QFontMetrics& metrics)
 {
-    const int width = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int width = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return (width / 26 + 1) / 2;
 }
 
@@ -24,8 +23,7 @@ int Scale(int units, int base, int divisor)
 
 DialogUnits::DialogUnits(const QFont& font)
     : averageCharWidth_(AverageLetterWidth(QFontMetrics(font))), charHeight_(QFontMetrics(font).height())
-{
-}
+{}
 
 int DialogUnits::X(int units) const
 {

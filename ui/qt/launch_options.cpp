@@ -14,8 +14,7 @@ bool DisplayAvailable(const std::vector<std::string>& arguments)
             return true;
     }
     return std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
-        return argument == "-platform" || argument == "--platform" || argument == "-display" ||
-               argument == "--display";
+        return argument == "-platform" || argument == "--platform" || argument == "-display" || argument == "--display";
     });
 }
 

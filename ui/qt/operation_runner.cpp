@@ -71,8 +71,7 @@ int runningOperations = 0;
 
 OperationRunner::OperationRunner(QWidget& dialog, operations::DialogContext context)
     : dialog_(dialog), context_(std::move(context))
-{
-}
+{}
 
 OperationRunner::~OperationRunner() = default;
 

@@ -84,9 +84,10 @@ int CQuivoApp::InitInstance()
     }
 
     if (!InstallQtJapanese(application))
-        std::fputs("quivo: Qt's Japanese translations (qt6-translations-l10n) are missing;"
-                   " Qt's own buttons stay English\n",
-                   stderr);
+        std::fputs(
+            "quivo: Qt's Japanese translations (qt6-translations-l10n) are missing;"
+            " Qt's own buttons stay English\n",
+            stderr);
 
     CQuivoDlg dialog(unit ? unit->DevicePath() : options.port);
     DialogEndOnStop endOnStop(dialog);

@@ -10,22 +10,22 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "ui/qt/about_dlg.h"
 #include "operations/button_dispatch.h"
-#include "ui/qt/app_icon.h"
-#include "res/dialog_template.h"
-#include "ui/qt/history_list.h"
-#include "ui/qt/num_edit.h"
+#include "operations/write_to_device.h"
 #include "panel/option_enabling.h"
 #include "panel/panel_template.h"
 #include "panel/port_list.h"
-#include "platform/ports/ports.h"
-#include "ui/qt/seismic_class_dlg.h"
-#include "ui/qt/spin_button_ctrl.h"
 #include "panel/start_state.h"
+#include "platform/ports/ports.h"
+#include "res/dialog_template.h"
 #include "res/string_table.h"
 #include "res/tool_tips.h"
-#include "operations/write_to_device.h"
+#include "ui/qt/about_dlg.h"
+#include "ui/qt/app_icon.h"
+#include "ui/qt/history_list.h"
+#include "ui/qt/num_edit.h"
+#include "ui/qt/seismic_class_dlg.h"
+#include "ui/qt/spin_button_ctrl.h"
 
 namespace quivo::ui {
 namespace {
@@ -44,13 +44,8 @@ std::string StartDirectory()
 }  // namespace
 
 CQuivoDlg::CQuivoDlg(std::string pinnedPort, QWidget* parent)
-    : QDialog(parent),
-      m_appIcon(AppIcon()),
-      m_strWorkDir(StartDirectory()),
-      m_boxes(*this),
-      m_files(*this),
-      m_notices(*this),
-      m_pinnedPort(std::move(pinnedPort))
+    : QDialog(parent), m_appIcon(AppIcon()), m_strWorkDir(StartDirectory()), m_boxes(*this), m_files(*this),
+      m_notices(*this), m_pinnedPort(std::move(pinnedPort))
 {
     // No close box and no maximize box; the size is fixed.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -67,8 +62,8 @@ void CQuivoDlg::OnInitDialog()
 {
     m_sysMenu = new QMenu(this);
     m_sysMenu->addSeparator();
-    QAction* about = m_sysMenu->addAction(QString::fromUtf8(res::kIdsAboutBox.data(),
-                                                           static_cast<qsizetype>(res::kIdsAboutBox.size())));
+    QAction* about = m_sysMenu->addAction(
+        QString::fromUtf8(res::kIdsAboutBox.data(), static_cast<qsizetype>(res::kIdsAboutBox.size())));
     connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
 
     setWindowIcon(m_appIcon);
@@ -119,8 +114,7 @@ void CQuivoDlg::ConnectControls()
     for (const QPushButton* button : findChildren<QPushButton*>()) {
         const int id = ControlIdOf(button);
         if (id != res::kStaticId)
-            connect(button, &QPushButton::clicked, this,
-                    [this, id] { OnButtonClicked(static_cast<ControlId>(id)); });
+            connect(button, &QPushButton::clicked, this, [this, id] { OnButtonClicked(static_cast<ControlId>(id)); });
     }
 }
 

@@ -10,14 +10,14 @@
 #include <optional>
 #include <string>
 
+#include "link/serial_port.h"
+#include "operations/start_values.h"
 #include "panel/control_id.h"
 #include "ui/qt/dialog_file_chooser.h"
 #include "ui/qt/dialog_message_boxes.h"
 #include "ui/qt/operation_runner.h"
-#include "ui/qt/wait_notice_dialog.h"
 #include "ui/qt/qt_panel.h"
-#include "link/serial_port.h"
-#include "operations/start_values.h"
+#include "ui/qt/wait_notice_dialog.h"
 
 class QMenu;
 

@@ -11,8 +11,8 @@ void InsertReportColumns(QTableWidget& list, std::span<const res::ReportColumn> 
     list.setColumnCount(static_cast<int>(columns.size()));
     int column = 0;
     for (const res::ReportColumn& each : columns) {
-        auto* heading = new QTableWidgetItem(
-            QString::fromUtf8(each.heading.data(), static_cast<qsizetype>(each.heading.size())));
+        auto* heading =
+            new QTableWidgetItem(QString::fromUtf8(each.heading.data(), static_cast<qsizetype>(each.heading.size())));
         heading->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         list.setHorizontalHeaderItem(column, heading);
         list.horizontalHeader()->resizeSection(column, each.widthPixels);

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "sim/demo_unit.h"
-#include "ui/qt/wait_notice_dialog.h"
+#include "sim/simulated_unit.h"
 #include "ui/qt/quivo_dlg.h"
 #include "ui/qt/seismic_class_dlg.h"
-#include "sim/simulated_unit.h"
+#include "ui/qt/wait_notice_dialog.h"
 
 namespace {
 

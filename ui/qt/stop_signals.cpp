@@ -10,8 +10,8 @@
 
 #include <cerrno>
 
-#include "ui/qt/operation_runner.h"
 #include "platform/process/stop_events.h"
+#include "ui/qt/operation_runner.h"
 
 namespace quivo::ui {
 namespace {

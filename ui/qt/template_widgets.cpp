@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "panel/panel_template.h"
 #include "ui/qt/app_icon.h"
 #include "ui/qt/dialog_units.h"
 #include "ui/qt/num_edit.h"
-#include "panel/panel_template.h"
 #include "ui/qt/spin_button_ctrl.h"
 
 namespace quivo::ui {
@@ -177,8 +177,7 @@ void Name(QWidget& widget, const DialogItem& item)
 
 bool IsTabStop(ItemKind kind)
 {
-    return kind != ItemKind::GroupFrame && kind != ItemKind::Label && kind != ItemKind::Spin &&
-           kind != ItemKind::Icon;
+    return kind != ItemKind::GroupFrame && kind != ItemKind::Label && kind != ItemKind::Spin && kind != ItemKind::Icon;
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
 // CAboutDlg: the about box.
 #include "ui/win32/about_dlg.h"
 
-#include "res/dialog_template.h"
 #include "quivo_version.h"
+#include "res/dialog_template.h"
 #include "ui/win32/wide_text.h"
 
 namespace quivo::ui {
 
 CAboutDlg::CAboutDlg()
-    : TemplateDialog(res::AboutBoxTemplate(), DialogStyle{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0})
-{
-}
+    : TemplateDialog(res::AboutBoxTemplate(),
+                     DialogStyle{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0})
+{}
 
 BOOL CAboutDlg::OnInitDialog()
 {

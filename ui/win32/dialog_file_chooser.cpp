@@ -45,7 +45,7 @@ std::optional<std::string> DialogFileChooser::Choose(const panel::FileDialogRequ
     dialog.lpfnHook = KeepClassicStyle;
     dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR | OFN_EXPLORER | OFN_ENABLEHOOK;
     const bool chosen = request.kind == panel::FileDialogKind::Save ? GetSaveFileNameW(&dialog) != FALSE
-                                                                   : GetOpenFileNameW(&dialog) != FALSE;
+                                                                    : GetOpenFileNameW(&dialog) != FALSE;
     if (!chosen)
         return std::nullopt;
     return Narrow(path.data());

@@ -2,8 +2,8 @@
 #include "ui/win32/history_list.h"
 
 #include "panel/history_display.h"
-#include "ui/win32/report_list.h"
 #include "res/report_tables.h"
+#include "ui/win32/report_list.h"
 
 namespace quivo::ui {
 

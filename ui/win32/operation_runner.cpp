@@ -19,8 +19,7 @@ constexpr UINT_PTR kSubclassId = 0x51;
 
 bool IsInput(UINT message)
 {
-    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
-           (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
            (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
 }
 
@@ -85,9 +84,9 @@ bool OperationRunner::Run(const std::function<void(operations::DialogContext&)>&
     panel::CarriedBoxes boxes(context.boxes, carry);
     panel::CarriedFiles files(context.files, carry);
     panel::CarriedNotices notices(context.notices, carry);
-    operations::DialogContext workerContext{panel, boxes, files, notices,
-                                            context.port, context.startDirectory, context.stop,
-                                            context.readText, context.progress};
+    operations::DialogContext workerContext{
+        panel,           boxes, files, notices, context.port, context.startDirectory, context.stop, context.readText,
+        context.progress};
     workerContext.startValues = context.startValues;
     workerContext.wording = context.wording;
 

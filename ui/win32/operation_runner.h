@@ -28,7 +28,8 @@ public:
 
     /// Runs `operation` with `context` (whose members are used on the dialog's thread only)
     /// to its end and returns then; false, without running it, while another one runs.
-    bool Run(const std::function<void(operations::DialogContext&)>& operation, const operations::DialogContext& context);
+    bool Run(const std::function<void(operations::DialogContext&)>& operation,
+             const operations::DialogContext& context);
     bool Running() const { return running_; }
 
 private:

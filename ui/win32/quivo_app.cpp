@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "panel/command_line.h"
-#include "sim/demo_unit.h"
 #include "platform/process/program_environment.h"
+#include "sim/demo_unit.h"
 #include "ui/win32/program_text.h"
 #include "ui/win32/quivo_dlg.h"
 

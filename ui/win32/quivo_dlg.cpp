@@ -3,23 +3,23 @@
 
 #include <commctrl.h>
 
-#include "ui/win32/about_dlg.h"
 #include "operations/button_dispatch.h"
-#include "res/dialog_template.h"
-#include "ui/win32/history_list.h"
+#include "operations/write_to_device.h"
 #include "panel/option_enabling.h"
 #include "panel/panel_template.h"
 #include "panel/port_list.h"
-#include "platform/ports/ports.h"
-#include "ui/win32/report_list.h"
-#include "res/report_tables.h"
-#include "ui/win32/seismic_class_dlg.h"
 #include "panel/start_state.h"
+#include "platform/ports/ports.h"
+#include "res/dialog_template.h"
+#include "res/report_tables.h"
 #include "res/string_table.h"
-#include "ui/win32/system_menu.h"
 #include "res/tool_tips.h"
+#include "ui/win32/about_dlg.h"
+#include "ui/win32/history_list.h"
+#include "ui/win32/report_list.h"
+#include "ui/win32/seismic_class_dlg.h"
+#include "ui/win32/system_menu.h"
 #include "ui/win32/wide_text.h"
-#include "operations/write_to_device.h"
 
 namespace quivo::ui {
 namespace {
@@ -50,15 +50,10 @@ std::string StartDirectory()
 }  // namespace
 
 CQuivoDlg::CQuivoDlg(std::string pinnedPort)
-    : TemplateDialog(res::MainPanelTemplate(), kMainDialogStyle),
-      m_appIcon(LoadAppIcon(SM_CXICON, SM_CYICON)),
-      m_smallIcon(LoadAppIcon(SM_CXSMICON, SM_CYSMICON)),
-      m_boxes(*this),
-      m_files(*this),
-      m_notices(*this),
+    : TemplateDialog(res::MainPanelTemplate(), kMainDialogStyle), m_appIcon(LoadAppIcon(SM_CXICON, SM_CYICON)),
+      m_smallIcon(LoadAppIcon(SM_CXSMICON, SM_CYSMICON)), m_boxes(*this), m_files(*this), m_notices(*this),
       m_pinnedPort(std::move(pinnedPort))
-{
-}
+{}
 
 // The window goes before the link: a modeless dialog's operations are over by then.
 CQuivoDlg::~CQuivoDlg()
@@ -132,8 +127,8 @@ void CQuivoDlg::SetDialogServices(panel::MessageBoxes& boxes, panel::FileChooser
 operations::DialogContext CQuivoDlg::Context()
 {
     // The dialog offers no way to stop an operation, and wants neither its text nor its steps.
-    return {*m_panel,    *m_operationBoxes, *m_operationFiles, m_notices, m_port, m_strWorkDir,
-            nullptr,     nullptr,           {},                &*m_startValues};
+    return {*m_panel,     *m_operationBoxes, *m_operationFiles, m_notices, m_port,
+            m_strWorkDir, nullptr,           nullptr,           {},        &*m_startValues};
 }
 
 std::optional<INT_PTR> CQuivoDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -197,9 +192,10 @@ bool CQuivoDlg::OnCommand(WORD id, WORD notification, HWND control)
 
 void CQuivoDlg::OnButtonClicked(ControlId button)
 {
-    operations::ClickButton(button, {[this] { OnBnClickedOk(); }, [this] { OnBnClickedButtonGetPort(); },
-                                     [this] { OnBnClickedButtonSeismicClass(); },
-                                     [this](operations::ButtonHandler operation) { m_runner->Run(operation, Context()); }});
+    operations::ClickButton(button,
+                            {[this] { OnBnClickedOk(); }, [this] { OnBnClickedButtonGetPort(); },
+                             [this] { OnBnClickedButtonSeismicClass(); },
+                             [this](operations::ButtonHandler operation) { m_runner->Run(operation, Context()); }});
 }
 
 void CQuivoDlg::OnBnClickedOk()

@@ -8,15 +8,15 @@
 #include <optional>
 #include <string>
 
+#include "link/serial_port.h"
+#include "operations/start_values.h"
 #include "panel/control_id.h"
 #include "ui/win32/dialog_file_chooser.h"
 #include "ui/win32/dialog_message_boxes.h"
 #include "ui/win32/num_edit.h"
 #include "ui/win32/operation_runner.h"
-#include "ui/win32/wait_notice_dialog.h"
-#include "link/serial_port.h"
-#include "operations/start_values.h"
 #include "ui/win32/template_dialog.h"
+#include "ui/win32/wait_notice_dialog.h"
 #include "ui/win32/win32_panel.h"
 
 namespace quivo::ui {

@@ -11,10 +11,10 @@
 #include <fstream>
 #include <thread>
 
-#include "sim/demo_unit.h"
 #include "platform/process/program_environment.h"
-#include "ui/win32/quivo_dlg.h"
+#include "sim/demo_unit.h"
 #include "sim/simulated_unit.h"
+#include "ui/win32/quivo_dlg.h"
 
 namespace {
 

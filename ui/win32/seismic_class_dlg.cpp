@@ -2,16 +2,16 @@
 #include "ui/win32/seismic_class_dlg.h"
 
 #include "res/dialog_template.h"
-#include "ui/win32/report_list.h"
 #include "res/report_tables.h"
+#include "ui/win32/report_list.h"
 #include "ui/win32/wide_text.h"
 
 namespace quivo::ui {
 
 CSeismicClassDlg::CSeismicClassDlg()
-    : TemplateDialog(res::SeismicClassTemplate(), DialogStyle{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0})
-{
-}
+    : TemplateDialog(res::SeismicClassTemplate(),
+                     DialogStyle{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0})
+{}
 
 HWND CSeismicClassDlg::List() const
 {

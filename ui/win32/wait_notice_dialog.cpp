@@ -28,8 +28,7 @@ LRESULT CALLBACK PassActivationToNotice(HWND owner, UINT message, WPARAM wParam,
 
 CProgDialog::CProgDialog(HWND owner)
     : TemplateDialog(res::WaitNoticeTemplate(), DialogStyle{WS_POPUP | WS_BORDER, 0}), m_pRequestedOwner(owner)
-{
-}
+{}
 
 CProgDialog::~CProgDialog()
 {

@@ -3,8 +3,8 @@
 
 #include <windows.h>
 
-#include "ui/win32/template_dialog.h"
 #include "panel/wait_notice.h"
+#include "ui/win32/template_dialog.h"
 
 namespace quivo::ui {
 

@@ -3,8 +3,8 @@
 
 #include <commctrl.h>
 
-#include "ui/win32/greyed_controls.h"
 #include "panel/num_edit_rule.h"
+#include "ui/win32/greyed_controls.h"
 #include "ui/win32/report_list.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/window_text.h"
@@ -177,8 +177,8 @@ void Win32Panel::SetItems(panel::ControlId list, const std::vector<std::string>&
         // Inserted at the end, not added: the port list has the sorted style, and its
         // entries keep the order in which they were found.
         const std::wstring text = Widen(item);
-        const auto inserted = SendMessageW(window, CB_INSERTSTRING, static_cast<WPARAM>(-1),
-                                           reinterpret_cast<LPARAM>(text.c_str()));
+        const auto inserted =
+            SendMessageW(window, CB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
         if (inserted == CB_ERR || inserted == CB_ERRSPACE)
             break;
     }

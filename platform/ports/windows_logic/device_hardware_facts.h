@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/ports/windows_logic/setup_device_record.h"
 #include "platform/ports/ports.h"
+#include "platform/ports/windows_logic/setup_device_record.h"
 
 namespace quivo::platform {
 

@@ -19,9 +19,9 @@ std::optional<unsigned long> ComPortNumber(std::string_view name)
     const auto digits = name.substr(3);
     const bool com = std::equal(prefix.begin(), prefix.end(), "COM",
                                 [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
-    const bool number = digits.front() != '0' &&
-                        std::all_of(digits.begin(), digits.end(),
-                                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    const bool number = digits.front() != '0' && std::all_of(digits.begin(), digits.end(), [](char c) {
+                            return std::isdigit(static_cast<unsigned char>(c)) != 0;
+                        });
     if (!com || !number)
         return std::nullopt;
     return std::stoul(std::string(digits));

@@ -15,9 +15,9 @@
 #include <new>
 #include <utility>
 
-#include "platform/ports/windows_logic/mapped_com_ports.h"
-#include "platform/ports/windows_logic/device_hardware_facts.h"
 #include "platform/ports/port_name_rule.h"
+#include "platform/ports/windows_logic/device_hardware_facts.h"
+#include "platform/ports/windows_logic/mapped_com_ports.h"
 
 namespace quivo::platform {
 namespace {

@@ -19,10 +19,10 @@
 
 #include <optional>
 
-#include "ui/qt/dialog_file_chooser.h"
 #include "tests/ui/qt/dialog_fixture.h"
-#include "ui/qt/dialog_message_boxes.h"
 #include "tests/ui/qt/modal_watch.h"
+#include "ui/qt/dialog_file_chooser.h"
+#include "ui/qt/dialog_message_boxes.h"
 #include "ui/qt/quivo_app.h"
 #include "ui/qt/quivo_dlg.h"
 
@@ -100,8 +100,8 @@ TEST_F(Boxes, OkBoxShowsCaptionAndTextExactlyWithoutIcon)
 
 TEST_F(Boxes, QuestionIsAnsweredOnlyByYesOrNo)
 {
-    for (auto [pressed, answer] : {std::pair{QMessageBox::Yes, panel::BoxAnswer::Yes},
-                                   std::pair{QMessageBox::No, panel::BoxAnswer::No}}) {
+    for (auto [pressed, answer] :
+         {std::pair{QMessageBox::Yes, panel::BoxAnswer::Yes}, std::pair{QMessageBox::No, panel::BoxAnswer::No}}) {
         BoxSeen seen;
         bool openAfterEscape = false;
         bool yesIsDefault = false;
@@ -208,12 +208,14 @@ TEST_F(Files, SaveOverAnExistingFileAsksFirst)
     ModalWatch watch([&](QWidget& modal) {
         auto& dialog = *qobject_cast<QFileDialog*>(&modal);
         NameField(dialog)->setText("old.csv");
-        ModalWatch question([&asked](QWidget& box) {
-            auto* question = qobject_cast<QMessageBox*>(&box);
-            asked = question != nullptr && question->button(QMessageBox::No) != nullptr;
-            if (asked)
-                QTest::mouseClick(question->button(QMessageBox::No), Qt::LeftButton);
-        }, &dialog);
+        ModalWatch question(
+            [&asked](QWidget& box) {
+                auto* question = qobject_cast<QMessageBox*>(&box);
+                asked = question != nullptr && question->button(QMessageBox::No) != nullptr;
+                if (asked)
+                    QTest::mouseClick(question->button(QMessageBox::No), Qt::LeftButton);
+            },
+            &dialog);
         QTest::keyClick(NameField(dialog), Qt::Key_Return);
         EXPECT_TRUE(dialog.isVisible()) << "declining the overwrite keeps the file dialog open";
         dialog.reject();
@@ -268,10 +270,12 @@ TEST_F(Files, ImportOfANameThatNamesNoFileSaysItCannotBeOpened)
         auto& files = *qobject_cast<QFileDialog*>(&modal);
         NameField(files)->setText(folder_.filePath("無い設定"));
         // Whatever box comes next, Qt's own over the file dialog or the import's after it.
-        boxWatch.emplace([&seen](QWidget& box) {
-            if (auto* message = qobject_cast<QMessageBox*>(&box))
-                seen = Inspect(*message);
-        }, &files);
+        boxWatch.emplace(
+            [&seen](QWidget& box) {
+                if (auto* message = qobject_cast<QMessageBox*>(&box))
+                    seen = Inspect(*message);
+            },
+            &files);
         QTest::keyClick(NameField(files), Qt::Key_Return);
     });
     QTest::mouseClick(ControlOf<QPushButton>(dialog, panel::ControlId::ImportButton), Qt::LeftButton);
@@ -436,12 +440,14 @@ TEST_F(QtJapanese, FileDialogsAndTheOverwriteQuestionAreJapanese)
             if (c.kind != panel::FileDialogKind::Save)
                 return;
             NameField(dialog)->setText("old.csv");
-            ModalWatch asked([&question](QWidget& box) {
-                auto* message = qobject_cast<QMessageBox*>(&box);
-                ASSERT_NE(message, nullptr);
-                question = LatinTexts(box, QStringLiteral("old.csv"));
-                QTest::mouseClick(message->button(QMessageBox::No), Qt::LeftButton);
-            }, &dialog);
+            ModalWatch asked(
+                [&question](QWidget& box) {
+                    auto* message = qobject_cast<QMessageBox*>(&box);
+                    ASSERT_NE(message, nullptr);
+                    question = LatinTexts(box, QStringLiteral("old.csv"));
+                    QTest::mouseClick(message->button(QMessageBox::No), Qt::LeftButton);
+                },
+                &dialog);
             QTest::keyClick(NameField(dialog), Qt::Key_Return);
             EXPECT_TRUE(asked.Seen());
         });

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/operations/operation_cases.h"
-#include "ui/qt/wait_notice_dialog.h"
 #include "ui/qt/quivo_dlg.h"
+#include "ui/qt/wait_notice_dialog.h"
 
 namespace quivo::operations::testing {
 namespace {

@@ -17,14 +17,14 @@
 
 #include <set>
 
-#include "ui/qt/about_dlg.h"
 #include "quivo_version.h"
-#include "tests/ui/qt/dialog_fixture.h"
-#include "tests/ui/qt/modal_watch.h"
+#include "sim/simulated_unit.h"
 #include "tests/operations/operation_harness.h"
 #include "tests/panel/panel_cases.h"
+#include "tests/ui/qt/dialog_fixture.h"
+#include "tests/ui/qt/modal_watch.h"
+#include "ui/qt/about_dlg.h"
 #include "ui/qt/seismic_class_dlg.h"
-#include "sim/simulated_unit.h"
 
 namespace quivo::panel::cases {
 
@@ -56,17 +56,26 @@ TEST(MainDialog, StartStateOnTheWidgets)
                                                                      {ControlId::BuzzerCheck, true},
                                                                      {ControlId::RecordCheck, true}})
         EXPECT_EQ(ControlOf<QCheckBox>(dialog, id)->isChecked(), ticked) << static_cast<int>(id);
-    for (auto [id, shown] : std::vector<std::pair<ControlId, const char*>>{
-             {ControlId::AIntensityList, "4.5"}, {ControlId::BIntensityList, "2.5"}, {ControlId::CIntensityList, "1.4"},
-             {ControlId::RecordStartList, "2.5"}, {ControlId::RecordEndList, "1.0"}, {ControlId::AContinuationList, "1"},
-             {ControlId::BContinuationList, "1"}, {ControlId::CContinuationList, "1"}, {ControlId::AMillisecondList, "0"},
-             {ControlId::BMillisecondList, "0"}, {ControlId::CMillisecondList, "0"},
-             {ControlId::AOffList, "停止ボタンが押されたらリレーOFF"}, {ControlId::BOffList, "停止ボタンが押されたらリレーOFF"},
-             {ControlId::COnList, "A警報リレーがONの後"}, {ControlId::COffList, "停止ボタンが押されたらリレーOFF"},
-             {ControlId::BuzzerConditionList, "A警報リレーがONの間"}})
+    for (auto [id, shown] :
+         std::vector<std::pair<ControlId, const char*>>{{ControlId::AIntensityList, "4.5"},
+                                                        {ControlId::BIntensityList, "2.5"},
+                                                        {ControlId::CIntensityList, "1.4"},
+                                                        {ControlId::RecordStartList, "2.5"},
+                                                        {ControlId::RecordEndList, "1.0"},
+                                                        {ControlId::AContinuationList, "1"},
+                                                        {ControlId::BContinuationList, "1"},
+                                                        {ControlId::CContinuationList, "1"},
+                                                        {ControlId::AMillisecondList, "0"},
+                                                        {ControlId::BMillisecondList, "0"},
+                                                        {ControlId::CMillisecondList, "0"},
+                                                        {ControlId::AOffList, "停止ボタンが押されたらリレーOFF"},
+                                                        {ControlId::BOffList, "停止ボタンが押されたらリレーOFF"},
+                                                        {ControlId::COnList, "A警報リレーがONの後"},
+                                                        {ControlId::COffList, "停止ボタンが押されたらリレーOFF"},
+                                                        {ControlId::BuzzerConditionList, "A警報リレーがONの間"}})
         EXPECT_EQ(ControlOf<QComboBox>(dialog, id)->currentText().toStdString(), shown) << static_cast<int>(id);
-    for (ControlId id : {ControlId::ASetTimeEdit, ControlId::BSetTimeEdit, ControlId::CSetTimeEdit,
-                         ControlId::BuzzerSetTimeEdit})
+    for (ControlId id :
+         {ControlId::ASetTimeEdit, ControlId::BSetTimeEdit, ControlId::CSetTimeEdit, ControlId::BuzzerSetTimeEdit})
         EXPECT_EQ(ControlOf<QLineEdit>(dialog, id)->text(), QStringLiteral("60")) << static_cast<int>(id);
 
     const std::set<int> disabled = {1068, 1067, 1020, 1022, 1023, 1025, 1071, 1070, 1030, 1035,
@@ -163,7 +172,8 @@ TEST(MainDialog, EnterPressesTheQuitButton)
         bool withHandler;
         bool visibleAfter;
     };
-    for (const Case& c : {Case{"default_asks_then_ends_the_dialog", false, false}, Case{"handler_decides", true, true}}) {
+    for (const Case& c :
+         {Case{"default_asks_then_ends_the_dialog", false, false}, Case{"handler_decides", true, true}}) {
         CQuivoDlg dialog;
         operations::testing::ScriptedBoxes boxes;
         operations::testing::ScriptedFiles files;
@@ -203,11 +213,11 @@ TEST(MainDialog, DeviceButtonsRunTheirHandlers)
 {
     CQuivoDlg dialog;
     std::vector<int> clicked;
-    for (ControlId id : {ControlId::DownloadButton, ControlId::UploadButton, ControlId::ATestRunButton,
-                         ControlId::ImportButton})
+    for (ControlId id :
+         {ControlId::DownloadButton, ControlId::UploadButton, ControlId::ATestRunButton, ControlId::ImportButton})
         dialog.SetClickHandler(id, [&clicked, id] { clicked.push_back(static_cast<int>(id)); });
-    for (ControlId id : {ControlId::DownloadButton, ControlId::UploadButton, ControlId::ATestRunButton,
-                         ControlId::ImportButton})
+    for (ControlId id :
+         {ControlId::DownloadButton, ControlId::UploadButton, ControlId::ATestRunButton, ControlId::ImportButton})
         QTest::mouseClick(ControlOf<QPushButton>(dialog, id), Qt::LeftButton);
     EXPECT_EQ(clicked, (std::vector<int>{1009, 1010, 1049, 1007}));
 }

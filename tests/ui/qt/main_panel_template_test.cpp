@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "panel/panel_template.h"
 #include "tests/ui/qt/dialog_fixture.h"
 #include "ui/qt/dialog_units.h"
 #include "ui/qt/num_edit.h"
-#include "panel/panel_template.h"
-#include "ui/qt/template_widgets.h"
 #include "ui/qt/spin_button_ctrl.h"
+#include "ui/qt/template_widgets.h"
 
 namespace quivo::ui {
 namespace {
@@ -113,14 +113,24 @@ std::map<int, std::vector<std::string>> ExpectedItems()
     const std::vector<std::string> seconds = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
     const std::vector<std::string> milliseconds = {"0", "100", "200", "300", "400", "500", "600", "700", "800", "900"};
     return {
-        {1012, intensity}, {1022, intensity}, {1032, intensity}, {1055, intensity}, {1056, intensity},
-        {1013, seconds}, {1023, seconds}, {1033, seconds},
-        {1020, milliseconds}, {1030, milliseconds}, {1040, milliseconds},
-        {1015, kOffConditions}, {1025, kOffConditions},
+        {1012, intensity},
+        {1022, intensity},
+        {1032, intensity},
+        {1055, intensity},
+        {1056, intensity},
+        {1013, seconds},
+        {1023, seconds},
+        {1033, seconds},
+        {1020, milliseconds},
+        {1030, milliseconds},
+        {1040, milliseconds},
+        {1015, kOffConditions},
+        {1025, kOffConditions},
         {1035, {"A警報リレーがONの後", "B警報リレーがONの後"}},
         {1037, {"停止ボタンが押されたらリレーOFF", "設定時間が経過したらリレーOFF"}},
-        {1048, {"A警報リレーがONの間", "B警報リレーがONの間", "A警報リレーがONになってから設定時間",
-                "B警報リレーがONになってから設定時間"}},
+        {1048,
+         {"A警報リレーがONの間", "B警報リレーがONの間", "A警報リレーがONになってから設定時間",
+          "B警報リレーがONになってから設定時間"}},
     };
 }
 
@@ -178,15 +188,15 @@ TEST_F(MainPanelTemplate, DropListsArePickOnlyAndHoldTheirItems)
     }
     // The landmarks the panel's positions rely on.
     auto* intensity = ControlOf<QComboBox>(dialog_, ControlId::AIntensityList);
-    for (auto [index, text] : std::vector<std::pair<int, const char*>>{
-             {0, "7.9"}, {34, "4.5"}, {54, "2.5"}, {65, "1.4"}, {69, "1.0"}})
+    for (auto [index, text] :
+         std::vector<std::pair<int, const char*>>{{0, "7.9"}, {34, "4.5"}, {54, "2.5"}, {65, "1.4"}, {69, "1.0"}})
         EXPECT_EQ(Utf8(intensity->itemText(index)), text);
 }
 
 TEST_F(MainPanelTemplate, EditsAndListsHaveTheirStyles)
 {
-    for (ControlId id : {ControlId::ASetTimeEdit, ControlId::BSetTimeEdit, ControlId::CSetTimeEdit,
-                         ControlId::BuzzerSetTimeEdit}) {
+    for (ControlId id :
+         {ControlId::ASetTimeEdit, ControlId::BSetTimeEdit, ControlId::CSetTimeEdit, ControlId::BuzzerSetTimeEdit}) {
         auto* edit = ControlOf<CNumEdit>(dialog_, id);
         ASSERT_NE(edit, nullptr);
         EXPECT_TRUE(edit->alignment() & Qt::AlignRight);
@@ -234,7 +244,7 @@ TEST_F(MainPanelTemplate, TabOrderFollowsTheTemplate)
     const std::vector<int> expected = {1006, 1062, 1009, 1010, 1014, 1011, 1012, 1013, 1015, 1067, 1020, 1021,
                                        1022, 1023, 1025, 1070, 1030, 1031, 1032, 1033, 1035, 1072, 1040, 1042,
                                        1048, 1074, 1007, 1008, 1049, 1050, 1051, 1052, 1053, 1054, 1057, 1058,
-                                       1047, 1055, 1056, 1059, 1061, 1, 1060, 1037, 1063, 1064};
+                                       1047, 1055, 1056, 1059, 1061, 1,    1060, 1037, 1063, 1064};
     EXPECT_EQ(testing::TabOrderFrom(dialog_.Control(ControlId::PortList)), expected);
     // Tab leaves the lists instead of walking their cells.
     EXPECT_FALSE(ControlOf<QTableWidget>(dialog_, ControlId::HistoryList)->tabKeyNavigation());
@@ -290,8 +300,8 @@ TEST_F(MainPanelTemplate, EachControlReadsAfterItsLabel)
     std::vector<std::string> labels;
     for (const QLabel* label : dialog_.findChildren<QLabel*>())
         labels.push_back(Utf8(label->text().trimmed()));
-    for (const char* text : {"COM", "設定内容", "動作試験", "(ON：リレー閉、OFF：リレー開)", "履歴", "ミリ秒",
-                             "秒継続したらリレーをON"})
+    for (const char* text :
+         {"COM", "設定内容", "動作試験", "(ON：リレー閉、OFF：リレー開)", "履歴", "ミリ秒", "秒継続したらリレーをON"})
         EXPECT_NE(std::find(labels.begin(), labels.end(), text), labels.end()) << text;
 }
 

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "sim/simulated_unit.h"
 #include "tests/operations/operation_harness.h"
 #include "ui/qt/quivo_dlg.h"
-#include "sim/simulated_unit.h"
 
 namespace quivo::ui {
 namespace {

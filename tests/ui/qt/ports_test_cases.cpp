@@ -68,10 +68,10 @@ TEST_F(FakeTtys, ListsPresentSerialDevicesInNumberingOrder)
     AddTty("ttyS0", true, 4);
     AddTty("ttyUSB2", true, -1);
     AddTty("ttyACM0", true, -1);
-    AddTty("ttyS1", true, 0);             // a legacy port no chip answers at
-    AddTty("tty1", false, -1);            // a virtual console
+    AddTty("ttyS1", true, 0);   // a legacy port no chip answers at
+    AddTty("tty1", false, -1);  // a virtual console
     AddTty("ptmx", false, -1);
-    AddTty("ttyUSB5", true, -1, false);   // gone from /dev already
+    AddTty("ttyUSB5", true, -1, false);  // gone from /dev already
     EXPECT_EQ(Found(), (std::vector<std::string>{Dev("ttyACM0"), Dev("ttyS0"), Dev("ttyUSB2"), Dev("ttyUSB10")}));
 }
 

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/ui/qt/dialog_fixture.h"
 #include "panel/history_display.h"
+#include "tests/ui/qt/dialog_fixture.h"
 
 namespace quivo::ui {
 namespace {
@@ -95,10 +95,9 @@ protocol::HistoryReport FiveEvents()
     report.maxIntensity = 45;
     const std::pair<int, int> events[] = {{31, 1}, {5, 0}, {79, 7}, {40, 5}, {12, 0}};
     for (std::size_t k = 0; k < report.entries.size(); ++k)
-        report.entries[k] = k < std::size(events)
-                                ? protocol::HistoryEntry{static_cast<std::uint8_t>(events[k].first),
-                                                         static_cast<std::uint8_t>(events[k].second)}
-                                : protocol::HistoryEntry{80, 0};
+        report.entries[k] = k < std::size(events) ? protocol::HistoryEntry{static_cast<std::uint8_t>(events[k].first),
+                                                                           static_cast<std::uint8_t>(events[k].second)}
+                                                  : protocol::HistoryEntry{80, 0};
     return report;
 }
 

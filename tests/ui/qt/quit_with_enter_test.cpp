@@ -9,10 +9,10 @@
 #include <list>
 #include <memory>
 
+#include "sim/simulated_unit.h"
 #include "tests/ui/qt/dialog_fixture.h"
 #include "tests/ui/qt/modal_watch.h"
 #include "ui/qt/quivo_dlg.h"
-#include "sim/simulated_unit.h"
 
 namespace quivo::ui {
 namespace {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/qt/launch_options.h"
 #include "quivo_version.h"
+#include "ui/qt/launch_options.h"
 
 namespace quivo::ui {
 namespace {
@@ -103,7 +103,12 @@ TEST(QuivoProgram, WithoutDisplay)
         {"dialog", {}, bare, 1, "", NoDisplayMessage()},
         {"demo", {"--demo"}, bare, 1, "", NoDisplayMessage()},
         {"empty_variables", {}, emptyPlatform, 1, "", NoDisplayMessage()},
-        {"wrong_argument", {"--colour"}, bare, 2, "", std::string("quivo: unknown argument: --colour\n") + LaunchUsage()},
+        {"wrong_argument",
+         {"--colour"},
+         bare,
+         2,
+         "",
+         std::string("quivo: unknown argument: --colour\n") + LaunchUsage()},
         // Qt's own -platform gives it a screen; Qt takes the argument and quivo's parse
         // follows. Qt may warn about the bare environment on standard error.
         {"qt_platform_argument", {"-platform", "offscreen", "--version"}, bare, 0, version, std::nullopt},

@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/cli/child_process.h"
-#include "tests/cli/cli_test_support.h"
 #include "link/serial_port.h"
 #include "sim/simulated_unit.h"
+#include "tests/cli/child_process.h"
+#include "tests/cli/cli_test_support.h"
 
 namespace quivo::ui {
 namespace {

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/ui/qt/modal_watch.h"
 #include "ui/qt/dialog_message_boxes.h"
 #include "ui/qt/dialog_units.h"
-#include "tests/ui/qt/modal_watch.h"
 #include "ui/qt/wait_notice_dialog.h"
 
 namespace quivo::ui {
@@ -59,7 +59,9 @@ TEST_F(WaitNotice, DestroyedWithoutCreateTouchesNothing)
 {
     for (bool enabled : {true, false}) {
         owner_.setEnabled(enabled);
-        { CProgDialog notice(&owner_); }
+        {
+            CProgDialog notice(&owner_);
+        }
         EXPECT_EQ(owner_.isEnabled(), enabled);
     }
 }

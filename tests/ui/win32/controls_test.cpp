@@ -8,11 +8,11 @@
 
 #include <cstring>
 
-#include "ui/win32/dialog_message_boxes.h"
 #include "panel/history_display.h"
-#include "ui/win32/history_list.h"
 #include "tests/ui/win32/main_dialog_fixture.h"
 #include "tests/ui/win32/modal_watch.h"
+#include "ui/win32/dialog_message_boxes.h"
+#include "ui/win32/history_list.h"
 #include "ui/win32/num_edit.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/window_text.h"

@@ -11,9 +11,9 @@
 #include <thread>
 
 #include "sim/demo_unit.h"
+#include "sim/simulated_unit.h"
 #include "tests/ui/win32/main_dialog_fixture.h"
 #include "tests/ui/win32/modal_watch.h"
-#include "sim/simulated_unit.h"
 #include "tests/ui/win32/win32_operation_harness.h"
 #include "ui/win32/window_text.h"
 

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "panel/panel_template.h"
 #include "res/dialog_template.h"
 #include "tests/ui/win32/main_dialog_fixture.h"
 #include "tests/ui/win32/modal_watch.h"
-#include "panel/panel_template.h"
-#include "ui/win32/wait_notice_dialog.h"
 #include "ui/win32/report_list.h"
 #include "ui/win32/seismic_class_dlg.h"
+#include "ui/win32/wait_notice_dialog.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/window_text.h"
 
@@ -113,7 +113,7 @@ TEST_F(MainTemplate, TabOrderFollowsTheTemplate)
     const std::vector<int> expected = {1006, 1062, 1009, 1010, 1014, 1011, 1012, 1013, 1015, 1067, 1020, 1021,
                                        1022, 1023, 1025, 1070, 1030, 1031, 1032, 1033, 1035, 1072, 1040, 1042,
                                        1048, 1074, 1007, 1008, 1049, 1050, 1051, 1052, 1053, 1054, 1057, 1058,
-                                       1047, 1055, 1056, 1059, 1061, 1, 1060, 1037, 1063, 1064};
+                                       1047, 1055, 1056, 1059, 1061, 1,    1060, 1037, 1063, 1064};
     // Every control enabled, as GetNextDlgTabItem passes over disabled ones.
     for (int id : expected)
         EnableWindow(GetDlgItem(Window(), id), TRUE);
@@ -221,7 +221,8 @@ TEST(SeismicClassDialog, TenClassesWithNoRowSelectedAndTheFocusOnOk)
         ASSERT_EQ(rows.size(), 10u);
         EXPECT_EQ(rows[0], (std::vector<std::wstring>{L"0", L"0.5未満", L"人は揺れを感じない"}));
         EXPECT_EQ(rows[1][1], L"0.5 \uFF5E 1.4");
-        EXPECT_EQ(rows[9], (std::vector<std::wstring>{L"7", L"6.5 \uFF5E", L"立っていることができず、はわないと動くことができない"}));
+        EXPECT_EQ(rows[9], (std::vector<std::wstring>{L"7", L"6.5 \uFF5E",
+                                                      L"立っていることができず、はわないと動くことができない"}));
         EXPECT_EQ(selected, 0);
         EXPECT_TRUE(focusOnOk);
     }

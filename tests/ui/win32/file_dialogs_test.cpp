@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ui/win32/dialog_file_chooser.h"
 #include "tests/ui/win32/main_dialog_fixture.h"
 #include "tests/ui/win32/modal_watch.h"
+#include "ui/win32/dialog_file_chooser.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/window_text.h"
 

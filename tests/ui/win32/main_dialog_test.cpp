@@ -12,10 +12,10 @@
 #include <chrono>
 #include <set>
 
-#include "tests/ui/win32/main_dialog_fixture.h"
-#include "tests/ui/win32/modal_watch.h"
 #include "panel/panel_template.h"
 #include "quivo_version.h"
+#include "tests/ui/win32/main_dialog_fixture.h"
+#include "tests/ui/win32/modal_watch.h"
 #include "ui/win32/system_menu.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/window_text.h"
@@ -35,10 +35,7 @@ protected:
     }
     HWND Window() const { return dialog_->GetSafeHwnd(); }
     HWND Control(ControlId id) const { return dialog_->Control(id); }
-    int CurrentSelection(ControlId id) const
-    {
-        return static_cast<int>(SendMessageW(Control(id), CB_GETCURSEL, 0, 0));
-    }
+    int CurrentSelection(ControlId id) const { return static_cast<int>(SendMessageW(Control(id), CB_GETCURSEL, 0, 0)); }
     std::string ShownText(ControlId id) const { return Narrow(WindowText(Control(id))); }
 
     std::unique_ptr<CQuivoDlg> dialog_;
@@ -56,16 +53,22 @@ TEST_F(MainDialog, StartStateAsTheControlsShowIt)
         int position;
         const char* text;
     };
-    for (const Shown& s : std::vector<Shown>{{AIntensityList, 34, "4.5"}, {BIntensityList, 54, "2.5"},
-                                              {CIntensityList, 65, "1.4"}, {RecordStartList, 54, "2.5"},
-                                              {RecordEndList, 69, "1.0"}, {AContinuationList, 0, "1"},
-                                              {BContinuationList, 0, "1"}, {CContinuationList, 0, "1"},
-                                              {AMillisecondList, 0, "0"}, {BMillisecondList, 0, "0"},
-                                              {CMillisecondList, 0, "0"}, {AOffList, 0, "停止ボタンが押されたらリレーOFF"},
-                                              {BOffList, 0, "停止ボタンが押されたらリレーOFF"},
-                                              {COnList, 0, "A警報リレーがONの後"},
-                                              {COffList, 0, "停止ボタンが押されたらリレーOFF"},
-                                              {BuzzerConditionList, 0, "A警報リレーがONの間"}}) {
+    for (const Shown& s : std::vector<Shown>{{AIntensityList, 34, "4.5"},
+                                             {BIntensityList, 54, "2.5"},
+                                             {CIntensityList, 65, "1.4"},
+                                             {RecordStartList, 54, "2.5"},
+                                             {RecordEndList, 69, "1.0"},
+                                             {AContinuationList, 0, "1"},
+                                             {BContinuationList, 0, "1"},
+                                             {CContinuationList, 0, "1"},
+                                             {AMillisecondList, 0, "0"},
+                                             {BMillisecondList, 0, "0"},
+                                             {CMillisecondList, 0, "0"},
+                                             {AOffList, 0, "停止ボタンが押されたらリレーOFF"},
+                                             {BOffList, 0, "停止ボタンが押されたらリレーOFF"},
+                                             {COnList, 0, "A警報リレーがONの後"},
+                                             {COffList, 0, "停止ボタンが押されたらリレーOFF"},
+                                             {BuzzerConditionList, 0, "A警報リレーがONの間"}}) {
         EXPECT_EQ(CurrentSelection(s.list), s.position) << static_cast<int>(s.list);
         EXPECT_EQ(ShownText(s.list), s.text) << static_cast<int>(s.list);
     }
@@ -77,11 +80,11 @@ TEST_F(MainDialog, StartStateAsTheControlsShowIt)
     EXPECT_EQ(ShownText(MaxIntensityBox), "");
     EXPECT_EQ(SendMessageW(Control(HistoryList), LVM_GETITEMCOUNT, 0, 0), 0);
 
-    const std::set<ControlId> disabled = {ASetTimeSpin, ASetTimeEdit, AMillisecondList, BIntensityList,
-                                          BContinuationList, BOffList, BSetTimeSpin, BSetTimeEdit,
-                                          BMillisecondList, COnList, COffList, CSetTimeSpin, CSetTimeEdit,
-                                          CMillisecondList, BuzzerSetTimeSpin, BuzzerSetTimeEdit, ATestStopButton,
-                                          BTestStopButton, CTestStopButton, BuzzerTestStopButton};
+    const std::set<ControlId> disabled = {ASetTimeSpin,      ASetTimeEdit,     AMillisecondList,  BIntensityList,
+                                          BContinuationList, BOffList,         BSetTimeSpin,      BSetTimeEdit,
+                                          BMillisecondList,  COnList,          COffList,          CSetTimeSpin,
+                                          CSetTimeEdit,      CMillisecondList, BuzzerSetTimeSpin, BuzzerSetTimeEdit,
+                                          ATestStopButton,   BTestStopButton,  CTestStopButton,   BuzzerTestStopButton};
     for (ControlId id : panel::InteractiveControls())
         EXPECT_EQ(IsWindowEnabled(Control(id)) == FALSE, disabled.contains(id)) << static_cast<int>(id);
 }
@@ -195,7 +198,8 @@ TEST_F(MainDialog, BalloonTooltipsOnTheirControls)
         tool.hwnd = Window();
         tool.uId = reinterpret_cast<UINT_PTR>(Control(control));
         tool.lpszText = buffer;
-        ASSERT_TRUE(SendMessageW(tips, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) << static_cast<int>(control);
+        ASSERT_TRUE(SendMessageW(tips, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)))
+            << static_cast<int>(control);
         EXPECT_TRUE(tool.uFlags & TTF_IDISHWND);
         SendMessageW(tips, TTM_GETTEXTW, 128, reinterpret_cast<LPARAM>(&tool));
         EXPECT_EQ(Narrow(buffer), text) << static_cast<int>(control);
@@ -204,7 +208,8 @@ TEST_F(MainDialog, BalloonTooltipsOnTheirControls)
 
 TEST_F(MainDialog, EscapeEndsAtOnceWithoutAQuestion)
 {
-    ModalWatch none(Window(), [](HWND) {}, false, std::chrono::milliseconds(300));
+    ModalWatch none(
+        Window(), [](HWND) {}, false, std::chrono::milliseconds(300));
     SendMessageW(Window(), WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(dialog_->Ended());
     EXPECT_EQ(dialog_->Result(), IDCANCEL);
@@ -260,7 +265,8 @@ TEST_F(MainDialog, ClickOnADisabledButtonIsDropped)
 {
     // Wine delivers BN_CLICKED for BM_CLICK on a disabled button; Windows does not. The
     // dialog drops such a click, so the stop button of a test that does not run sends nothing.
-    ModalWatch none(Window(), [](HWND) {}, false, std::chrono::milliseconds(300));
+    ModalWatch none(
+        Window(), [](HWND) {}, false, std::chrono::milliseconds(300));
     Click(*dialog_, ATestStopButton);
     EXPECT_FALSE(none.Seen());
 }

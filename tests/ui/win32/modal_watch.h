@@ -184,8 +184,7 @@ struct ScriptedBox {
 /// notice has none.
 class BoxScript {
 public:
-    BoxScript(HWND owner, std::deque<int> presses, std::function<void()> whileOpen = {})
-        : thread_(GetCurrentThreadId())
+    BoxScript(HWND owner, std::deque<int> presses, std::function<void()> whileOpen = {}) : thread_(GetCurrentThreadId())
     {
         watcher_ = std::thread([this, owner, presses = std::move(presses), whileOpen = std::move(whileOpen)]() mutable {
             while (!stop_.load()) {

@@ -81,8 +81,8 @@ TEST(QuivoProgram, CommandLineTable)
     struct Case {
         const wchar_t* arguments;
         DWORD status;
-        std::string output;     // the start of standard output
-        std::string error;      // the start of standard error
+        std::string output;  // the start of standard output
+        std::string error;   // the start of standard error
     };
     const Case cases[] = {
         {L"--version", 0, std::string("quivo ") + kQuivoVersion + "\n", ""},

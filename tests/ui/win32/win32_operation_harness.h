@@ -7,9 +7,9 @@
 
 #include <memory>
 
+#include "tests/operations/operation_harness.h"
 #include "tests/ui/win32/main_dialog_fixture.h"
 #include "tests/ui/win32/modal_watch.h"
-#include "tests/operations/operation_harness.h"
 
 namespace quivo::operations::testing {
 

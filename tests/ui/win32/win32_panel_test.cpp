@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/ui/win32/main_dialog_fixture.h"
 #include "tests/panel/panel_cases.h"
+#include "tests/ui/win32/main_dialog_fixture.h"
 #include "ui/win32/window_text.h"
 
 namespace quivo::ui::testing {
@@ -87,8 +87,8 @@ TEST(Win32Panel, SpinReadsTheIntegerItsFieldHolds)
         std::int32_t relay;
         std::int32_t buzzer;
     };
-    for (const Case& c : std::vector<Case>{{L"", 0, 1}, {L"42", 42, 42}, {L" 7x", 7, 7}, {L"999999", 604800, 604800},
-                                           {L"-3", 0, 1}}) {
+    for (const Case& c :
+         std::vector<Case>{{L"", 0, 1}, {L"42", 42, 42}, {L" 7x", 7, 7}, {L"999999", 604800, 604800}, {L"-3", 0, 1}}) {
         SetWindowTextW(dialog->Control(ControlId::ASetTimeEdit), c.text);
         SetWindowTextW(dialog->Control(ControlId::BuzzerSetTimeEdit), c.text);
         EXPECT_EQ(panel.SpinPosition(ControlId::ASetTimeSpin), c.relay);
