@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -119,8 +120,21 @@ protected:
         ProgramRun run{child.Finish(), {}};
         run.result.out = Replaced(run.result.out, port, "PORT");
         run.result.err = Replaced(run.result.err, port, "PORT");
-        run.wire = unit.ReceivedText();
+        run.wire = WireAfterTheEnd(unit, run.result.exit == 0);
         return run;
+    }
+
+    // A program that went through ends with EXIT, and closes the port as soon as the bytes are
+    // written: the unit's thread may not have taken them yet when the program has ended.
+    static std::string WireAfterTheEnd(const sim::SimulatedUnit& unit, bool wentThrough)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        std::string wire = unit.ReceivedText();
+        while (wentThrough && !wire.ends_with("EXIT\r") && std::chrono::steady_clock::now() < deadline) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            wire += unit.WaitForMoreThan(wire.size(), left);
+        }
+        return wire;
     }
 
     fs::path folder_;
