@@ -1,0 +1,61 @@
+// One job on a unit as the user's work record keeps it: one JSON object a line in the record
+// file of the per-user state folder, appended by the dialogs and by the command-line tool when
+// an operation ends, read back by "quivo-cli log" and by the commissioning report.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/process/record_file.h"
+#include "protocol/history_report.h"
+#include "settings/strict_settings_file.h"
+
+namespace quivo::operations {
+
+/// The record file's name in the state folder.
+inline constexpr char kWorkRecordName[] = "work-record.jsonl";
+
+/// The port a job went through, with what the system knew of it then (empty when nothing).
+struct RecordedPort {
+    std::string name;  // as the operations opened it: "/dev/ttyUSB0", "COM3"
+    std::string description;
+    std::string vendorId;
+    std::string productId;
+    std::string serialNumber;
+};
+
+struct WorkRecord {
+    std::string time;     // local time with its offset: "2026-12-15T19:44:29+09:00"
+    std::string program;  // "quivo" or "quivo-cli"
+    std::string version;
+    RecordedPort port;
+    std::string operation;  // "read", "write", "test", "clear-max", "delete-history", "pc-exit", "report"
+    bool ok = false;
+    std::string message;                   // the message shown; empty when none was
+    std::optional<int> exitStatus;         // the command-line tool's
+    std::optional<settings::SettingsValues> values;  // a read: the unit's values, key order
+    std::optional<protocol::HistoryReport> history;  // a read: the maximum and the history
+    std::optional<settings::SettingsValues> sent;    // a write
+    std::optional<settings::SettingsValues> before;  // a write: null when not known
+    std::optional<bool> verified;                    // a write: the check after it, when it ran
+    std::string relay;                               // a test: "A", "B", "C" or "buzzer"
+    std::string state;                               // a test: "on" or "off"
+};
+
+/// The record as one line of JSON, without its line feed.
+std::string RecordLineOf(const WorkRecord& record);
+/// A line of the record file back as a record; nullopt for a line that is no record.
+std::optional<WorkRecord> ParseRecordLine(std::string_view line);
+
+struct WorkRecords {
+    platform::RecordOutcome outcome;
+    std::vector<WorkRecord> records;  // in file order: oldest first
+};
+
+/// Every record of the user's record file; lines that are no record are passed over.
+WorkRecords ReadWorkRecords();
+
+}  // namespace quivo::operations
