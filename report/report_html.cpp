@@ -1,0 +1,202 @@
+// The commissioning report as one self-contained HTML page.
+#include "report/report_html.h"
+
+#include "report/intensity_class.h"
+#include "report/rule_check.h"
+#include "report/setting_words.h"
+
+namespace quivo::report {
+namespace {
+
+// Printed on A4 with the browser's own header and footer left to the user; colours kept in
+// print, where browsers drop backgrounds by default.
+constexpr const char* kStyle = R"(
+@page { size: A4; margin: 14mm 14mm 16mm; }
+* { box-sizing: border-box; }
+html { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+body { font-family: "Noto Sans CJK JP", "Yu Gothic UI", "Yu Gothic", "Meiryo", sans-serif; font-size: 9.5pt;
+       line-height: 1.45; color: #000; margin: 0 auto; max-width: 182mm; }
+@media screen { body { margin: 12mm auto; } }
+h1 { font-size: 17pt; text-align: center; letter-spacing: 0.4em; margin: 0 0 4mm; }
+h2 { font-size: 11pt; border-left: 4px solid #333; padding-left: 2mm; margin: 5mm 0 1.5mm; }
+section { break-inside: avoid; }
+table { width: 100%; border-collapse: collapse; }
+th, td { border: 0.6pt solid #555; padding: 1mm 2mm; text-align: left; vertical-align: top; }
+th { background: #eee; font-weight: bold; white-space: nowrap; }
+.facts th { width: 26mm; }
+.note { white-space: pre-wrap; min-height: 10mm; }
+.unused { color: #555; }
+.unshowable { color: #a00; }
+.values { font-family: "DejaVu Sans Mono", Consolas, monospace; font-size: 7.5pt; color: #444; }
+.failed { color: #a00; font-weight: bold; }
+.signature td { height: 14mm; }
+.signature th { width: 30mm; }
+)";
+
+const char* kRelayNames[][2] = {{"A", "A警報リレー"}, {"B", "B警報リレー"}, {"C", "C解除リレー"}, {"buzzer", "ブザー"}};
+
+std::string Cell(std::string_view text, std::string_view tag = "td", std::string_view cssClass = {})
+{
+    const std::string open =
+        cssClass.empty() ? std::string(tag) : std::string(tag) + " class=\"" + std::string(cssClass) + "\"";
+    return "<" + open + ">" + HtmlEscaped(text) + "</" + std::string(tag) + ">";
+}
+
+std::string Row(std::string_view heading, std::string_view text, std::string_view cssClass = {})
+{
+    return "<tr>" + Cell(heading, "th") + Cell(text, "td", cssClass) + "</tr>\n";
+}
+
+std::string OrUnknown(const std::string& text)
+{
+    return text.empty() ? "不明" : text;
+}
+
+// "2026-12-15T19:44:29+09:00" as "2026-12-15 19:44:29 (+09:00)".
+std::string ShownTime(const std::string& time)
+{
+    if (time.size() != 25 || time[10] != 'T')
+        return time;
+    return time.substr(0, 10) + " " + time.substr(11, 8) + " (" + time.substr(19) + ")";
+}
+
+std::string AdapterText(const operations::RecordedPort& port)
+{
+    std::string text = port.description;
+    if (!port.vendorId.empty() || !port.productId.empty())
+        text += (text.empty() ? "" : " ") + std::string("(USB ") + port.vendorId + ":" + port.productId + ")";
+    if (!port.serialNumber.empty())
+        text += (text.empty() ? "" : " ") + std::string("シリアル番号 ") + port.serialNumber;
+    return OrUnknown(text);
+}
+
+std::string FactsSection(const ReportInput& input)
+{
+    return "<section><table class=\"facts\">\n" + Row("現場", input.typed.site) + Row("設置場所", input.typed.place) +
+           Row("担当者", input.typed.technician) + Row("作成日時", ShownTime(input.made)) +
+           Row("使用ツール", "Quivo " + input.version) + Row("ポート", input.port.name) +
+           Row("アダプター", AdapterText(input.port)) + Row("備考", input.typed.note, "note") + "</table></section>\n";
+}
+
+// An unused group still names a value the dialog could not show.
+std::string GroupCell(const GroupWords& group)
+{
+    std::string cell = group.used ? "<td>" + HtmlEscaped(group.words) : "<td><span class=\"unused\">使用しない</span>";
+    for (const std::string& line : group.unshowable)
+        cell += "<div class=\"unshowable\">" + HtmlEscaped(line) + "</div>";
+    if (group.used)
+        cell += "<div class=\"values\">" + HtmlEscaped(group.unitValues) + "</div>";
+    return cell + "</td>";
+}
+
+std::string SettingsSection(const ReportInput& input)
+{
+    std::string html = "<section><h2>設定内容</h2><table>\n";
+    for (const GroupWords& group : SettingsInWords(input.unit.values)) {
+        html += "<tr>" + Cell(group.group, "th") + GroupCell(group) + "</tr>\n";
+    }
+    const RuleCheck check = CheckRules(input.unit.values);
+    html += check.passed ? Row("設定の確認", "書き込み前の確認で、すべての条件を満たしています")
+                         : Row("設定の確認", "書き込み前の確認で警告があります: " + check.warning, "failed");
+    return html + "</table></section>\n";
+}
+
+std::string ClassCell(const std::string& intensity)
+{
+    return Cell(IntensityClassOf(intensity).value_or("—"));
+}
+
+std::string HistorySection(const UnitRead& unit)
+{
+    std::string html = "<section><h2>計測最大震度と履歴</h2><table>\n<tr>" + Cell("計測最大震度", "th") +
+                       Cell(unit.maximum) + Cell("震度階級", "th") + ClassCell(unit.maximum) + "</tr>\n</table>\n";
+    if (unit.history.empty())
+        return html + "<p>履歴はありません</p></section>\n";
+    html += "<table>\n<tr>" + Cell("番号", "th") + Cell("最大震度", "th") + Cell("震度階級", "th") +
+            Cell("動作したリレー", "th") + "</tr>\n";
+    for (const std::vector<std::string>& row : unit.history) {
+        const std::string relays = row.size() > 2 && !row[2].empty() ? row[2] : "なし";
+        html += "<tr>" + Cell(row.at(0)) + Cell(row.at(1)) + ClassCell(row.at(1)) + Cell(relays) + "</tr>\n";
+    }
+    return html + "</table></section>\n";
+}
+
+std::string RelayName(const std::string& relay)
+{
+    for (const auto& names : kRelayNames)
+        if (relay == names[0])
+            return names[1];
+    return relay;
+}
+
+std::string TestRow(const operations::WorkRecord& test)
+{
+    const std::string state = test.state == "on" ? "実行 (ON)" : test.state == "off" ? "停止 (OFF)" : test.state;
+    const std::string outcome =
+        test.ok ? (test.message.empty() ? "正常" : "正常: " + test.message) : "失敗: " + OrUnknown(test.message);
+    return "<tr>" + Cell(ShownTime(test.time)) + Cell(RelayName(test.relay)) + Cell(state) +
+           Cell(outcome, "td", test.ok ? "" : "failed") + "</tr>\n";
+}
+
+std::string TestsSection(const ReportInput& input)
+{
+    std::string html = "<section><h2>動作試験</h2>\n<p>" + HtmlEscaped(ShownTime(input.testsSince)) +
+                       " 以降にこのポートで行った試験</p>\n";
+    if (input.tests.empty())
+        return html + "<p>記録された試験はありません</p></section>\n";
+    html +=
+        "<table>\n<tr>" + Cell("日時", "th") + Cell("対象", "th") + Cell("操作", "th") + Cell("結果", "th") + "</tr>\n";
+    for (const operations::WorkRecord& test : input.tests)
+        html += TestRow(test);
+    return html + "</table></section>\n";
+}
+
+std::string SignatureSection()
+{
+    std::string html = "<section><h2>確認</h2><table class=\"signature\">\n<tr><th></th>" + Cell("氏名", "th") +
+                       Cell("署名", "th") + Cell("日付", "th") + "</tr>\n";
+    for (const char* role : {"作業者", "立会者"})
+        html += "<tr>" + Cell(role, "th") + "<td></td><td></td><td></td></tr>\n";
+    return html + "</table></section>\n";
+}
+
+}  // namespace
+
+std::string HtmlEscaped(std::string_view text)
+{
+    std::string escaped;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&#39;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string CommissioningReportHtml(const ReportInput& input)
+{
+    return "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">\n"
+           "<title>設定報告書 " +
+           HtmlEscaped(input.typed.site) + "</title>\n<style>" + kStyle +
+           "</style>\n</head>\n<body>\n<h1>設定報告書</h1>\n" + FactsSection(input) + SettingsSection(input) +
+           HistorySection(input.unit) + TestsSection(input) + SignatureSection() + "</body>\n</html>\n";
+}
+
+}  // namespace quivo::report

@@ -1,0 +1,140 @@
+// Times as the work record writes them.
+#include "report/report_time.h"
+
+#include <charconv>
+#include <chrono>
+#include <ctime>
+
+namespace quivo::report {
+namespace {
+
+using std::chrono::sys_days;
+
+std::int64_t DaysOf(int year, int month, int day)
+{
+    return sys_days(std::chrono::year(year) / month / day).time_since_epoch().count();
+}
+
+// The broken-down time taken as UTC: with the local time it gives the offset, with an
+// explicit offset the instant.
+std::int64_t SecondsAsUtc(const std::tm& time)
+{
+    return DaysOf(time.tm_year + 1900, time.tm_mon + 1, time.tm_mday) * 86400 + time.tm_hour * 3600 + time.tm_min * 60 +
+           time.tm_sec;
+}
+
+std::string TwoDigits(int value)
+{
+    return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
+}
+
+std::string LocalTimeText(std::time_t instant)
+{
+    std::tm local{};
+    localtime_r(&instant, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    const std::int64_t offsetMinutes = (SecondsAsUtc(local) - instant) / 60;
+    const std::int64_t size = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+    return text + std::string(offsetMinutes < 0 ? "-" : "+") + TwoDigits(static_cast<int>(size / 60)) + ":" +
+           TwoDigits(static_cast<int>(size % 60));
+}
+
+// Reads a number of exactly `width` digits at `at`, moving past it.
+std::optional<int> Digits(std::string_view text, std::size_t& at, std::size_t width)
+{
+    if (at + width > text.size())
+        return std::nullopt;
+    int value = 0;
+    const char* first = text.data() + at;
+    const auto [end, error] = std::from_chars(first, first + width, value);
+    if (error != std::errc() || end != first + width || *first == '+' || *first == '-')
+        return std::nullopt;
+    at += width;
+    return value;
+}
+
+bool Take(std::string_view text, std::size_t& at, std::string_view choices)
+{
+    if (at >= text.size() || choices.find(text[at]) == std::string_view::npos)
+        return false;
+    ++at;
+    return true;
+}
+
+}  // namespace
+
+std::string LocalTimeNow()
+{
+    return LocalTimeText(std::time(nullptr));
+}
+
+std::string StartOfToday()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    local.tm_hour = local.tm_min = local.tm_sec = 0;
+    local.tm_isdst = -1;
+    return LocalTimeText(std::mktime(&local));
+}
+
+std::optional<std::int64_t> SecondsOfTime(std::string_view text)
+{
+    std::size_t at = 0;
+    std::tm time{};
+    const auto year = Digits(text, at, 4);
+    const bool dash1 = Take(text, at, "-");
+    const auto month = Digits(text, at, 2);
+    const bool dash2 = Take(text, at, "-");
+    const auto day = Digits(text, at, 2);
+    const bool separator = Take(text, at, "T ");
+    const auto hour = Digits(text, at, 2);
+    const bool colon = Take(text, at, ":");
+    const auto minute = Digits(text, at, 2);
+    if (!year || !dash1 || !month || !dash2 || !day || !separator || !hour || !colon || !minute)
+        return std::nullopt;
+    std::optional<int> second = 0;
+    if (Take(text, at, ":"))
+        second = Digits(text, at, 2);
+    const std::chrono::year_month_day date{std::chrono::year(*year) / *month / *day};
+    if (!second || !date.ok() || *hour > 23 || *minute > 59 || *second > 60)
+        return std::nullopt;
+    time.tm_year = *year - 1900;
+    time.tm_mon = *month - 1;
+    time.tm_mday = *day;
+    time.tm_hour = *hour;
+    time.tm_min = *minute;
+    time.tm_sec = *second;
+    if (at == text.size()) {
+        time.tm_isdst = -1;
+        const std::time_t local = std::mktime(&time);
+        return local == static_cast<std::time_t>(-1) ? std::nullopt : std::optional<std::int64_t>(local);
+    }
+    if (text.substr(at) == "Z")
+        return SecondsAsUtc(time);
+    const bool behind = text[at] == '-';
+    if (!Take(text, at, "+-"))
+        return std::nullopt;
+    const auto offsetHours = Digits(text, at, 2);
+    const bool offsetColon = Take(text, at, ":");
+    const auto offsetMinutes = Digits(text, at, 2);
+    if (!offsetHours || !offsetColon || !offsetMinutes || at != text.size() || *offsetHours > 23 || *offsetMinutes > 59)
+        return std::nullopt;
+    const std::int64_t offset = (*offsetHours * 60 + *offsetMinutes) * 60;
+    return SecondsAsUtc(time) + (behind ? offset : -offset);
+}
+
+std::vector<operations::WorkRecord> TestsSince(const std::vector<operations::WorkRecord>& records,
+                                               const std::string& port, std::int64_t since)
+{
+    std::vector<operations::WorkRecord> tests;
+    for (const operations::WorkRecord& record : records) {
+        const std::optional<std::int64_t> at = SecondsOfTime(record.time);
+        if (record.operation == "test" && record.port.name == port && at && *at >= since)
+            tests.push_back(record);
+    }
+    return tests;
+}
+
+}  // namespace quivo::report

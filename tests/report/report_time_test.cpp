@@ -1,0 +1,74 @@
+// Times of the work record and the tests of one job picked by them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "report/report_time.h"
+
+namespace quivo::report {
+namespace {
+
+TEST(ReportTime, ReadsTheRecordsTimesWithTheirOffsets)
+{
+    const std::int64_t utc = 1797331469;  // 2026-12-15T10:44:29Z
+    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
+        {"2026-12-15T10:44:29Z", utc},
+        {"2026-12-15T19:44:29+09:00", utc},
+        {"2026-12-15T05:14:29-05:30", utc},
+        {"2026-12-15 19:44:29+09:00", utc},
+        {"2026-12-15T19:44+09:00", utc - 29},
+        {"2026-02-30T10:00:00Z", std::nullopt},
+        {"2026-12-15T24:00:00Z", std::nullopt},
+        {"2026-12-15", std::nullopt},
+        {"2026-12-15T10:44:29+0900", std::nullopt},
+        {"2026-12-15T10:44:29Z ", std::nullopt},
+        {"+026-12-15T10:44:29Z", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, seconds] : cases)
+        EXPECT_EQ(SecondsOfTime(text), seconds) << text;
+}
+
+TEST(ReportTime, NowReadsBackAsNow)
+{
+    const std::string now = LocalTimeNow();
+    ASSERT_EQ(now.size(), 25u) << now;
+    const std::optional<std::int64_t> seconds = SecondsOfTime(now);
+    ASSERT_TRUE(seconds);
+    EXPECT_LE(std::abs(*seconds - static_cast<std::int64_t>(std::time(nullptr))), 5);
+    const std::optional<std::int64_t> today = SecondsOfTime(StartOfToday());
+    ASSERT_TRUE(today);
+    EXPECT_LE(*today, *seconds);
+    EXPECT_GT(*today, *seconds - 86400 - 3600);
+    // Without an offset the text is this computer's local time.
+    EXPECT_EQ(SecondsOfTime(now.substr(0, 19)), seconds);
+}
+
+operations::WorkRecord Record(std::string time, std::string port, std::string operation)
+{
+    operations::WorkRecord record;
+    record.time = std::move(time);
+    record.port.name = std::move(port);
+    record.operation = std::move(operation);
+    return record;
+}
+
+TEST(ReportTime, TakesTheTestsOfThePortSinceTheTime)
+{
+    const std::vector<operations::WorkRecord> records = {
+        Record("2026-12-15T09:59:59+09:00", "COM3", "test"),  // before
+        Record("2026-12-15T01:00:00Z", "COM3", "test"),       // the same instant as the start
+        Record("2026-12-15T10:30:00+09:00", "COM4", "test"),  // another port
+        Record("2026-12-15T10:31:00+09:00", "COM3", "read"),  // no test
+        Record("not a time", "COM3", "test"),
+        Record("2026-12-15T10:32:00+09:00", "COM3", "test"),
+    };
+    const std::vector<operations::WorkRecord> tests =
+        TestsSince(records, "COM3", *SecondsOfTime("2026-12-15T10:00:00+09:00"));
+    ASSERT_EQ(tests.size(), 2u);
+    EXPECT_EQ(tests[0].time, "2026-12-15T01:00:00Z");
+    EXPECT_EQ(tests[1].time, "2026-12-15T10:32:00+09:00");
+}
+
+}  // namespace
+}  // namespace quivo::report
