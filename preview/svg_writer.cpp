@@ -1,0 +1,81 @@
+// The picture written as SVG.
+#include "preview/svg_writer.h"
+
+#include <cstdio>
+
+namespace quivo::preview {
+namespace {
+
+std::string Number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+std::string ColourText(Colour colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    return text;
+}
+
+std::string Escaped(const std::string& text)
+{
+    std::string escaped;
+    for (char c : text) {
+        if (c == '&')
+            escaped += "&amp;";
+        else if (c == '<')
+            escaped += "&lt;";
+        else if (c == '>')
+            escaped += "&gt;";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+const char* AnchorName(Text::Anchor anchor)
+{
+    switch (anchor) {
+    case Text::Anchor::Start:
+        return "start";
+    case Text::Anchor::Middle:
+        return "middle";
+    case Text::Anchor::End:
+        return "end";
+    }
+    return "start";
+}
+
+}  // namespace
+
+std::string SvgDocument(const Picture& picture)
+{
+    std::string svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+        Number(picture.width) + "\" height=\"" + Number(picture.height) + "\" viewBox=\"0 0 " + Number(picture.width) +
+        " " + Number(picture.height) + "\" font-family=\"'Noto Sans CJK JP', 'Yu Gothic', 'Meiryo', sans-serif\">\n";
+    svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+    for (const Rectangle& r : picture.rectangles)
+        svg += "<rect x=\"" + Number(r.x) + "\" y=\"" + Number(r.y) + "\" width=\"" + Number(r.width) + "\" height=\"" +
+               Number(r.height) + "\" fill=\"" + ColourText(r.fill) + "\"/>\n";
+    for (const Line& line : picture.lines) {
+        std::string points;
+        for (const Point& p : line.points)
+            points += (points.empty() ? "" : " ") + Number(p.x) + "," + Number(p.y);
+        svg += "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + ColourText(line.colour) +
+               "\" stroke-width=\"" + Number(line.width) + "\"" + (line.dashed ? " stroke-dasharray=\"6,4\"" : "") +
+               "/>\n";
+    }
+    for (const Text& text : picture.texts)
+        svg += "<text x=\"" + Number(text.at.x) + "\" y=\"" + Number(text.at.y) + "\" font-size=\"" +
+               Number(text.size) + "\" fill=\"" + ColourText(text.colour) + "\" text-anchor=\"" +
+               AnchorName(text.anchor) + "\"" + (text.bold ? " font-weight=\"bold\"" : "") + ">" + Escaped(text.text) +
+               "</text>\n";
+    return svg + "</svg>\n";
+}
+
+}  // namespace quivo::preview
