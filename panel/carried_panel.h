@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "panel/file_chooser.h"
 #include "panel/message_boxes.h"
@@ -16,27 +17,56 @@ namespace quivo::panel {
 /// dialog's thread itself, it runs the call at once. Each front-end gives its own.
 using CallCarrier = std::function<void(const std::function<void()>& call)>;
 
+/// Runs `call` through `carry` and hands back what it returned.
+template <class Call>
+auto Carried(const CallCarrier& carry, Call&& call) -> decltype(call())
+{
+    if constexpr (std::is_void_v<decltype(call())>) {
+        carry([&call] { call(); });
+    } else {
+        decltype(call()) result{};
+        carry([&call, &result] { result = call(); });
+        return result;
+    }
+}
+
 class CarriedPanel final : public Panel {
 public:
     CarriedPanel(Panel& target, CallCarrier carry) : t_(target), carry_(std::move(carry)) {}
 
-    int Checked(ControlId box) const override;
-    void SetChecked(ControlId box, bool ticked) override;
-    int Selection(ControlId list) const override;
-    void SetSelection(ControlId list, int position) override;
-    std::int32_t SpinPosition(ControlId spin) const override;
-    void SetSpinPosition(ControlId spin, std::int32_t position) override;
-    bool Enabled(ControlId control) const override;
-    void SetEnabled(ControlId control, bool enabled) override;
-    std::string Text(ControlId control) const override;
-    void SetText(ControlId control, const std::string& text) override;
-    std::vector<std::string> Items(ControlId list) const override;
-    void SetItems(ControlId list, const std::vector<std::string>& items) override;
-    std::vector<std::vector<std::string>> Rows(ControlId list) const override;
-    void DeleteAllRows(ControlId list) override;
-    void AppendRow(ControlId list, const std::vector<std::string>& cells) override;
+    int Checked(ControlId box) const override { return Carry(&Panel::Checked, box); }
+    void SetChecked(ControlId box, bool ticked) override { Carry(&Panel::SetChecked, box, ticked); }
+    int Selection(ControlId list) const override { return Carry(&Panel::Selection, list); }
+    void SetSelection(ControlId list, int position) override { Carry(&Panel::SetSelection, list, position); }
+    std::int32_t SpinPosition(ControlId spin) const override { return Carry(&Panel::SpinPosition, spin); }
+    void SetSpinPosition(ControlId spin, std::int32_t position) override
+    {
+        Carry(&Panel::SetSpinPosition, spin, position);
+    }
+    bool Enabled(ControlId control) const override { return Carry(&Panel::Enabled, control); }
+    void SetEnabled(ControlId control, bool enabled) override { Carry(&Panel::SetEnabled, control, enabled); }
+    std::string Text(ControlId control) const override { return Carry(&Panel::Text, control); }
+    void SetText(ControlId control, const std::string& text) override { Carry(&Panel::SetText, control, text); }
+    std::vector<std::string> Items(ControlId list) const override { return Carry(&Panel::Items, list); }
+    void SetItems(ControlId list, const std::vector<std::string>& items) override
+    {
+        Carry(&Panel::SetItems, list, items);
+    }
+    std::vector<std::vector<std::string>> Rows(ControlId list) const override { return Carry(&Panel::Rows, list); }
+    void DeleteAllRows(ControlId list) override { Carry(&Panel::DeleteAllRows, list); }
+    void AppendRow(ControlId list, const std::vector<std::string>& cells) override
+    {
+        Carry(&Panel::AppendRow, list, cells);
+    }
 
 private:
+    // Calls `member` of the target with `args` on the dialog's thread.
+    template <class Member, class... Args>
+    auto Carry(Member member, const Args&... args) const -> std::invoke_result_t<Member, Panel&, const Args&...>
+    {
+        return Carried(carry_, [&] { return std::invoke(member, t_, args...); });
+    }
+
     Panel& t_;
     CallCarrier carry_;
 };
@@ -44,7 +74,10 @@ private:
 class CarriedBoxes final : public MessageBoxes {
 public:
     CarriedBoxes(MessageBoxes& target, CallCarrier carry) : t_(target), carry_(std::move(carry)) {}
-    BoxAnswer Show(const std::string& text, const std::string& caption, BoxButtons buttons) override;
+    BoxAnswer Show(const std::string& text, const std::string& caption, BoxButtons buttons) override
+    {
+        return Carried(carry_, [&] { return t_.Show(text, caption, buttons); });
+    }
 
 private:
     MessageBoxes& t_;
@@ -54,7 +87,10 @@ private:
 class CarriedFiles final : public FileChooser {
 public:
     CarriedFiles(FileChooser& target, CallCarrier carry) : t_(target), carry_(std::move(carry)) {}
-    std::optional<std::string> Choose(const FileDialogRequest& request) override;
+    std::optional<std::string> Choose(const FileDialogRequest& request) override
+    {
+        return Carried(carry_, [&] { return t_.Choose(request); });
+    }
 
 private:
     FileChooser& t_;

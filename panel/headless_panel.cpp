@@ -8,27 +8,18 @@
 
 namespace quivo::panel {
 
+// A control the maps do not hold yet reads as the template leaves it: no selection, unticked,
+// enabled, no text.
 HeadlessPanel::HeadlessPanel()
 {
-    for (ControlId list : ListControls()) {
+    for (ControlId list : ListControls())
         items_[list] = ListItems(list);
-        selection_[list] = -1;
-    }
-    for (ControlId box : CheckControls())
-        checked_[box] = false;
-    for (ControlId control : InteractiveControls())
-        enabled_[control] = true;
 }
 
 int HeadlessPanel::Checked(ControlId box) const
 {
     const auto found = checked_.find(box);
     return found != checked_.end() && found->second ? 1 : 0;
-}
-
-void HeadlessPanel::SetChecked(ControlId box, bool ticked)
-{
-    checked_[box] = ticked;
 }
 
 int HeadlessPanel::Selection(ControlId list) const
@@ -64,11 +55,6 @@ bool HeadlessPanel::Enabled(ControlId control) const
     return found == enabled_.end() || found->second;
 }
 
-void HeadlessPanel::SetEnabled(ControlId control, bool enabled)
-{
-    enabled_[control] = enabled;
-}
-
 std::string HeadlessPanel::Text(ControlId control) const
 {
     const auto list = items_.find(control);
@@ -78,11 +64,6 @@ std::string HeadlessPanel::Text(ControlId control) const
     }
     const auto found = text_.find(control);
     return found == text_.end() ? std::string{} : found->second;
-}
-
-void HeadlessPanel::SetText(ControlId control, const std::string& text)
-{
-    text_[control] = text;
 }
 
 std::vector<std::string> HeadlessPanel::Items(ControlId list) const
@@ -101,16 +82,6 @@ std::vector<std::vector<std::string>> HeadlessPanel::Rows(ControlId list) const
 {
     const auto found = rows_.find(list);
     return found == rows_.end() ? std::vector<std::vector<std::string>>{} : found->second;
-}
-
-void HeadlessPanel::DeleteAllRows(ControlId list)
-{
-    rows_[list].clear();
-}
-
-void HeadlessPanel::AppendRow(ControlId list, const std::vector<std::string>& cells)
-{
-    rows_[list].push_back(cells);
 }
 
 }  // namespace quivo::panel

@@ -15,20 +15,20 @@ public:
     HeadlessPanel();
 
     int Checked(ControlId box) const override;
-    void SetChecked(ControlId box, bool ticked) override;
+    void SetChecked(ControlId box, bool ticked) override { checked_[box] = ticked; }
     int Selection(ControlId list) const override;
     void SetSelection(ControlId list, int position) override;
     std::int32_t SpinPosition(ControlId spin) const override;
     void SetSpinPosition(ControlId spin, std::int32_t position) override;
     bool Enabled(ControlId control) const override;
-    void SetEnabled(ControlId control, bool enabled) override;
+    void SetEnabled(ControlId control, bool enabled) override { enabled_[control] = enabled; }
     std::string Text(ControlId control) const override;
-    void SetText(ControlId control, const std::string& text) override;
+    void SetText(ControlId control, const std::string& text) override { text_[control] = text; }
     std::vector<std::string> Items(ControlId list) const override;
     void SetItems(ControlId list, const std::vector<std::string>& items) override;
     std::vector<std::vector<std::string>> Rows(ControlId list) const override;
-    void DeleteAllRows(ControlId list) override;
-    void AppendRow(ControlId list, const std::vector<std::string>& cells) override;
+    void DeleteAllRows(ControlId list) override { rows_[list].clear(); }
+    void AppendRow(ControlId list, const std::vector<std::string>& cells) override { rows_[list].push_back(cells); }
 
 private:
     std::map<ControlId, bool> checked_;

@@ -106,58 +106,23 @@ const std::vector<ControlId>& CheckControls()
 const std::vector<ControlId>& InteractiveControls()
 {
     using enum ControlId;
+    // In the groups of the template, as control_id.h lists them.
     static const std::vector<ControlId> controls = {
-        QuitButton,
-        PortList,
-        ImportButton,
-        ExportButton,
-        DownloadButton,
-        UploadButton,
-        PcExitButton,
-        GetPortButton,
-        ARelayCheck,
-        AIntensityList,
-        AContinuationList,
-        AOffList,
-        AMillisecondList,
-        ASetTimeEdit,
-        ASetTimeSpin,
-        BRelayCheck,
-        BIntensityList,
-        BContinuationList,
-        BOffList,
-        BMillisecondList,
-        BSetTimeEdit,
-        BSetTimeSpin,
-        CRelayCheck,
-        CIntensityList,
-        CContinuationList,
-        COnList,
-        COffList,
-        CMillisecondList,
-        CSetTimeEdit,
-        CSetTimeSpin,
-        BuzzerCheck,
-        BuzzerConditionList,
-        BuzzerSetTimeEdit,
-        BuzzerSetTimeSpin,
-        RecordCheck,
-        RecordStartList,
-        RecordEndList,
-        MaxIntensityBox,
-        ClearMaxButton,
-        DeleteHistoryButton,
-        HistoryList,
+        QuitButton, PortList, ImportButton, ExportButton, DownloadButton, UploadButton, PcExitButton, GetPortButton,
+        // A alarm relay
+        ARelayCheck, AIntensityList, AContinuationList, AOffList, AMillisecondList, ASetTimeEdit, ASetTimeSpin,
+        // B alarm relay
+        BRelayCheck, BIntensityList, BContinuationList, BOffList, BMillisecondList, BSetTimeEdit, BSetTimeSpin,
+        // C release relay
+        CRelayCheck, CIntensityList, CContinuationList, COnList, COffList, CMillisecondList, CSetTimeEdit, CSetTimeSpin,
+        // Buzzer
+        BuzzerCheck, BuzzerConditionList, BuzzerSetTimeEdit, BuzzerSetTimeSpin,
+        // Recording and history
+        RecordCheck, RecordStartList, RecordEndList, MaxIntensityBox, ClearMaxButton, DeleteHistoryButton, HistoryList,
         SeismicClassButton,
-        ATestRunButton,
-        ATestStopButton,
-        BTestRunButton,
-        BTestStopButton,
-        CTestRunButton,
-        CTestStopButton,
-        BuzzerTestRunButton,
-        BuzzerTestStopButton,
-    };
+        // Relay and buzzer tests
+        ATestRunButton, ATestStopButton, BTestRunButton, BTestStopButton, CTestRunButton, CTestStopButton,
+        BuzzerTestRunButton, BuzzerTestStopButton};
     return controls;
 }
 
