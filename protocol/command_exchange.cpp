@@ -3,6 +3,7 @@
 
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "protocol/comm_log.h"
 #include "protocol/exchange_frame.h"
@@ -14,22 +15,20 @@ namespace {
 constexpr std::string_view kEtx = "\x03";
 constexpr std::string_view kExit = "EXIT\r";
 
-PcModeEntry HandshakeResult(char first, char second)
+// The unit's first two bytes after ETX: the prompt, or the refusal it gives instead.
+constexpr std::pair<std::string_view, PcModeEntry> kHandshakeAnswers[] = {
+    {"$>", PcModeEntry::Entered},
+    {"E1", PcModeEntry::Calibrating},
+    {"E2", PcModeEntry::BusyOrAsleep},
+    {"E3", PcModeEntry::AlarmActive},
+};
+
+PcModeEntry HandshakeResult(std::string_view answer)
 {
-    if (first == '$')
-        return second == '>' ? PcModeEntry::Entered : PcModeEntry::NoAnswer;
-    if (first != 'E')
-        return PcModeEntry::NoAnswer;
-    switch (second) {
-    case '1':
-        return PcModeEntry::Calibrating;
-    case '2':
-        return PcModeEntry::BusyOrAsleep;
-    case '3':
-        return PcModeEntry::AlarmActive;
-    default:
-        return PcModeEntry::NoAnswer;
-    }
+    for (const auto& [start, entry] : kHandshakeAnswers)
+        if (answer.starts_with(start))
+            return entry;
+    return PcModeEntry::NoAnswer;
 }
 
 }  // namespace
@@ -38,8 +37,7 @@ PcModeEntry EnterPcMode(link::SerialPort& port, bool resetLog)
 {
     if (!StartExchange(port, kEtx) || !AwaitAnswer(port, 2))
         return PcModeEntry::NoAnswer;
-    const std::string answer = TakeAll(port);
-    const PcModeEntry result = HandshakeResult(answer[0], answer[1]);
+    const PcModeEntry result = HandshakeResult(TakeAll(port));
     if (result == PcModeEntry::Entered && resetLog)
         ResetCommLog();
     return result;
