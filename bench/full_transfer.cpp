@@ -36,11 +36,12 @@ std::size_t HistoryReplyLength(const protocol::HistoryReport& report)
     return length + 1;
 }
 
-bool Fail(TransferOutcome& outcome, std::string what)
+// Marks the transfer failed at `what` and hands back the outcome so far.
+TransferOutcome Fail(TransferOutcome& outcome, std::string what)
 {
     outcome.ok = false;
     outcome.failure = std::move(what);
-    return false;
+    return outcome;
 }
 
 bool Enter(link::SerialPort& port, bool resetLog, TransferOutcome& outcome)
@@ -49,8 +50,10 @@ bool Enter(link::SerialPort& port, bool resetLog, TransferOutcome& outcome)
     const auto start = std::chrono::steady_clock::now();
     const protocol::PcModeEntry entered = protocol::EnterPcMode(port, resetLog);
     outcome.entry = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-    if (entered != protocol::PcModeEntry::Entered)
-        return Fail(outcome, "EnterPcMode");
+    if (entered != protocol::PcModeEntry::Entered) {
+        Fail(outcome, "EnterPcMode");
+        return false;
+    }
     outcome.replyBytes += kHandshakeReply;
     return true;
 }
@@ -74,18 +77,14 @@ TransferOutcome RunFullRead(link::SerialPort& port)
         const std::string command = std::string(key) + " R\r";
         outcome.commandBytes += command.size();
         const std::optional<std::int32_t> value = protocol::ReadParameter(port, command);
-        if (!value) {
-            Fail(outcome, "ReadParameter " + std::string(key));
-            return outcome;
-        }
+        if (!value)
+            return Fail(outcome, "ReadParameter " + std::string(key));
         outcome.replyBytes += ReadReplyLength(*value);
     }
     outcome.commandBytes += 5;
     const std::optional<protocol::HistoryReport> report = protocol::ReadHistory(port);
-    if (!report) {
-        Fail(outcome, "ReadHistory");
-        return outcome;
-    }
+    if (!report)
+        return Fail(outcome, "ReadHistory");
     outcome.replyBytes += HistoryReplyLength(*report);
     Exit(port, outcome);
     return outcome;
@@ -100,18 +99,14 @@ TransferOutcome RunFullWrite(link::SerialPort& port)
         const std::string head = std::string(sim::kParameterKeys[i]) + " W";
         const std::int32_t value = sim::kStartValues[i];
         outcome.commandBytes += head.size() + 1 + std::to_string(value).size() + 1;
-        if (!protocol::WriteParameter(port, head, value)) {
-            Fail(outcome, "WriteParameter " + head);
-            return outcome;
-        }
+        if (!protocol::WriteParameter(port, head, value))
+            return Fail(outcome, "WriteParameter " + head);
         outcome.replyBytes += kSetReply;
         std::this_thread::sleep_for(kOperationPause);
     }
     outcome.commandBytes += 5;
-    if (!protocol::SendCommand(port, "SAVE\r")) {
-        Fail(outcome, "SendCommand SAVE");
-        return outcome;
-    }
+    if (!protocol::SendCommand(port, "SAVE\r"))
+        return Fail(outcome, "SendCommand SAVE");
     outcome.replyBytes += kSetReply;
     Exit(port, outcome);
     return outcome;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/process/file_replace_steps.h"
 #include "platform/system_text/system_texts.h"
 #include "settings/settings_line.h"
 
@@ -22,12 +23,7 @@ WriteOutcome CreateTextFile(const std::string& path, std::string_view text)
     platform::LocalFile file;
     if (const int error = file.Open(path, FileAccess::Write, FileCreation::New, FileLinks::Refuse))
         return {WriteResult::OpenFailed, error};
-    int error = file.WriteAll(ToDiskLineEnds(text));
-    if (error == 0)
-        error = file.Sync();
-    const int closed = file.Close();
-    if (error == 0)
-        error = closed;
+    const int error = platform::CompleteNewFile(file, ToDiskLineEnds(text));
     if (error == 0)
         return {};
     std::error_code ignored;
@@ -51,11 +47,6 @@ std::vector<std::string> SplitTextLines(std::string_view bytes)
         lines.emplace_back(line);
     }
     return lines;
-}
-
-TextFileReader::~TextFileReader()
-{
-    Close();
 }
 
 bool TextFileReader::Open(const std::string& path)
@@ -83,11 +74,6 @@ ReadStatus TextFileReader::ReadLine(std::string& line)
         return ReadStatus::End;
     line = std::move(lines_[next_++]);
     return ReadStatus::Line;
-}
-
-void TextFileReader::Close()
-{
-    file_.Close();
 }
 
 bool ReadWholeSettingsFile(const std::string& path, std::string& bytes, int& error, bool& opened)

@@ -45,7 +45,6 @@ enum class ReadStatus { Line, End, Error };
 class TextFileReader {
 public:
     TextFileReader() = default;
-    ~TextFileReader();
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;
 
@@ -55,7 +54,7 @@ public:
     /// The next line without its line end. Error when the file could not be read, or runs
     /// past kSettingsFileLimit: then no line at all is given.
     ReadStatus ReadLine(std::string& line);
-    void Close();
+    void Close() { file_.Close(); }
     int error() const { return error_; }
 
 private:
