@@ -60,6 +60,39 @@ std::function<void(panel::Panel&)> BuzzerTestSwitched(bool running)
     };
 }
 
+// What the work record keeps of a short operation: its name, and for a test the output and
+// the state it switches to.
+void NoteOperation(DialogContext& context, DeviceOperation operation)
+{
+    if (context.record == nullptr)
+        return;
+    struct Noted {
+        DeviceOperation operation;
+        const char* name;
+        const char* relay;
+        const char* state;
+    };
+    static constexpr Noted noted[] = {
+        {DeviceOperation::PcExit, "pc-exit", "", ""},
+        {DeviceOperation::ClearMaximum, "clear-max", "", ""},
+        {DeviceOperation::DeleteHistory, "delete-history", "", ""},
+        {DeviceOperation::ATestRun, "test", "A", "on"},
+        {DeviceOperation::ATestStop, "test", "A", "off"},
+        {DeviceOperation::BTestRun, "test", "B", "on"},
+        {DeviceOperation::BTestStop, "test", "B", "off"},
+        {DeviceOperation::CTestRun, "test", "C", "on"},
+        {DeviceOperation::CTestStop, "test", "C", "off"},
+        {DeviceOperation::BuzzerTestRun, "test", "buzzer", "on"},
+        {DeviceOperation::BuzzerTestStop, "test", "buzzer", "off"},
+    };
+    for (const Noted& entry : noted)
+        if (entry.operation == operation) {
+            context.record->operation = entry.name;
+            context.record->relay = entry.relay;
+            context.record->state = entry.state;
+        }
+}
+
 }  // namespace
 
 Outcome DeviceCommandSequence(DialogContext& context, const DeviceCommand& command)
@@ -68,6 +101,7 @@ Outcome DeviceCommandSequence(DialogContext& context, const DeviceCommand& comma
     if (command.question != nullptr &&
         !AskYes(context, command.question, kQuestionCaption, panel::BoxButtons::YesNoDefaultNo))
         return Declined(command.question, kQuestionCaption);
+    NoteOperation(context, command.operation);
 
     if (StopRequested(context))
         return StoppedBeforePcMode(context, command.operation);
@@ -89,6 +123,7 @@ Outcome DeviceCommandSequence(DialogContext& context, const DeviceCommand& comma
 
 Outcome OnBnClickedButtonPcExit(DialogContext& context)
 {
+    NoteOperation(context, DeviceOperation::PcExit);
     PortSession session(context.port);
     if (!session.Open(context.panel))
         return ShowDeviceError(context, DeviceError::PortOpenFailed, DeviceOperation::PcExit);

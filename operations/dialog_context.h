@@ -9,6 +9,7 @@
 #include "operations/front_end_wording.h"
 #include "operations/start_values.h"
 #include "operations/stop_request.h"
+#include "operations/work_record.h"
 #include "panel/file_chooser.h"
 #include "panel/message_boxes.h"
 #include "panel/panel.h"
@@ -29,12 +30,16 @@ struct DialogContext {
     /// panel converted anything (the command-line tool prints the unit's own values).
     std::string* readText = nullptr;
     /// When given, told after each parameter read or written ("読み込み中", 12, 17).
-    std::function<void(const std::string& step, int done, int total)> progress;
+    std::function<void(const std::string& step, int done, int total)> progress{};
     /// The dialog's start values, when the panel opened in its start state (the dialogs);
     /// a read and an import mark them chosen, a write of them untouched asks once more.
     StartValues* startValues = nullptr;
     /// The words of the messages that differ from one front-end to another.
     FrontEndWording wording{};
+    /// When given, the operation notes here what the work record keeps of it: its name once
+    /// it has come past its questions and rules, the values it read or sent, the test's
+    /// output and state. Left alone by an operation that ended before that.
+    WorkRecord* record = nullptr;
 };
 
 }  // namespace quivo::operations

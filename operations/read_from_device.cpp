@@ -44,6 +44,8 @@ Outcome OnBnClickedButtonDownload(DialogContext& context)
         notice->End();
         return Declined(kStartQuestion, kCaption);
     }
+    if (context.record != nullptr)
+        context.record->operation = "read";
 
     // The file is this run's from before the first command to the last line applied: a
     // second run in the same folder fails here, before it sends anything, instead of
@@ -73,6 +75,8 @@ Outcome OnBnClickedButtonDownload(DialogContext& context)
         values[i] = *value;
         ReportProgress(context, "読み込み中", i + 1, ReadCommandTable.size());
     }
+    if (context.record != nullptr)
+        context.record->values = values;
 
     const std::string text = DownloadText(values);
     if (!file.Write(text))
@@ -94,6 +98,8 @@ Outcome OnBnClickedButtonDownload(DialogContext& context)
     if (!report)
         return ShowDeviceError(context, DeviceError::CommunicationError, kOperation);
     panel::ShowHistoryReport(context.panel, *report);
+    if (context.record != nullptr)
+        context.record->history = *report;
 
     if (!protocol::ExitPcMode(context.port))
         return ShowDeviceError(context, DeviceError::PcModeReleaseFailed, kOperation);

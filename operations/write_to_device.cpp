@@ -52,6 +52,19 @@ std::string StoppedWriteText(std::size_t sent, std::size_t all)
            "件の設定を送信しましたが、SAVEは送信していないため装置には保存されていません。";
 }
 
+// The values of the lines that go to the unit, in key order: the panel gives every key once,
+// in that order.
+settings::SettingsValues SentValues(const std::vector<std::string>& lines)
+{
+    settings::SettingsValues values{};
+    for (const std::string& line : lines) {
+        const settings::SettingsLine split = settings::SplitSettingsLine(line);
+        if (const std::optional<std::size_t> index = settings::ParameterIndex(split.key))
+            values[*index] = split.value;
+    }
+    return values;
+}
+
 }  // namespace
 
 Outcome CheckBeforeWrite(const panel::Panel& panel, panel::MessageBoxes& boxes)
@@ -75,6 +88,8 @@ Outcome Upload(DialogContext& context)
         notice->End();
         return Declined(kStartQuestion, kCaption);
     }
+    if (context.record != nullptr)
+        context.record->operation = "write";
 
     // The file is this run's until the last set command is out, and what is sent is read
     // back through the same descriptor and must be exactly what was written: another run in
@@ -89,6 +104,8 @@ Outcome Upload(DialogContext& context)
     if (!file.ReadBack(lines))
         return Tell(context, OutcomeKind::LocalFileError, "一時ファイル(~upload.txt)のオープン(R)に失敗しました",
                     caption);
+    if (context.record != nullptr)
+        context.record->sent = SentValues(lines);
     if (StopRequested(context))
         return StoppedBeforePcMode(context, kOperation);
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "operations/button_handlers.h"
+#include "operations/work_recorder.h"
 #include "operations/write_to_device.h"
 #include "panel/headless_panel.h"
 #include "panel/headless_wait_notice.h"
@@ -32,13 +33,13 @@ public:
     void Click(panel::ControlId button) override
     {
         if (button == panel::ControlId::QuitButton) {
-            outcome = OnBnClickedOk(context_);
+            outcome = recorder_.Run(OnBnClickedOk, context_);
             ended_ = outcome->Done();
             return;
         }
         const ButtonHandler handler = OperationOfButton(button);
         ASSERT_NE(handler, nullptr) << static_cast<int>(button);
-        outcome = handler(context_);
+        outcome = recorder_.Run(handler, context_);
     }
 
     bool Ended() const override { return ended_; }
@@ -57,6 +58,7 @@ private:
     link::SerialPort port_;
     DialogContext context_{panel_, boxes, files, notices_, port_, std::filesystem::current_path().string() + "/"};
     std::optional<StartValues> startValues_;
+    WorkRecorder recorder_{"quivo"};  // as the dialogs keep it
     bool ended_ = false;
 };
 

@@ -11,12 +11,14 @@
 #include <iterator>
 #include <set>
 
+#include "operations/work_record.h"
 #include "settings/panel_binding.h"
 #include "settings/settings_line.h"
 #include "settings/text_file.h"
 #include "settings/working_file.h"
 #include "sim/simulated_unit.h"
 #include "tests/operations/operation_harness.h"
+#include "tests/support/state_folder.h"
 #include "tests/support/system_fixtures.h"
 
 namespace quivo::operations::testing {
@@ -56,6 +58,8 @@ protected:
         std::filesystem::remove_all(workDir_);
         std::filesystem::create_directories(workDir_);
         std::filesystem::current_path(workDir_);
+        // The work record the dialog appends to is this case's own.
+        stateFolder_.emplace((workDir_ / "state").string());
         ASSERT_TRUE(unit_.Start());
         // The unit holds values other than the panel's, so that a read shows.
         for (auto [key, value] : std::vector<std::pair<const char*, int>>{{"ASI", 50},
@@ -91,6 +95,7 @@ protected:
 
     void TearDown() override
     {
+        stateFolder_.reset();
         std::filesystem::current_path(home_);
         std::filesystem::remove_all(workDir_);
     }
@@ -131,8 +136,16 @@ protected:
 
     std::vector<std::string> Commands() { return unit_.ReceivedCommands(); }
 
+    std::vector<WorkRecord> Records()
+    {
+        const WorkRecords read = ReadWorkRecords();
+        EXPECT_EQ(read.outcome.error, 0) << read.outcome.text;
+        return read.records;
+    }
+
     std::filesystem::path home_;
     std::filesystem::path workDir_;
+    std::optional<quivo::testing::ScratchStateFolder> stateFolder_;
     sim::SimulatedUnit unit_;
     std::unique_ptr<OperationHarness> dialog_;
 };
@@ -903,6 +916,86 @@ TYPED_TEST_P(OperationCases, FileErrorsAfterOpeningAreReported)
     EXPECT_EQ(FileContents(csv), "OLD,1\r\n");
 }
 
+// Every operation that came to the unit leaves one record when it ends, failed ones too; one
+// that ended at its question leaves none. A write tells the values the unit held before as
+// far as the dialog knows them: from its read of the same port, then from its own write.
+TYPED_TEST_P(OperationCases, EveryOperationLeavesItsRecord)
+{
+    this->Answer({BoxAnswer::No});
+    this->dialog_->Click(ControlId::DownloadButton);
+    this->dialog_->Click(ControlId::DownloadButton);
+    const settings::SettingsValues unitValues = {50, 55, 20, 30, 15, 30, 20, 90, 320, 141, 7706, 256, 2, 3, 4, 0, 4};
+    this->dialog_->Click(ControlId::UploadButton);
+    for (ControlId button : {ControlId::ATestRunButton, ControlId::ATestStopButton, ControlId::BuzzerTestRunButton,
+                             ControlId::BuzzerTestStopButton, ControlId::ClearMaxButton,
+                             ControlId::DeleteHistoryButton, ControlId::PcExitButton})
+        this->dialog_->Click(button);
+    const std::string missing = (this->workDir_ / "no-such-port").string();
+    this->SelectPort(missing);
+    this->dialog_->Click(ControlId::DownloadButton);
+    this->SelectPort(this->unit_.DevicePath());
+    this->dialog_->Click(ControlId::QuitButton);
+    EXPECT_TRUE(this->dialog_->Ended());
+
+    const std::vector<WorkRecord> records = this->Records();
+    struct Expected {
+        const char* operation;
+        const char* relay;
+        const char* state;
+        bool ok;
+    };
+    const std::vector<Expected> expected = {
+        {"read", "", "", true},      {"write", "", "", true},          {"test", "A", "on", true},
+        {"test", "A", "off", true},  {"test", "buzzer", "on", true},   {"test", "buzzer", "off", true},
+        {"clear-max", "", "", true}, {"delete-history", "", "", true}, {"pc-exit", "", "", true},
+        {"read", "", "", false},     {"write", "", "", true}};
+    ASSERT_EQ(records.size(), expected.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const WorkRecord& record = records[i];
+        const std::string context = std::to_string(i) + " " + record.operation;
+        EXPECT_EQ(record.operation, expected[i].operation) << context;
+        EXPECT_EQ(record.relay, expected[i].relay) << context;
+        EXPECT_EQ(record.state, expected[i].state) << context;
+        EXPECT_EQ(record.ok, expected[i].ok) << context;
+        EXPECT_EQ(record.program, "quivo") << context;
+        EXPECT_FALSE(record.exitStatus) << context;
+        EXPECT_EQ(record.port.name, i == 9 ? missing : this->unit_.DevicePath()) << context;
+        EXPECT_EQ(record.time.size(), std::string("2026-12-15T19:44:29+09:00").size()) << record.time;
+    }
+    EXPECT_EQ(records[0].values, unitValues);
+    ASSERT_TRUE(records[0].history);
+    EXPECT_EQ(records[0].history->maxIntensity, 52);
+    EXPECT_EQ(records[0].history->entries[1].intensity, 31);
+    EXPECT_EQ(records[0].history->entries[1].relays, 3);
+    EXPECT_EQ(records[0].message, "読み込みが完了しました");
+    EXPECT_EQ(records[1].sent, unitValues);
+    EXPECT_EQ(records[1].before, unitValues) << "the read of the same port";
+    EXPECT_FALSE(records[1].verified) << "the dialog does not read back";
+    EXPECT_FALSE(records[9].values);
+    EXPECT_NE(records[9].message.find("ポート"), std::string::npos) << records[9].message;
+    EXPECT_EQ(records[10].before, unitValues) << "the write that went through";
+}
+
+// A record that cannot be written (the state folder's place is taken by a file) is told
+// once, and the operations go on as if it had been.
+TYPED_TEST_P(OperationCases, ARecordThatCannotBeWrittenIsToldOnce)
+{
+    std::ofstream(this->workDir_ / "taken") << "a file, not a folder";
+    this->stateFolder_.reset();
+    this->stateFolder_.emplace((this->workDir_ / "taken").string());
+    this->dialog_->Click(ControlId::ClearMaxButton);
+    this->ExpectOutcome(OutcomeKind::Done, std::nullopt, nullptr);
+    this->dialog_->Click(ControlId::DeleteHistoryButton);
+    this->ExpectOutcome(OutcomeKind::Done, std::nullopt, nullptr);
+    ASSERT_EQ(this->Boxes().size(), 1u);
+    EXPECT_EQ(this->Boxes()[0].caption, "作業記録");
+    EXPECT_EQ(this->Boxes()[0].buttons, BoxButtons::Ok);
+    EXPECT_NE(this->Boxes()[0].text.find("に書き込めませんでした: "), std::string::npos) << this->Boxes()[0].text;
+    EXPECT_EQ(this->unit_.MaxIntensity(), 0);
+    EXPECT_TRUE(this->unit_.History().empty() || this->unit_.History().front().first > 79);
+    this->ExpectIdle();
+}
+
 REGISTER_TYPED_TEST_SUITE_P(OperationCases, ReadAnsweredNoTouchesNothing, ReadLoadsParametersHistoryAndLog,
                             RefusalsAndSilenceUnderEachCaption, MissingPortFailsToOpen, ReadFailures,
                             ReadWithTheLineDeadBeforeExit, TemporaryFilesThatCannotBeTakenSendNothing,
@@ -911,6 +1004,7 @@ REGISTER_TYPED_TEST_SUITE_P(OperationCases, ReadAnsweredNoTouchesNothing, ReadLo
                             QuitPath, ChosenValuesAreWrittenWithoutTheStartValuesQuestion,
                             RelayTestsMayRunTogetherTheBuzzerRunsAlone, TestCommandOutcomeIsNotLookedAt,
                             ClearMaximumAndDeleteHistory, PcModeReleaseWithTheUnitSwitchedOffShowsNothing,
-                            ImportAndExport, FileErrorsAfterOpeningAreReported);
+                            ImportAndExport, FileErrorsAfterOpeningAreReported, EveryOperationLeavesItsRecord,
+                            ARecordThatCannotBeWrittenIsToldOnce);
 
 }  // namespace quivo::operations::testing

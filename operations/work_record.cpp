@@ -1,0 +1,212 @@
+// One job on a unit as a line of the user's work record, and the record read back.
+#include "operations/work_record.h"
+
+#include <cstdint>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "settings/parameter_table.h"
+
+namespace quivo::operations {
+namespace {
+
+using nlohmann::json;
+
+using nlohmann::ordered_json;
+
+// Keys in the parameter order, as settings files and reads give them.
+ordered_json ValuesJson(const settings::SettingsValues& values)
+{
+    ordered_json object = ordered_json::object();
+    for (std::size_t i = 0; i < settings::kParameterCount; ++i)
+        object[std::string(settings::kSettingsKeys[i])] = values[i];
+    return object;
+}
+
+ordered_json HistoryJson(const protocol::HistoryReport& report)
+{
+    ordered_json entries = ordered_json::array();
+    for (const protocol::HistoryEntry& entry : report.entries)
+        entries.push_back({{"intensity", entry.intensity}, {"relays", entry.relays}});
+    return entries;
+}
+
+// The fields in the order a reader of the file expects them: who, where, what, how it went,
+// then the values.
+ordered_json RecordJson(const WorkRecord& record)
+{
+    ordered_json line;
+    line["time"] = record.time;
+    line["program"] = record.program;
+    line["version"] = record.version;
+    line["port"] = {{"name", record.port.name},
+                    {"description", record.port.description},
+                    {"vendor", record.port.vendorId},
+                    {"product", record.port.productId},
+                    {"serial", record.port.serialNumber}};
+    line["operation"] = record.operation;
+    line["ok"] = record.ok;
+    line["message"] = record.message;
+    if (record.exitStatus)
+        line["exit"] = *record.exitStatus;
+    if (record.values)
+        line["values"] = ValuesJson(*record.values);
+    if (record.history) {
+        line["max"] = record.history->maxIntensity;
+        line["history"] = HistoryJson(*record.history);
+    }
+    if (record.sent) {
+        line["sent"] = ValuesJson(*record.sent);
+        line["before"] = record.before ? ValuesJson(*record.before) : ordered_json(nullptr);
+    }
+    if (record.verified)
+        line["verified"] = *record.verified;
+    if (!record.relay.empty())
+        line["relay"] = record.relay;
+    if (!record.state.empty())
+        line["state"] = record.state;
+    return line;
+}
+
+// The readers below take what a line holds only when it has the type the record gives it;
+// a field of another type makes the line no record rather than a guess.
+
+bool TakeText(const json& object, const char* name, std::string& text)
+{
+    const auto found = object.find(name);
+    if (found == object.end())
+        return true;
+    if (!found->is_string())
+        return false;
+    text = found->get<std::string>();
+    return true;
+}
+
+template <class Integer>
+bool TakeInteger(const json& value, Integer& integer)
+{
+    if (!value.is_number_integer())
+        return false;
+    const auto number = value.get<std::int64_t>();
+    if (number < std::numeric_limits<Integer>::min() || number > std::numeric_limits<Integer>::max())
+        return false;
+    integer = static_cast<Integer>(number);
+    return true;
+}
+
+bool TakeValues(const json& object, const char* name, std::optional<settings::SettingsValues>& values)
+{
+    const auto found = object.find(name);
+    if (found == object.end() || found->is_null())
+        return true;
+    if (!found->is_object())
+        return false;
+    settings::SettingsValues taken{};
+    for (std::size_t i = 0; i < settings::kParameterCount; ++i) {
+        const auto value = found->find(std::string(settings::kSettingsKeys[i]));
+        if (value == found->end() || !TakeInteger(*value, taken[i]))
+            return false;
+    }
+    values = taken;
+    return true;
+}
+
+bool TakeHistory(const json& object, std::optional<protocol::HistoryReport>& history)
+{
+    const auto max = object.find("max");
+    const auto entries = object.find("history");
+    if (max == object.end() && entries == object.end())
+        return true;
+    protocol::HistoryReport report;
+    if (max == object.end() || entries == object.end() || !TakeInteger(*max, report.maxIntensity) ||
+        !entries->is_array() || entries->size() != report.entries.size())
+        return false;
+    for (std::size_t i = 0; i < report.entries.size(); ++i) {
+        const json& entry = (*entries)[i];
+        if (!entry.is_object() || !entry.contains("intensity") || !entry.contains("relays") ||
+            !TakeInteger(entry["intensity"], report.entries[i].intensity) ||
+            !TakeInteger(entry["relays"], report.entries[i].relays))
+            return false;
+    }
+    history = report;
+    return true;
+}
+
+bool TakePort(const json& object, RecordedPort& port)
+{
+    const auto found = object.find("port");
+    if (found == object.end() || !found->is_object())
+        return false;
+    return TakeText(*found, "name", port.name) && TakeText(*found, "description", port.description) &&
+           TakeText(*found, "vendor", port.vendorId) && TakeText(*found, "product", port.productId) &&
+           TakeText(*found, "serial", port.serialNumber);
+}
+
+bool TakeOptional(const json& object, const char* name, std::optional<int>& integer)
+{
+    const auto found = object.find(name);
+    if (found == object.end())
+        return true;
+    int taken = 0;
+    if (!TakeInteger(*found, taken))
+        return false;
+    integer = taken;
+    return true;
+}
+
+bool TakeOptional(const json& object, const char* name, std::optional<bool>& flag)
+{
+    const auto found = object.find(name);
+    if (found == object.end())
+        return true;
+    if (!found->is_boolean())
+        return false;
+    flag = found->get<bool>();
+    return true;
+}
+
+}  // namespace
+
+std::string RecordLineOf(const WorkRecord& record)
+{
+    // Texts from the system or the unit may hold bytes that are no UTF-8: they stand as
+    // U+FFFD, so that the line stays JSON. Control characters are escaped, so that it stays
+    // one line.
+    return RecordJson(record).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::optional<WorkRecord> ParseRecordLine(std::string_view line)
+{
+    const json object = json::parse(line, nullptr, false);
+    if (object.is_discarded() || !object.is_object())
+        return std::nullopt;
+    const auto ok = object.find("ok");
+    if (!object.contains("time") || !object.contains("operation") || ok == object.end() || !ok->is_boolean())
+        return std::nullopt;
+    WorkRecord record;
+    record.ok = ok->get<bool>();
+    const bool taken = TakeText(object, "time", record.time) && TakeText(object, "program", record.program) &&
+                       TakeText(object, "version", record.version) && TakePort(object, record.port) &&
+                       TakeText(object, "operation", record.operation) && TakeText(object, "message", record.message) &&
+                       TakeOptional(object, "exit", record.exitStatus) && TakeValues(object, "values", record.values) &&
+                       TakeHistory(object, record.history) && TakeValues(object, "sent", record.sent) &&
+                       TakeValues(object, "before", record.before) &&
+                       TakeOptional(object, "verified", record.verified) && TakeText(object, "relay", record.relay) &&
+                       TakeText(object, "state", record.state);
+    if (!taken)
+        return std::nullopt;
+    return record;
+}
+
+WorkRecords ReadWorkRecords()
+{
+    platform::RecordLines read = platform::ReadRecordLines(kWorkRecordName);
+    WorkRecords records{std::move(read.outcome), {}};
+    for (const std::string& line : read.lines)
+        if (std::optional<WorkRecord> record = ParseRecordLine(line))
+            records.records.push_back(std::move(*record));
+    return records;
+}
+
+}  // namespace quivo::operations

@@ -1,0 +1,201 @@
+// The work record's lines: every field there and back, texts that JSON must escape or
+// replace, lines that are no record, and the local time with its offset.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <regex>
+
+#include "operations/record_time.h"
+#include "operations/work_record.h"
+#include "platform/process/program_environment.h"
+#include "tests/support/state_folder.h"
+
+namespace quivo::operations {
+namespace {
+
+settings::SettingsValues CountingValues(std::int32_t from)
+{
+    settings::SettingsValues values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = from + static_cast<std::int32_t>(i);
+    return values;
+}
+
+WorkRecord Base(const char* operation)
+{
+    WorkRecord record;
+    record.time = "2026-12-15T19:44:29+09:00";
+    record.program = "quivo-cli";
+    record.version = "1.4.0";
+    record.port = {"/dev/ttyUSB0", "FTDI FT232R USB UART", "0403", "6001", "A12345"};
+    record.operation = operation;
+    record.ok = true;
+    record.message = "完了しました";
+    return record;
+}
+
+void ExpectSame(const WorkRecord& a, const WorkRecord& b, const std::string& context)
+{
+    EXPECT_EQ(a.time, b.time) << context;
+    EXPECT_EQ(a.program, b.program) << context;
+    EXPECT_EQ(a.version, b.version) << context;
+    EXPECT_EQ(a.port.name, b.port.name) << context;
+    EXPECT_EQ(a.port.description, b.port.description) << context;
+    EXPECT_EQ(a.port.vendorId, b.port.vendorId) << context;
+    EXPECT_EQ(a.port.productId, b.port.productId) << context;
+    EXPECT_EQ(a.port.serialNumber, b.port.serialNumber) << context;
+    EXPECT_EQ(a.operation, b.operation) << context;
+    EXPECT_EQ(a.ok, b.ok) << context;
+    EXPECT_EQ(a.message, b.message) << context;
+    EXPECT_EQ(a.exitStatus, b.exitStatus) << context;
+    EXPECT_EQ(a.values, b.values) << context;
+    ASSERT_EQ(a.history.has_value(), b.history.has_value()) << context;
+    if (a.history) {
+        EXPECT_EQ(a.history->maxIntensity, b.history->maxIntensity) << context;
+        for (std::size_t i = 0; i < a.history->entries.size(); ++i) {
+            EXPECT_EQ(a.history->entries[i].intensity, b.history->entries[i].intensity) << context << " " << i;
+            EXPECT_EQ(a.history->entries[i].relays, b.history->entries[i].relays) << context << " " << i;
+        }
+    }
+    EXPECT_EQ(a.sent, b.sent) << context;
+    EXPECT_EQ(a.before, b.before) << context;
+    EXPECT_EQ(a.verified, b.verified) << context;
+    EXPECT_EQ(a.relay, b.relay) << context;
+    EXPECT_EQ(a.state, b.state) << context;
+}
+
+TEST(WorkRecordLine, EveryKindOfRecordComesBackAsItWent)
+{
+    WorkRecord read = Base("read");
+    read.exitStatus = 7;
+    read.values = CountingValues(10);
+    read.history = protocol::HistoryReport{52, {{{52, 1}, {31, 7}, {80, 0}}}};
+
+    WorkRecord writeKnown = Base("write");
+    writeKnown.sent = CountingValues(20);
+    writeKnown.before = CountingValues(-3);
+    writeKnown.verified = false;
+
+    WorkRecord writeUnknown = Base("write");
+    writeUnknown.program = "quivo";
+    writeUnknown.sent = CountingValues(0);
+    writeUnknown.ok = false;
+
+    WorkRecord test = Base("test");
+    test.relay = "buzzer";
+    test.state = "off";
+    test.port = {"COM3", "", "", "", ""};
+
+    WorkRecord failed = Base("clear-max");
+    failed.ok = false;
+    failed.exitStatus = 3;
+    failed.message = "ポートを開けません\n「PCモード解除」をクリックしてください。";
+
+    for (const auto& [name, record] : std::vector<std::pair<const char*, WorkRecord>>{
+             {"read", read},
+             {"write with the values before", writeKnown},
+             {"write with the values before unknown", writeUnknown},
+             {"test", test},
+             {"failure with a message of two lines", failed}}) {
+        const std::string line = RecordLineOf(record);
+        EXPECT_EQ(line.find('\n'), std::string::npos) << name;
+        const std::optional<WorkRecord> back = ParseRecordLine(line);
+        ASSERT_TRUE(back) << name << ": " << line;
+        ExpectSame(*back, record, name);
+    }
+}
+
+TEST(WorkRecordLine, FieldsForScriptsAreNamedAndOrdered)
+{
+    WorkRecord write = Base("write");
+    write.exitStatus = 0;
+    write.sent = CountingValues(1);
+    write.verified = true;
+    const std::string line = RecordLineOf(write);
+    EXPECT_EQ(line.rfind(R"({"time":"2026-12-15T19:44:29+09:00","program":"quivo-cli","version":"1.4.0",)", 0), 0u)
+        << line;
+    EXPECT_NE(line.find(R"("port":{"name":"/dev/ttyUSB0","description":"FTDI FT232R USB UART","vendor":"0403",)"
+                        R"("product":"6001","serial":"A12345"})"),
+              std::string::npos)
+        << line;
+    EXPECT_NE(line.find(R"("operation":"write","ok":true,"message":"完了しました","exit":0,)"), std::string::npos)
+        << line;
+    // The keys in the parameter order, not sorted, and null for values not known.
+    EXPECT_NE(line.find(R"("sent":{"ASI":1,"BSI":2,"CSI":3,"DSI":4,"ESI":5,"AJT":6,)"), std::string::npos) << line;
+    EXPECT_NE(line.find(R"("before":null,"verified":true})"), std::string::npos) << line;
+    EXPECT_EQ(line.find("\"values\""), std::string::npos) << line;
+    EXPECT_EQ(line.find("\"relay\""), std::string::npos) << line;
+}
+
+TEST(WorkRecordLine, TextsAreEscapedAndBytesThatAreNoUtf8Replaced)
+{
+    WorkRecord record = Base("read");
+    record.message = "say \"no\"\\ here\nand\r\tthere \x01";
+    record.port.description = std::string("bad \xff\xfe bytes \xe3\x81");
+    const std::string line = RecordLineOf(record);
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_EQ(line.find('\r'), std::string::npos) << line;
+    const std::optional<WorkRecord> back = ParseRecordLine(line);
+    ASSERT_TRUE(back) << line;
+    EXPECT_EQ(back->message, record.message);
+    EXPECT_EQ(back->port.description, "bad \xEF\xBF\xBD\xEF\xBF\xBD bytes \xEF\xBF\xBD");
+}
+
+TEST(WorkRecordLine, LinesThatAreNoRecordArePassedOver)
+{
+    const std::string good = RecordLineOf(Base("read"));
+    for (const auto& [name, line] : std::vector<std::pair<const char*, std::string>>{
+             {"empty", ""},
+             {"not JSON", "2026-12-15 read ok"},
+             {"cut short", good.substr(0, good.size() / 2)},
+             {"an array", "[1,2,3]"},
+             {"no time", R"({"operation":"read","ok":true,"port":{"name":"x"}})"},
+             {"ok is no boolean", R"({"time":"t","operation":"read","ok":"yes","port":{"name":"x"}})"},
+             {"port is a text", R"({"time":"t","operation":"read","ok":true,"port":"COM3"})"},
+             {"a value that is no integer",
+              R"({"time":"t","operation":"read","ok":true,"port":{"name":"x"},"values":{"ASI":"45"}})"},
+             {"a value beyond 32 bits",
+              R"({"time":"t","operation":"read","ok":true,"port":{"name":"x"},"values":{"ASI":4294967296}})"},
+             {"a history of the wrong length",
+              R"({"time":"t","operation":"read","ok":true,"port":{"name":"x"},"max":5,"history":[]})"},
+         })
+        EXPECT_FALSE(ParseRecordLine(line)) << name;
+}
+
+TEST(WorkRecordLine, MoreFieldsThanKnownAreAllowed)
+{
+    std::string line = RecordLineOf(Base("report"));
+    line.insert(line.size() - 1, R"(,"site":"本社ビル")");
+    const std::optional<WorkRecord> back = ParseRecordLine(line);
+    ASSERT_TRUE(back) << line;
+    EXPECT_EQ(back->operation, "report");
+}
+
+TEST(RecordTime, LocalTimeWithItsOffset)
+{
+    const std::string text = LocalTimeText(std::chrono::system_clock::now());
+    EXPECT_TRUE(std::regex_match(text, std::regex(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}[+-]\d{2}:\d{2})"))) << text;
+}
+
+// One instant in zones east and west of UTC, and in one half an hour off the hour; the
+// date moves with the zone.
+TEST(RecordTime, TheOffsetIsTheZonesOwn)
+{
+    const std::optional<std::string> saved = platform::EnvironmentValue("TZ");
+    const auto instant = std::chrono::system_clock::from_time_t(1797331469);  // 2026-12-15 10:44:29 UTC
+    for (const auto& [zone, expected] : std::vector<std::pair<const char*, const char*>>{
+             {"UTC0", "2026-12-15T10:44:29+00:00"},
+             {"JST-9", "2026-12-15T19:44:29+09:00"},
+             {"IST-5:30", "2026-12-15T16:14:29+05:30"},
+             {"HST10", "2026-12-15T00:44:29-10:00"},
+             {"NZT-14", "2026-12-16T00:44:29+14:00"}}) {
+        quivo::testing::SetEnvironmentValue("TZ", zone);
+        tzset();
+        EXPECT_EQ(LocalTimeText(instant), expected) << zone;
+    }
+    quivo::testing::SetEnvironmentValue("TZ", saved ? saved->c_str() : nullptr);
+    tzset();
+}
+
+}  // namespace
+}  // namespace quivo::operations
