@@ -142,6 +142,8 @@ std::string TestsSection(const ReportInput& input)
 {
     std::string html = "<section><h2>動作試験</h2>\n<p>" + HtmlEscaped(ShownTime(input.testsSince)) +
                        " 以降にこのポートで行った試験</p>\n";
+    if (!input.recordFault.empty())
+        return html + "<p class=\"failed\">" + HtmlEscaped(input.recordFault) + "</p></section>\n";
     if (input.tests.empty())
         return html + "<p>記録された試験はありません</p></section>\n";
     html +=

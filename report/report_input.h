@@ -30,6 +30,7 @@ struct ReportInput {
     UnitRead unit;
     std::vector<operations::WorkRecord> tests;  // the job's relay and buzzer tests, oldest first
     std::string testsSince;                     // the time the tests are taken from
+    std::string recordFault;                    // why the work record could not be read; empty when it was
     std::string made;                           // when the report was made, local with its offset
     std::string version;                        // the tool's
     operations::RecordedPort port;

@@ -1,6 +1,8 @@
 // Times as the work record writes them.
 #include "report/report_time.h"
 
+#include "operations/record_time.h"
+
 #include <charconv>
 #include <chrono>
 #include <ctime>
@@ -15,29 +17,11 @@ std::int64_t DaysOf(int year, int month, int day)
     return sys_days(std::chrono::year(year) / month / day).time_since_epoch().count();
 }
 
-// The broken-down time taken as UTC: with the local time it gives the offset, with an
-// explicit offset the instant.
+// The broken-down time taken as UTC; with the offset it was written with, the instant.
 std::int64_t SecondsAsUtc(const std::tm& time)
 {
     return DaysOf(time.tm_year + 1900, time.tm_mon + 1, time.tm_mday) * 86400 + time.tm_hour * 3600 + time.tm_min * 60 +
            time.tm_sec;
-}
-
-std::string TwoDigits(int value)
-{
-    return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
-}
-
-std::string LocalTimeText(std::time_t instant)
-{
-    std::tm local{};
-    localtime_r(&instant, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
-    const std::int64_t offsetMinutes = (SecondsAsUtc(local) - instant) / 60;
-    const std::int64_t size = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
-    return text + std::string(offsetMinutes < 0 ? "-" : "+") + TwoDigits(static_cast<int>(size / 60)) + ":" +
-           TwoDigits(static_cast<int>(size % 60));
 }
 
 // Reads a number of exactly `width` digits at `at`, moving past it.
@@ -64,19 +48,11 @@ bool Take(std::string_view text, std::size_t& at, std::string_view choices)
 
 }  // namespace
 
-std::string LocalTimeNow()
-{
-    return LocalTimeText(std::time(nullptr));
-}
-
 std::string StartOfToday()
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    local.tm_hour = local.tm_min = local.tm_sec = 0;
-    local.tm_isdst = -1;
-    return LocalTimeText(std::mktime(&local));
+    // Midnight has the offset of now, which differs only on the night summer time changes.
+    const std::string now = operations::LocalTimeText(std::chrono::system_clock::now());
+    return now.substr(0, 11) + "00:00:00" + now.substr(19);
 }
 
 std::optional<std::int64_t> SecondsOfTime(std::string_view text)

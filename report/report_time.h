@@ -12,9 +12,6 @@
 
 namespace quivo::report {
 
-/// Now, in local time with its offset: "2026-12-15T19:44:29+09:00".
-std::string LocalTimeNow();
-
 /// Today's start in local time with its offset: "2026-12-15T00:00:00+09:00".
 std::string StartOfToday();
 

@@ -93,6 +93,17 @@ TEST(ReportHtml, NoRecordedTestsAndNoHistoryAreSaidSo)
     EXPECT_TRUE(Has(html, "<td>--</td><th>震度階級</th><td>—</td>"));
 }
 
+TEST(ReportHtml, AWorkRecordThatCannotBeReadIsSaidInsteadOfTheTests)
+{
+    ReportInput input = DemoInput();
+    input.tests.clear();
+    input.recordFault =
+        "作業記録 /home/u/.local/state/quivo/work-record.jsonl を読み込めませんでした: Permission denied";
+    const std::string html = CommissioningReportHtml(input);
+    EXPECT_TRUE(Has(html, input.recordFault));
+    EXPECT_FALSE(Has(html, "記録された試験はありません"));
+}
+
 TEST(ReportHtml, EveryTextFromOutsideIsEscaped)
 {
     const std::string hostile = "<script>alert('x')</script> & \"<img src=x>\"";
@@ -105,6 +116,7 @@ TEST(ReportHtml, EveryTextFromOutsideIsEscaped)
     input.unit.history = {{hostile, hostile, hostile}};
     input.tests = {TestRecord(hostile, hostile, false, hostile)};
     input.testsSince = hostile;
+    input.recordFault = hostile;
     input.made = hostile;
     const std::string html = CommissioningReportHtml(input);
     EXPECT_FALSE(Has(html, "<script")) << html;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "operations/record_time.h"
 #include "report/report_time.h"
 
 namespace quivo::report {
@@ -29,9 +30,9 @@ TEST(ReportTime, ReadsTheRecordsTimesWithTheirOffsets)
         EXPECT_EQ(SecondsOfTime(text), seconds) << text;
 }
 
-TEST(ReportTime, NowReadsBackAsNow)
+TEST(ReportTime, TheStartOfTodayAndLocalTimesWithoutOffsetReadAsThisComputersTime)
 {
-    const std::string now = LocalTimeNow();
+    const std::string now = operations::LocalTimeText(std::chrono::system_clock::now());
     ASSERT_EQ(now.size(), 25u) << now;
     const std::optional<std::int64_t> seconds = SecondsOfTime(now);
     ASSERT_TRUE(seconds);

@@ -1,0 +1,23 @@
+// Gathering what a commissioning report shows, for the dialogs and the command-line tool
+// alike: the read made for it as the dialog shows it, the job's tests from the user's work
+// record, the time, the tool's version and the port as the system knows it now.
+#pragma once
+
+#include <string>
+
+#include "protocol/history_report.h"
+#include "report/report_input.h"
+
+namespace quivo::report {
+
+/// The read as the dialog shows it after the read: the maximum and the history rows the
+/// dialog's own display makes of `history`.
+UnitRead UnitReadOf(const settings::SettingsValues& values, const protocol::HistoryReport& history);
+
+/// Everything the report shows: `typed` and `unit`, the relay and buzzer tests made through
+/// `port` at or after `since` (a time as SecondsOfTime reads it), the time now, the version
+/// and what the system knows of the port. A work record that cannot be read is said in the
+/// report instead of its tests.
+ReportInput GatherReport(ReportTexts typed, UnitRead unit, const std::string& port, const std::string& since);
+
+}  // namespace quivo::report
