@@ -5,6 +5,7 @@
 #include <map>
 
 #include "preview/behaviour_assumptions.h"
+#include "preview/timeline_text.h"
 #include "settings/parameter_table.h"
 
 namespace quivo::preview {
@@ -176,27 +177,12 @@ private:
         for (Lane lane : kLanes) {
             for (const Interval& interval : timeline_.Of(lane)) {
                 y += kLineGap;
-                const std::string off = interval.off ? TenthsText(*interval.off) + "秒 OFF (" + interval.offCause + ")"
-                                                     : interval.offCause + "が押されるまでON";
-                Say(24, y,
-                    std::string(LaneLabel(lane)) + "  " + TenthsText(interval.on) + "秒 ON (" + interval.onCause +
-                        ") → " + off,
-                    kInk, 11);
+                Say(24, y, IntervalText(lane, interval), kInk, 11);
             }
         }
         y += kLineGap;
-        Say(24, y, "地震の記録: 最大震度 " + TenthsText(timeline_.maxIntensity) + "、動作したリレー " + RelaysText(),
-            kInk, 11);
+        Say(24, y, EventText(timeline_), kInk, 11);
         return y + kLineGap;
-    }
-
-    std::string RelaysText() const
-    {
-        std::string text;
-        for (auto [bit, letter] : {std::pair{kRelayA, "A"}, std::pair{kRelayB, "B"}, std::pair{kRelayC, "C"}})
-            if (timeline_.relays & bit)
-                text += text.empty() ? letter : std::string("・") + letter;
-        return text.empty() ? "なし" : text;
     }
 
     void Legend(double y)
