@@ -24,8 +24,7 @@ struct CliOptions {
     bool noBackup = false;          // --no-backup (write)
     bool noVerify = false;          // --no-verify (write)
     bool dryRun = false;            // --dry-run (write)
-    std::string course;             // --course NAME (preview)
-    std::string courseFile;         // --course-file FILE (preview)
+    std::string date;               // --date YYYY-MM-DD (log)
 };
 
 /// The options, or nothing (with `error` set) when the command line is not understood.

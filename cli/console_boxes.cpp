@@ -16,6 +16,7 @@ void ConsoleBoxes::Say(const std::string& text)
 {
     EndProgress();
     status_ << "quivo-cli: " << settings_.command << ": " << text << "\n" << std::flush;
+    said_ = text;
 }
 
 std::string ConsoleBoxes::OfPort(const std::string& text) const
@@ -45,8 +46,10 @@ void ConsoleBoxes::Progress(const std::string& step, int done, int total)
 void ConsoleBoxes::Fail(const std::string& text, int exitStatus)
 {
     Say(text);
-    if (exitStatus_ == 0)
+    if (exitStatus_ == 0) {
         exitStatus_ = exitStatus;
+        failure_ = text;
+    }
 }
 
 panel::BoxAnswer ConsoleBoxes::Ask(const std::string& question)
@@ -84,6 +87,8 @@ void ConsoleBoxes::Report(const operations::Outcome& outcome, bool tellCompletio
         // for is worth a line.
         if (tellCompletion && !settings_.quiet)
             Say(outcome.text);
+        else if (tellCompletion)
+            said_ = outcome.text;
         return;
     case RefusedByUser:
         // Ask has said why and set the status.
@@ -109,7 +114,7 @@ void ConsoleBoxes::Report(const operations::Outcome& outcome, bool tellCompletio
         if (outcome.error)
             Fail(OfPort(outcome.text), kExitCommunication);
         else
-            stopNotice_ = outcome.text;
+            stopNotice_ = said_ = outcome.text;
         return;
     }
 }

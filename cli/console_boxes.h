@@ -53,6 +53,10 @@ public:
     bool failed() const { return exitStatus_ != 0; }
     /// The stop notice of the operation that stopped on a stop request; empty when none did.
     const std::string& stopNotice() const { return stopNotice_; }
+    /// What the work record keeps as the command's message: the first failure's text when
+    /// one failed, else the last line said or the completion of the operation the command
+    /// is for (also under --quiet).
+    const std::string& message() const { return failed() ? failure_ : said_; }
 
 private:
     panel::BoxAnswer Ask(const std::string& question);
@@ -64,6 +68,8 @@ private:
     std::istream& answers_;
     int exitStatus_ = 0;
     std::string stopNotice_;
+    std::string failure_;
+    std::string said_;
     std::string port_;
     bool progressOpen_ = false;
 };

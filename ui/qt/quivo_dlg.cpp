@@ -133,13 +133,19 @@ void CQuivoDlg::OnButtonClicked(ControlId button)
     }
     operations::ClickButton(button, {[this] { Quit(); }, [this] { OnBnClickedButtonGetPort(); },
                                      [this] { OnBnClickedButtonSeismicClass(); },
-                                     [this](operations::ButtonHandler operation) { m_runner->Run(operation); }});
+                                     [this](operations::ButtonHandler operation) {
+                                         m_runner->Run([this, operation](operations::DialogContext& context) {
+                                             m_recorder.Run(operation, context);
+                                         });
+                                     }});
 }
 
 void CQuivoDlg::Quit()
 {
     bool end = false;
-    m_runner->Run([&end](operations::DialogContext& context) { end = operations::OnBnClickedOk(context).Done(); });
+    m_runner->Run([this, &end](operations::DialogContext& context) {
+        end = m_recorder.Run(operations::OnBnClickedOk, context).Done();
+    });
     if (end)
         accept();
 }

@@ -12,6 +12,7 @@
 
 #include "link/serial_port.h"
 #include "operations/start_values.h"
+#include "operations/work_recorder.h"
 #include "panel/control_id.h"
 #include "ui/qt/dialog_file_chooser.h"
 #include "ui/qt/dialog_message_boxes.h"
@@ -100,6 +101,7 @@ private:
     QMenu* m_sysMenu = nullptr;
     std::string m_pinnedPort;
     std::map<panel::ControlId, std::function<void()>> m_clickHandlers;
+    operations::WorkRecorder m_recorder{"quivo"};  // every operation's record, kept on the runner's thread
     std::unique_ptr<OperationRunner> m_runner;
 };
 

@@ -1,0 +1,269 @@
+// quivo-cli as a process against a simulated unit and the work record: every command that
+// came to the unit leaves one record with its exit status, failures too; the log command
+// lists, shows and picks the records; a record that cannot be written changes nothing of the
+// command; two programs appending at once lose no line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "operations/work_record.h"
+#include "sim/simulated_unit.h"
+#include "tests/cli/child_process.h"
+#include "tests/cli/cli_test_support.h"
+#include "tests/support/state_folder.h"
+
+namespace quivo::cli {
+namespace {
+
+using test::ChildProcess;
+using test::ChildResult;
+using test::ChildSetup;
+using test::Contains;
+using test::StartFile;
+
+class CliRecord : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = test::FreshTestFolder();
+        // This process reads the record the children write.
+        state_.emplace((folder_ / "state").string());
+        ASSERT_TRUE(unit_.Start());
+        std::ofstream((folder_ / "start.csv").string(), std::ios::binary) << StartFile();
+    }
+    void TearDown() override
+    {
+        state_.reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    ChildResult RunCli(std::vector<std::string> arguments, const std::string& port)
+    {
+        arguments.insert(arguments.begin(), QUIVO_CLI_PROGRAM);
+        if (!port.empty())
+            arguments.insert(arguments.end(), {"--port", port});
+        ChildSetup setup;
+        setup.folder = folder_.string();
+        ChildProcess child;
+        EXPECT_TRUE(child.Start(std::move(arguments), setup));
+        return child.Finish();
+    }
+
+    ChildResult RunCli(std::vector<std::string> arguments) { return RunCli(std::move(arguments), unit_.DevicePath()); }
+
+    std::vector<operations::WorkRecord> Records()
+    {
+        const operations::WorkRecords read = operations::ReadWorkRecords();
+        EXPECT_EQ(read.outcome.error, 0) << read.outcome.text;
+        return read.records;
+    }
+
+    std::filesystem::path folder_;
+    std::optional<quivo::testing::ScratchStateFolder> state_;
+    sim::SimulatedUnit unit_;
+};
+
+TEST_F(CliRecord, EveryCommandThatCameToTheUnitLeavesItsRecord)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* operation;  // nullptr: the command leaves no record
+        const char* relay;
+        const char* state;
+        int exit;
+        bool missingPort = false;
+    };
+    const std::vector<Case> cases = {
+        {"read", {"read"}, "read", "", "", 0},
+        {"export", {"export", "out.csv"}, "read", "", "", 0},
+        {"diff", {"diff", "start.csv"}, "read", "", "", 1},
+        {"write", {"write", "start.csv"}, "write", "", "", 0},
+        {"test a on", {"test", "a", "on", "--yes"}, "test", "A", "on", 0},
+        {"test a off", {"test", "a", "off", "--yes"}, "test", "A", "off", 0},
+        {"test buzzer on", {"test", "buzzer", "on", "--yes"}, "test", "buzzer", "on", 0},
+        {"test buzzer off", {"test", "buzzer", "off", "--yes"}, "test", "buzzer", "off", 0},
+        {"clear-max", {"clear-max", "--yes"}, "clear-max", "", "", 0},
+        {"delete-history", {"delete-history", "--yes"}, "delete-history", "", "", 0},
+        {"pc-exit", {"pc-exit", "--yes"}, "pc-exit", "", "", 0},
+        {"check talks to no unit", {"check", "start.csv"}, nullptr, "", "", 0},
+        {"a refused file reaches no unit", {"write", "missing.csv"}, nullptr, "", "", 2},
+        {"clear-max not confirmed", {"clear-max"}, nullptr, "", "", 2},
+        {"read of a port that is not there", {"read"}, "read", "", "", 3, true},
+        {"write to a port that is not there", {"write", "start.csv"}, "write", "", "", 3, true},
+    };
+    unit_.SetParameter("ASI", 60);  // so that diff finds a difference
+    const std::string missing = (folder_ / "no-such-port").string();
+    for (const Case& c : cases) {
+        const std::size_t before = Records().size();
+        const std::string port = c.missingPort ? missing : unit_.DevicePath();
+        const ChildResult result = RunCli(c.arguments, port);
+        EXPECT_EQ(result.exit, c.exit) << c.name << ": " << result.err;
+        const std::vector<operations::WorkRecord> records = Records();
+        if (c.operation == nullptr) {
+            EXPECT_EQ(records.size(), before) << c.name;
+            continue;
+        }
+        ASSERT_EQ(records.size(), before + 1) << c.name;
+        const operations::WorkRecord& record = records.back();
+        EXPECT_EQ(record.operation, c.operation) << c.name;
+        EXPECT_EQ(record.relay, c.relay) << c.name;
+        EXPECT_EQ(record.state, c.state) << c.name;
+        EXPECT_EQ(record.exitStatus, c.exit) << c.name;
+        EXPECT_EQ(record.ok, c.exit == 0 || c.exit == 1) << c.name;
+        EXPECT_EQ(record.program, "quivo-cli") << c.name;
+        EXPECT_EQ(record.port.name, port) << c.name;
+        if (!record.ok) {
+            EXPECT_TRUE(Contains(result.err, record.message)) << c.name << ": " << record.message;
+        }
+    }
+}
+
+// A write keeps the values sent, the values its backup read found, and what the read back
+// after it found; without the backup and the check, the values before are not known.
+TEST_F(CliRecord, AWriteKeepsTheValuesBeforeAndTheCheck)
+{
+    unit_.SetParameter("ASI", 60);
+    ASSERT_EQ(RunCli({"write", "start.csv"}).exit, 0);
+    ASSERT_EQ(RunCli({"write", "start.csv", "--no-backup", "--no-verify"}).exit, 0);
+    const std::vector<operations::WorkRecord> records = Records();
+    ASSERT_EQ(records.size(), 2u);
+    const settings::SettingsValues start = settings::kStartValues;
+    settings::SettingsValues before = start;
+    before[0] = 60;
+    EXPECT_EQ(records[0].sent, start);
+    EXPECT_EQ(records[0].before, before);
+    EXPECT_EQ(records[0].verified, true);
+    EXPECT_EQ(records[0].message,
+              unit_.DevicePath() + ": 書き込み後に読み返した装置の値は、すべてファイルと一致しました")
+        << "the line the command said last";
+    EXPECT_EQ(records[1].sent, start);
+    EXPECT_FALSE(records[1].before);
+    EXPECT_FALSE(records[1].verified);
+}
+
+TEST_F(CliRecord, ReadKeepsTheValuesTheMaximumAndTheHistory)
+{
+    unit_.SetParameter("BZC", 4);
+    unit_.SetMaxIntensity(52);
+    unit_.SetHistory({{52, 1}, {31, 3}});
+    ASSERT_EQ(RunCli({"read", "--quiet"}).exit, 0);
+    const std::vector<operations::WorkRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_TRUE(records[0].values);
+    EXPECT_EQ(records[0].values->back(), 4);
+    ASSERT_TRUE(records[0].history);
+    EXPECT_EQ(records[0].history->maxIntensity, 52);
+    EXPECT_EQ(records[0].history->entries[1].intensity, 31);
+    EXPECT_EQ(records[0].history->entries[1].relays, 3);
+    EXPECT_EQ(records[0].message, "読み込みが完了しました") << "also under --quiet";
+}
+
+// Records of two days and two ports, written as another program would have written them.
+TEST_F(CliRecord, LogListsShowsAndPicks)
+{
+    const auto make = [](const char* time, const char* port, const char* operation, bool ok, const char* message) {
+        operations::WorkRecord record;
+        record.time = time;
+        record.program = "quivo";
+        record.version = "1.0";
+        record.port.name = port;
+        record.operation = operation;
+        record.ok = ok;
+        record.message = message;
+        return operations::RecordLineOf(record);
+    };
+    std::filesystem::create_directories(folder_ / "state" / "quivo");
+    std::ofstream((folder_ / "state" / "quivo" / operations::kWorkRecordName).string(), std::ios::binary)
+        << make("2026-12-14T09:00:00+09:00", "/dev/ttyUSB0", "read", true, "読み込みが完了しました") << "\n"
+        << "not a record\n"
+        << make("2026-12-15T10:00:00+09:00", "/dev/ttyUSB1", "clear-max", false, "装置が応答しません\n二行目") << "\n"
+        << make("2026-12-15T11:00:00+09:00", "/dev/ttyUSB0", "pc-exit", true, "") << "\n";
+
+    const ChildResult all = RunCli({"log"}, "");
+    EXPECT_EQ(all.exit, 0) << all.err;
+    EXPECT_EQ(all.out,
+              "1  2026-12-14T09:00:00+09:00  /dev/ttyUSB0  read  成功\n"
+              "2  2026-12-15T10:00:00+09:00  /dev/ttyUSB1  clear-max  失敗: 装置が応答しません\n"
+              "3  2026-12-15T11:00:00+09:00  /dev/ttyUSB0  pc-exit  成功\n");
+
+    struct Pick {
+        std::vector<std::string> arguments;
+        const char* out;
+    };
+    for (const Pick& pick : std::vector<Pick>{
+             {{"log", "--date", "2026-12-15", "--port", "/dev/ttyUSB0"},
+              "3  2026-12-15T11:00:00+09:00  /dev/ttyUSB0  pc-exit  成功\n"},
+             {{"log", "--date", "2026-12-14"}, "1  2026-12-14T09:00:00+09:00  /dev/ttyUSB0  read  成功\n"},
+             {{"log", "--date", "2026-12-16"}, ""}}) {
+        const ChildResult picked = RunCli(pick.arguments, "");
+        EXPECT_EQ(picked.exit, 0) << picked.err;
+        EXPECT_EQ(picked.out, pick.out) << pick.arguments[2];
+    }
+
+    const ChildResult whole = RunCli({"log", "2"}, "");
+    EXPECT_EQ(whole.exit, 0) << whole.err;
+    EXPECT_TRUE(Contains(whole.out, "operation: clear-max\nok: false\nmessage: 装置が応答しません\n  二行目\n"))
+        << whole.out;
+    const ChildResult json = RunCli({"log", "2", "--json"}, "");
+    EXPECT_EQ(json.exit, 0) << json.err;
+    const auto parsed = operations::ParseRecordLine(json.out.substr(0, json.out.find('\n')));
+    ASSERT_TRUE(parsed) << json.out;
+    EXPECT_EQ(parsed->message, "装置が応答しません\n二行目");
+
+    for (const auto& refused : std::vector<std::vector<std::string>>{
+             {"log", "4"}, {"log", "0"}, {"log", "x"}, {"log", "--date", "15.12.2026"}, {"log", "1", "2"}}) {
+        const ChildResult result = RunCli(refused, "");
+        EXPECT_EQ(result.exit, 2) << refused.back() << ": " << result.err;
+        EXPECT_TRUE(result.out.empty()) << refused.back();
+    }
+}
+
+// The state folder's place is taken by a file: the command does its work, exits as it would
+// have, and says once that its record could not be written.
+TEST_F(CliRecord, ARecordThatCannotBeWrittenChangesNothingOfTheCommand)
+{
+    std::ofstream((folder_ / "taken").string()) << "a file, not a folder";
+    state_.reset();
+    state_.emplace((folder_ / "taken").string());
+    const ChildResult result = RunCli({"test", "a", "on", "--yes"});
+    EXPECT_EQ(result.exit, 0) << result.err;
+    EXPECT_TRUE(unit_.WaitForReceived("ARL W 1\r", std::chrono::seconds(2)));
+    std::size_t told = 0;
+    for (std::size_t at = result.err.find("作業記録"); at != std::string::npos;
+         at = result.err.find("作業記録", at + 1))
+        ++told;
+    EXPECT_EQ(told, 1u) << result.err;
+    EXPECT_TRUE(Contains(result.err, "に書き込めませんでした: ")) << result.err;
+}
+
+// Two programs that append at once, each its own unit, many times: every line whole and none lost.
+TEST_F(CliRecord, TwoProgramsAppendingAtOnceLoseNoLine)
+{
+    sim::SimulatedUnit second;
+    ASSERT_TRUE(second.Start());
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        ChildProcess one;
+        ChildProcess two;
+        ChildSetup setup;
+        setup.folder = folder_.string();
+        ASSERT_TRUE(one.Start({QUIVO_CLI_PROGRAM, "pc-exit", "--yes", "--port", unit_.DevicePath()}, setup));
+        ASSERT_TRUE(two.Start({QUIVO_CLI_PROGRAM, "pc-exit", "--yes", "--port", second.DevicePath()}, setup));
+        EXPECT_EQ(one.Finish().exit, 0);
+        EXPECT_EQ(two.Finish().exit, 0);
+    }
+    const operations::WorkRecords read = operations::ReadWorkRecords();
+    ASSERT_EQ(read.outcome.error, 0) << read.outcome.text;
+    const std::vector<std::string> lines = platform::ReadRecordLines(operations::kWorkRecordName).lines;
+    EXPECT_EQ(lines.size(), 2u * kRounds);
+    ASSERT_EQ(read.records.size(), 2u * kRounds) << "every line is a whole record";
+    std::size_t first = 0;
+    for (const operations::WorkRecord& record : read.records)
+        first += record.port.name == unit_.DevicePath() ? 1 : 0;
+    EXPECT_EQ(first, static_cast<std::size_t>(kRounds));
+}
+
+}  // namespace
+}  // namespace quivo::cli
