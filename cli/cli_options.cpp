@@ -53,6 +53,15 @@ const std::vector<CommandEntry>& Commands()
          "A警報リレー、B警報リレー、C解除リレー、ブザーの動作試験を実行 (on) または停止 (off) します",
          {"--yes"}},
         {"pc-exit", 0, "pc-exit [--yes]", "装置のPCモードを解除します", {"--yes"}},
+        {"preview",
+         1,
+         "preview FILE.csv [--course NAME | --course-file F.csv] [-o OUT.svg] [--json]",
+         "設定ファイルの設定で地震のときリレー、ブザー、記録がどう動くかを"
+         "推定して表示します (動作図)。時刻経過は組み込みの \"短く強い揺れ\"、"
+         "\"長く続く弱めの揺れ\"、\"本震と余震\" (省略時は最初のもの) か、"
+         "時刻 (秒) と計測震度の2列の CSV ファイル。-o は動作図を SVG で"
+         "書き込みます。装置には何も送りません",
+         {"--course", "--course-file", "--output", "--json"}},
         {"log",
          0,
          "log [NUMBER] [--date YYYY-MM-DD] [-p PATH] [--json]",
@@ -94,9 +103,9 @@ constexpr const char* kExitStatuses =
     "  130/143/129  SIGINT/SIGTERM/SIGHUP で中断 (それより前に失敗していれば、その終了ステータス)\n";
 
 // Options that take a value, with their long names.
-constexpr std::array<std::pair<const char*, const char*>, 4> kValued = {
+constexpr std::array<std::pair<const char*, const char*>, 6> kValued = {
     std::pair{"-p", "--port"}, std::pair{"-o", "--output"}, std::pair{"--backup", "--backup"},
-    std::pair{"--date", "--date"}};
+    std::pair{"--course", "--course"}, std::pair{"--course-file", "--course-file"}, std::pair{"--date", "--date"}};
 
 // A date as --date takes it: "YYYY-MM-DD", the form of the record's times.
 bool IsLogDate(const std::string& date)
@@ -118,7 +127,7 @@ bool CommandTakes(const CommandEntry& command, const std::string& option)
 
 bool NeedsUnit(const std::string& command)
 {
-    return command != "ports" && command != "check" && command != "log";
+    return command != "ports" && command != "check" && command != "preview" && command != "log";
 }
 
 std::string CliVersion()
@@ -160,6 +169,10 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& argv, 
                 options.port = value;
             else if (name == "--output")
                 options.output = value;
+            else if (name == "--course")
+                options.course = value;
+            else if (name == "--course-file")
+                options.courseFile = value;
             else if (name == "--date")
                 options.date = value;
             else

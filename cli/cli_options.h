@@ -24,6 +24,8 @@ struct CliOptions {
     bool noBackup = false;          // --no-backup (write)
     bool noVerify = false;          // --no-verify (write)
     bool dryRun = false;            // --dry-run (write)
+    std::string course;             // --course NAME (preview)
+    std::string courseFile;         // --course-file FILE (preview)
     std::string date;               // --date YYYY-MM-DD (log)
 };
 

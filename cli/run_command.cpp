@@ -11,6 +11,7 @@
 #include "cli/exit_codes.h"
 #include "cli/port_choice.h"
 #include "cli/port_listing.h"
+#include "cli/preview_command.h"
 #include "cli/unit_reading.h"
 #include "cli/work_log.h"
 #include "cli/write_report.h"
@@ -249,6 +250,8 @@ private:
         const std::string& command = options_.command;
         if (command == "ports")
             return Ports();
+        if (command == "preview")
+            return RunPreview(options_, output_, boxes_);
         if (command == "log")
             return ShowWorkLog(options_, output_, boxes_);
         if (command == "read")
