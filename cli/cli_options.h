@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "report/report_input.h"
+
 namespace quivo::cli {
 
 struct CliOptions {
@@ -24,9 +26,8 @@ struct CliOptions {
     bool noBackup = false;          // --no-backup (write)
     bool noVerify = false;          // --no-verify (write)
     bool dryRun = false;            // --dry-run (write)
-    std::string course;             // --course NAME (preview)
-    std::string courseFile;         // --course-file FILE (preview)
-    std::string date;               // --date YYYY-MM-DD (log)
+    report::ReportTexts report;     // --site, --place, --technician, --note TEXT (report)
+    std::string since;              // --since TIME (report)
 };
 
 /// The options, or nothing (with `error` set) when the command line is not understood.

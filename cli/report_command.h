@@ -1,0 +1,23 @@
+// The report command of quivo-cli: the commissioning report of a read made for it, with the
+// texts the command line gives and the tests of the job from the work record.
+#pragma once
+
+#include <string>
+
+#include "cli/cli_options.h"
+#include "cli/unit_reading.h"
+
+namespace quivo::cli {
+
+/// The field of `options` a report option fills ("--site", "--place", "--technician",
+/// "--note", "--since"); none for another option.
+std::string* ReportOption(CliOptions& options, const std::string& name);
+
+/// What is wrong with the report command's options; empty when nothing is.
+std::string ReportOptionsFault(const CliOptions& options);
+
+/// The report's page of the read made for it through `port`: the tests of that port since
+/// --since, or since the start of today when it is not given.
+std::string ReportPageOf(const CliOptions& options, const std::string& port, const UnitReading& reading);
+
+}  // namespace quivo::cli

@@ -1,0 +1,80 @@
+// quivo-cli report: the page of a read made for it, with the texts given and the job's tests.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "cli/exit_codes.h"
+#include "tests/cli/cli_commands_fixture.h"
+
+namespace quivo::cli {
+namespace {
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+bool Has(const std::string& text, std::string_view part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+TEST_F(CliCommands, ReportWritesThePageOfAReadWithTheTextsGiven)
+{
+    unit_.SetParameter("APR", 2);  // A goes off after its set time, which the words then name
+    ASSERT_EQ(Run({"report", "-o", "report.html", "--site", "<b>中央ビル</b>", "--place", "B1", "--technician", "山田",
+                   "--note", "a & b"}),
+              kExitDone)
+        << status_.str();
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_TRUE(Has(status_.str(), "report.html に設定報告書を書き込みました")) << status_.str();
+    const std::string html = FileText("report.html");
+    for (const char* shown : {"<h1>設定報告書</h1>", "&lt;b&gt;中央ビル&lt;/b&gt;", "a &amp; b", "山田",
+                              // ART as the unit holds it, and the maximum and its event (relays A and C)
+                              "設定時間 60秒200ミリ秒が経過したらOFF", "<td>4.5</td><th>震度階級</th><td>5弱</td>",
+                              "<td>1</td><td>4.5</td><td>5弱</td><td>A, C</td>"})
+        EXPECT_TRUE(Has(html, shown)) << shown;
+    EXPECT_FALSE(Has(html, "<b>"));
+}
+
+TEST_F(CliCommands, ReportOfAUnitValueTheDialogCannotShowSaysItAndExitsAsRead)
+{
+    unit_.SetParameter("ASI", 5);
+    EXPECT_EQ(Run({"report", "-o", "report.html"}), kExitUnshowable) << status_.str();
+    EXPECT_TRUE(Has(FileText("report.html"), "装置の値 5 はダイアログで表示できない値です"));
+}
+
+TEST_F(CliCommands, ReportOfAFailedReadWritesNothing)
+{
+    unit_.SetFault("ETX", sim::Fault::RefuseAlarm);
+    EXPECT_EQ(Run({"report", "-o", "report.html"}), kExitPcMode) << status_.str();
+    EXPECT_FALSE(std::filesystem::exists("report.html"));
+}
+
+TEST(CliReportOptions, TheCommandLineIsCheckedBeforeAnythingIsRead)
+{
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"report"}, "report には -o FILE.html で書き込むファイルを指定して下さい"},
+        {{"report", "-o", "r.html", "--since", "yesterday"}, "--since には日時を"},
+        {{"report", "-o", "r.html", "--since", "2026-12-15"}, "--since には日時を"},
+        {{"read", "--site", "A"}, "--site は read には使えません"},
+        {{"report", "-o", "r.html", "--note"}, "--note には値が必要です"},
+    };
+    for (const auto& [argv, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseCliOptions(argv, error)) << argv.back();
+        EXPECT_TRUE(Has(error, message)) << error;
+    }
+    std::string error;
+    const auto options = ParseCliOptions(
+        {"report", "-o", "r.html", "--since", "2026-12-15T09:00+09:00", "--site", "S", "--technician", "T"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->since, "2026-12-15T09:00+09:00");
+    EXPECT_EQ(options->report.site, "S");
+    EXPECT_EQ(options->report.technician, "T");
+}
+
+}  // namespace
+}  // namespace quivo::cli
