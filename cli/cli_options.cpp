@@ -16,6 +16,7 @@ struct CommandEntry {
     const char* synopsis;
     const char* summary;
     std::vector<std::string> options;  // the command's own options beyond the common ones
+    std::size_t optionalArgs = 0;      // arguments that may follow the `args` required ones
 };
 
 const std::vector<CommandEntry>& Commands()
@@ -59,6 +60,22 @@ const std::vector<CommandEntry>& Commands()
          "装置を読み込み、設定報告書 (HTML) を書き込みます: 設定内容、計測最大震度と履歴、このポートで --since "
          "(省略時は今日の0時) 以降に行った動作試験、署名欄",
          {"--output", "--site", "--place", "--technician", "--note", "--since"}},
+        {"preview",
+         1,
+         "preview FILE.csv [--course NAME | --course-file F.csv] [-o OUT.svg] [--json]",
+         "設定ファイルの設定で地震のときリレー、ブザー、記録がどう動くかを"
+         "推定して表示します (動作図)。時刻経過は組み込みの \"短く強い揺れ\"、"
+         "\"長く続く弱めの揺れ\"、\"本震と余震\" (省略時は最初のもの) か、"
+         "時刻 (秒) と計測震度の2列の CSV ファイル。-o は動作図を SVG で"
+         "書き込みます。装置には何も送りません",
+         {"--course", "--course-file", "--output", "--json"}},
+        {"log",
+         0,
+         "log [NUMBER] [--date YYYY-MM-DD] [-p PATH] [--json]",
+         "作業記録 (装置への操作の記録) を古い順に1件1行 (番号、日時、ポート、操作、結果) で表示します。NUMBER "
+         "はその番号の記録をすべての項目とともに表示します。--date と -p はその日、そのポートの記録だけを表示します",
+         {"--json", "--date"},
+         1},
     };
     return commands;
 }
@@ -93,10 +110,28 @@ constexpr const char* kExitStatuses =
     "  130/143/129  SIGINT/SIGTERM/SIGHUP で中断 (それより前に失敗していれば、その終了ステータス)\n";
 
 // Options that take a value, with their long names.
-constexpr std::array<std::pair<const char*, const char*>, 8> kValued = {
-    std::pair{"-p", "--port"},     std::pair{"-o", "--output"},     std::pair{"--backup", "--backup"},
-    std::pair{"--site", "--site"}, std::pair{"--place", "--place"}, std::pair{"--technician", "--technician"},
-    std::pair{"--note", "--note"}, std::pair{"--since", "--since"}};
+constexpr std::array<std::pair<const char*, const char*>, 11> kValued = {std::pair{"-p", "--port"},
+                                                                         std::pair{"-o", "--output"},
+                                                                         std::pair{"--backup", "--backup"},
+                                                                         std::pair{"--course", "--course"},
+                                                                         std::pair{"--course-file", "--course-file"},
+                                                                         std::pair{"--date", "--date"},
+                                                                         std::pair{"--site", "--site"},
+                                                                         std::pair{"--place", "--place"},
+                                                                         std::pair{"--technician", "--technician"},
+                                                                         std::pair{"--note", "--note"},
+                                                                         std::pair{"--since", "--since"}};
+
+// A date as --date takes it: "YYYY-MM-DD", the form of the record's times.
+bool IsLogDate(const std::string& date)
+{
+    if (date.size() != 10 || date[4] != '-' || date[7] != '-')
+        return false;
+    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (date[i] < '0' || date[i] > '9')
+            return false;
+    return true;
+}
 
 bool CommandTakes(const CommandEntry& command, const std::string& option)
 {
@@ -107,7 +142,7 @@ bool CommandTakes(const CommandEntry& command, const std::string& option)
 
 bool NeedsUnit(const std::string& command)
 {
-    return command != "ports" && command != "check";
+    return command != "ports" && command != "check" && command != "preview" && command != "log";
 }
 
 std::string CliVersion()
@@ -149,6 +184,12 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& argv, 
                 options.port = value;
             else if (name == "--output")
                 options.output = value;
+            else if (name == "--course")
+                options.course = value;
+            else if (name == "--course-file")
+                options.courseFile = value;
+            else if (name == "--date")
+                options.date = value;
             else if (std::string* text = ReportOption(options, name))
                 *text = value;
             else
@@ -190,9 +231,12 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& argv, 
         error = options.command.empty() ? "コマンドがありません" : "不明なコマンドです: " + options.command;
         return std::nullopt;
     }
-    if (options.args.size() != command->args) {
-        error = options.command + " の引数は " + std::to_string(command->args) + " 個です (使い方: quivo-cli " +
-                command->synopsis + ")";
+    if (options.args.size() < command->args || options.args.size() > command->args + command->optionalArgs) {
+        const std::string counts =
+            std::to_string(command->args) + (command->optionalArgs == 0
+                                                 ? std::string()
+                                                 : " 個か " + std::to_string(command->args + command->optionalArgs));
+        error = options.command + " の引数は " + counts + " 個です (使い方: quivo-cli " + command->synopsis + ")";
         return std::nullopt;
     }
     for (const std::string& option : used) {
@@ -203,6 +247,10 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& argv, 
     }
     if (options.noBackup && !options.backup.empty()) {
         error = "--backup と --no-backup は同時に使えません";
+        return std::nullopt;
+    }
+    if (!options.date.empty() && !IsLogDate(options.date)) {
+        error = "--date には日付を YYYY-MM-DD で指定して下さい: " + options.date;
         return std::nullopt;
     }
     if (const std::string fault = ReportOptionsFault(options); !fault.empty()) {

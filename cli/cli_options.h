@@ -28,6 +28,9 @@ struct CliOptions {
     bool dryRun = false;            // --dry-run (write)
     report::ReportTexts report;     // --site, --place, --technician, --note TEXT (report)
     std::string since;              // --since TIME (report)
+    std::string course;             // --course NAME (preview)
+    std::string courseFile;         // --course-file FILE (preview)
+    std::string date;               // --date YYYY-MM-DD (log)
 };
 
 /// The options, or nothing (with `error` set) when the command line is not understood.

@@ -11,11 +11,14 @@
 #include "cli/exit_codes.h"
 #include "cli/port_choice.h"
 #include "cli/port_listing.h"
+#include "cli/preview_command.h"
 #include "cli/report_command.h"
 #include "cli/unit_reading.h"
+#include "cli/work_log.h"
 #include "cli/write_report.h"
 #include "operations/button_handlers.h"
 #include "operations/read_from_device.h"
+#include "operations/work_recorder.h"
 #include "operations/write_to_device.h"
 #include "panel/headless_panel.h"
 #include "panel/headless_wait_notice.h"
@@ -130,6 +133,27 @@ public:
 
     int Run()
     {
+        const int status = RunAndTell();
+        RecordTheJob(status);
+        return status;
+    }
+
+private:
+    // Every command that came to the unit leaves its record, failed and stopped ones too; a
+    // record that cannot be written is told and changes nothing of the command's status.
+    void RecordTheJob(int status)
+    {
+        if (facts_.operation.empty())
+            return;
+        facts_.exitStatus = status;
+        const bool ok = !boxes_.failed() && !Stopped();
+        if (const auto failure =
+                recorder_.Append(operations::CompletedRecord(facts_, ok, boxes_.message(), port_, recorder_.program())))
+            boxes_.Say(*failure);
+    }
+
+    int RunAndTell()
+    {
         if (Stopped()) {
             boxes_.Say("中断しました。装置には何も送信していません。");
             return kExitStoppedBase + stop_->Reason();
@@ -155,7 +179,6 @@ public:
         return status;
     }
 
-private:
     // What the stopped command did as a whole. A write says what reached the unit; another
     // command, the notice of the operation it stopped, or that its operation had already
     // gone to its end. A stopped command prints nothing of what it read.
@@ -199,9 +222,12 @@ private:
         return true;
     }
 
-    std::unique_ptr<HeadlessDialog> MakeDialog()
+    // The operation notes its facts in `facts`: the command's own record, or one of a read
+    // that is part of a write.
+    std::unique_ptr<HeadlessDialog> MakeDialog(operations::WorkRecord& facts)
     {
         auto dialog = std::make_unique<HeadlessDialog>(port_, boxes_, stop_);
+        dialog->context.record = &facts;
         if (options_.verbose) {
             dialog->serial.SetTrace(
                 [this](bool sent, std::string_view bytes) { boxes_.Line((sent ? "> " : "< ") + Visible(bytes)); });
@@ -218,11 +244,17 @@ private:
         return dialog;
     }
 
+    std::unique_ptr<HeadlessDialog> MakeDialog() { return MakeDialog(facts_); }
+
     int RunTheCommand()
     {
         const std::string& command = options_.command;
         if (command == "ports")
             return Ports();
+        if (command == "preview")
+            return RunPreview(options_, output_, boxes_);
+        if (command == "log")
+            return ShowWorkLog(options_, output_, boxes_);
         if (command == "read")
             return Read();
         if (command == "report")
@@ -254,14 +286,16 @@ private:
 
     // Runs the dialog's read; the reading, or nothing when it failed (already told). Only
     // the read command tells that its read completed.
-    std::optional<UnitReading> ReadUnit()
+    std::optional<UnitReading> ReadUnit(operations::WorkRecord& facts)
     {
-        const auto dialog = MakeDialog();
+        const auto dialog = MakeDialog(facts);
         boxes_.Report(operations::OnBnClickedButtonDownload(dialog->context), options_.command == "read");
         if (boxes_.failed() || Stopped())
             return std::nullopt;
         return ReadingOf(dialog->panel, dialog->readText);
     }
+
+    std::optional<UnitReading> ReadUnit() { return ReadUnit(facts_); }
 
     bool WriteLocalFile(const std::string& path, const std::string& text)
     {
@@ -299,9 +333,12 @@ private:
         return UnshowableStatus(*reading);
     }
 
+    // The job is the report: its record keeps the read made for it under that name.
     int Report()
     {
         const auto reading = ReadUnit();
+        if (!facts_.operation.empty())
+            facts_.operation = "report";
         if (!reading)
             return boxes_.exitStatus();
         if (!WriteLocalFile(options_.output, ReportPageOf(options_, port_, *reading)))
@@ -393,10 +430,12 @@ private:
     // Reads the unit back after the write and names every key that did not take.
     int Verify(const settings::SettingsValues& values)
     {
-        const auto reading = ReadUnit();
+        operations::WorkRecord readBack;
+        const auto reading = ReadUnit(readBack);
         if (!reading)
             return boxes_.exitStatus();
         const std::vector<std::string> lines = DiffLines(reading->values, values);
+        facts_.verified = lines.empty();
         if (lines.empty()) {
             if (!options_.quiet)
                 boxes_.SayOfPort("書き込み後に読み返した装置の値は、すべてファイルと一致しました");
@@ -452,10 +491,16 @@ private:
             const auto reading = ReadUnit();
             return reading ? PrintDiff(reading->values, *values) : boxes_.exitStatus();
         }
+        // From here the write talks to the unit: its record is kept, also when the read of
+        // the settings before fails.
+        facts_.operation = "write";
+        facts_.sent = *values;
         if (!options_.noBackup) {
-            const auto before = ReadUnit();
+            operations::WorkRecord backupRead;
+            const auto before = ReadUnit(backupRead);
             if (!before)
                 return boxes_.exitStatus();
+            facts_.before = before->values;
             if (!SaveBackup(before->values))
                 return kExitLocalFile;
         }
@@ -542,6 +587,8 @@ private:
     Terminal terminal_;
     std::istringstream emptyAnswers_;
     ConsoleBoxes boxes_;
+    operations::WorkRecorder recorder_{"quivo-cli"};
+    operations::WorkRecord facts_;  // what the record of the command's job keeps
     std::string port_;
     WriteRecord write_;
     std::ostringstream output_;  // goes out only when the command did not fail

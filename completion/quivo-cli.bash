@@ -4,10 +4,20 @@ _quivo_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="ports read export write check diff clear-max delete-history test pc-exit report"
+    local commands="ports read export write check diff clear-max delete-history test pc-exit report preview"
     local common="-p --port --demo -y --yes -q --quiet -v --verbose -h --help --version"
 
+    if [[ ${words[*]} == *" preview "* && ( $prev == -o || $prev == --output ) ]]; then
+        _filedir svg
+        return
+    fi
     case $prev in
+        --course)
+            COMPREPLY=($(compgen -W "短く強い揺れ 長く続く弱めの揺れ 本震と余震" -- "$cur"))
+            return ;;
+        --course-file)
+            _filedir csv
+            return ;;
         -p|--port)
             local ports
             ports=$(quivo-cli ports 2>/dev/null | cut -f1)
@@ -24,7 +34,7 @@ _quivo_cli()
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            -p|--port|-o|--output|--backup|--site|--place|--technician|--note|--since) ((i++)) ;;
+            -p|--port|-o|--output|--backup|--course|--course-file|--site|--place|--technician|--note|--since) ((i++)) ;;
             -*) ;;
             *) command=${words[i]}; break ;;
         esac
@@ -41,6 +51,12 @@ _quivo_cli()
         write)
             if [[ $cur == -* ]]; then
                 COMPREPLY=($(compgen -W "--backup --no-backup --no-verify --dry-run $common" -- "$cur"))
+            else
+                _filedir csv
+            fi ;;
+        preview)
+            if [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--course --course-file -o --output --json $common" -- "$cur"))
             else
                 _filedir csv
             fi ;;

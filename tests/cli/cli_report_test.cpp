@@ -21,9 +21,10 @@ bool Has(const std::string& text, std::string_view part)
     return text.find(part) != std::string::npos;
 }
 
-TEST_F(CliCommands, ReportWritesThePageOfAReadWithTheTextsGiven)
+TEST_F(CliCommands, ReportWritesThePageOfAReadWithTheTextsGivenAndTheJobsTests)
 {
     unit_.SetParameter("APR", 2);  // A goes off after its set time, which the words then name
+    ASSERT_EQ(Run({"test", "a", "on", "--yes"}), kExitDone) << status_.str();
     ASSERT_EQ(Run({"report", "-o", "report.html", "--site", "<b>中央ビル</b>", "--place", "B1", "--technician", "山田",
                    "--note", "a & b"}),
               kExitDone)
@@ -31,10 +32,11 @@ TEST_F(CliCommands, ReportWritesThePageOfAReadWithTheTextsGiven)
     EXPECT_EQ(out_.str(), "");
     EXPECT_TRUE(Has(status_.str(), "report.html に設定報告書を書き込みました")) << status_.str();
     const std::string html = FileText("report.html");
-    for (const char* shown : {"<h1>設定報告書</h1>", "&lt;b&gt;中央ビル&lt;/b&gt;", "a &amp; b", "山田",
-                              // ART as the unit holds it, and the maximum and its event (relays A and C)
-                              "設定時間 60秒200ミリ秒が経過したらOFF", "<td>4.5</td><th>震度階級</th><td>5弱</td>",
-                              "<td>1</td><td>4.5</td><td>5弱</td><td>A, C</td>"})
+    for (const char* shown :
+         {"<h1>設定報告書</h1>", "&lt;b&gt;中央ビル&lt;/b&gt;", "a &amp; b", "山田",
+          // ART as the unit holds it, and the maximum and its event (relays A and C)
+          "設定時間 60秒200ミリ秒が経過したらOFF", "<td>4.5</td><th>震度階級</th><td>5弱</td>",
+          "<td>1</td><td>4.5</td><td>5弱</td><td>A, C</td>", "<td>A警報リレー</td><td>実行 (ON)</td>"})
         EXPECT_TRUE(Has(html, shown)) << shown;
     EXPECT_FALSE(Has(html, "<b>"));
 }
