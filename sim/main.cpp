@@ -7,8 +7,12 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
+#include <string>
 
+#include "preview/intensity_course.h"
 #include "quivo_version.h"
+#include "sim/quake.h"
 #include "sim/received_record.h"
 #include "sim/sim_options.h"
 #include "sim/simulated_unit.h"
@@ -20,14 +24,16 @@ using quivo::sim::SimOptions;
 using quivo::sim::SimulatedUnit;
 using quivo::sim::UniqueFd;
 
-// Blocks the end signals in this thread before any other starts, so every thread inherits
-// the mask and the signals arrive only through the returned descriptor.
-UniqueFd TakeEndSignals()
+// Blocks the end signals and SIGUSR1 (play the quake again) in this thread before any other
+// starts, so every thread inherits the mask and the signals arrive only through the
+// returned descriptor.
+UniqueFd TakeSignals()
 {
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGUSR1);
     if (::pthread_sigmask(SIG_BLOCK, &signals, nullptr) != 0)
         return UniqueFd{};
     return UniqueFd(::signalfd(-1, &signals, SFD_CLOEXEC));
@@ -41,15 +47,43 @@ bool StdinEnded()
     return n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN);
 }
 
-void WaitUntilToldToEnd(int signalFd, bool watchStdin)
+// Lives through the quake of --quake, if any, and tells what the unit keeps of it.
+void Quake(SimulatedUnit& unit, const std::optional<quivo::preview::IntensityCourse>& course)
+{
+    if (!course)
+        return;
+    const std::string fault = unit.PlayQuake(*course);
+    if (!fault.empty()) {
+        std::fprintf(stderr, "quivo-sim: no quake under the stored parameters: %s\n", fault.c_str());
+        return;
+    }
+    const auto history = unit.History();
+    std::fprintf(stderr, "quivo-sim: quake %s: maximum %s, relays %d\n", course->name.c_str(),
+                 quivo::preview::TenthsText(history.front().first).c_str(), history.front().second);
+}
+
+// A signal read from the descriptor: true for one that ends the program.
+bool EndSignal(int signalFd)
+{
+    signalfd_siginfo info{};
+    if (::read(signalFd, &info, sizeof info) != static_cast<ssize_t>(sizeof info))
+        return false;
+    return info.ssi_signo != SIGUSR1;
+}
+
+void WaitUntilToldToEnd(int signalFd, bool watchStdin, SimulatedUnit& unit,
+                        const std::optional<quivo::preview::IntensityCourse>& course)
 {
     std::array<pollfd, 2> fds{pollfd{signalFd, POLLIN, 0}, pollfd{STDIN_FILENO, POLLIN, 0}};
     const nfds_t watched = watchStdin ? 2 : 1;
     for (;;) {
         if (::poll(fds.data(), watched, -1) < 0 && errno != EINTR)
             return;
-        if (fds[0].revents & POLLIN)
-            return;
+        if (fds[0].revents & POLLIN) {
+            if (EndSignal(signalFd))
+                return;
+            Quake(unit, course);
+        }
         if (watchStdin && fds[1].revents != 0 && StdinEnded())
             return;
     }
@@ -81,8 +115,16 @@ int main(int argc, char** argv)
         std::printf("quivo-sim %s\n", kQuivoVersion);
         return 0;
     }
-    const UniqueFd endSignals = TakeEndSignals();
-    if (!endSignals.Valid()) {
+    std::optional<quivo::preview::IntensityCourse> course;
+    if (!options->quake.empty()) {
+        course.emplace();
+        if (!quivo::sim::FindQuakeCourse(options->quake, *course, error)) {
+            std::fprintf(stderr, "quivo-sim: --quake: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    const UniqueFd signals = TakeSignals();
+    if (!signals.Valid()) {
         std::perror("quivo-sim: signalfd");
         return 1;
     }
@@ -97,9 +139,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quivo-sim: %s cannot be written\n", options->recordPath.c_str());
         return 1;
     }
+    Quake(unit, course);
     std::printf("%s\n", unit.DevicePath().c_str());
     std::fflush(stdout);
-    WaitUntilToldToEnd(endSignals.Get(), options->stdinLifetime);
+    WaitUntilToldToEnd(signals.Get(), options->stdinLifetime, unit, course);
     unit.Stop();
     return 0;
 }

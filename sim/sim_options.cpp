@@ -45,13 +45,19 @@ constexpr const char* kUsage =
     "                           are understood. Repeatable.\n"
     "  --record FILE            append every byte received to FILE as it comes, for a\n"
     "                           program in another process to wait for a command\n"
+    "  --quake NAME|FILE        live through an earthquake of this course of the intensity\n"
+    "                           (a built-in course: 短く強い揺れ, 長く続く弱めの揺れ,\n"
+    "                           本震と余震; or a file of \"seconds,intensity\" rows) under\n"
+    "                           the stored parameters once started, and again on each\n"
+    "                           SIGUSR1: the maximum and history change as the behaviour\n"
+    "                           preview says\n"
     "  --stdin-lifetime         also end when standard input reaches end of file, so the\n"
     "                           simulator dies with the program that started it\n"
     "  -h, --help               show this text\n"
     "  --version                show the version\n"
     "\n"
     "Exit status: 0 when told to end, 1 when no terminal could be opened, 2 for a bad\n"
-    "command line.\n";
+    "command line or a course that cannot be read.\n";
 
 std::optional<int> ParseHexDigit(char c)
 {
@@ -169,7 +175,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& argume
     SimOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
-        const bool takesValue = flag == "--state" || flag == "--record" || flag == "--fault" || flag == "--reply";
+        const bool takesValue =
+            flag == "--state" || flag == "--record" || flag == "--fault" || flag == "--reply" || flag == "--quake";
         if (takesValue && i + 1 == arguments.size()) {
             error = flag + " needs a value";
             return std::nullopt;
@@ -178,6 +185,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& argume
             options.statePath = arguments[++i];
         } else if (flag == "--record") {
             options.recordPath = arguments[++i];
+        } else if (flag == "--quake") {
+            options.quake = arguments[++i];
         } else if (flag == "--fault") {
             auto fault = ParseFault(arguments[++i], error);
             if (!fault)

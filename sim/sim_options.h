@@ -24,6 +24,7 @@ struct ReplyOption {
 struct SimOptions {
     std::string statePath;
     std::string recordPath;
+    std::string quake;  // a built-in course's name or a course file, played at start and on SIGUSR1
     std::vector<FaultOption> faults;
     std::vector<ReplyOption> replies;
     bool stdinLifetime = false;

@@ -11,6 +11,7 @@
 #include "sim/command_framer.h"
 #include "sim/fault_rules.h"
 #include "sim/faulty_answer.h"
+#include "sim/quake.h"
 #include "sim/unit_line.h"
 #include "sim/unit_model.h"
 
@@ -340,6 +341,12 @@ void SimulatedUnit::SetHistory(std::vector<std::pair<int, int>> events)
 {
     std::lock_guard lock(state_->mutex);
     state_->model.SetHistory(std::move(events));
+}
+
+std::string SimulatedUnit::PlayQuake(const preview::IntensityCourse& course)
+{
+    std::lock_guard lock(state_->mutex);
+    return sim::PlayQuake(state_->model, course);
 }
 
 std::vector<std::pair<int, int>> SimulatedUnit::History() const

@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+namespace quivo::preview {
+struct IntensityCourse;
+}
+
 namespace quivo::sim {
 
 /// How the unit answers a command it has been told to misbehave on.
@@ -102,6 +106,11 @@ public:
     /// History events as (intensity in tenths, relay bit mask); at most nine are kept.
     void SetHistory(std::vector<std::pair<int, int>> events);
     std::vector<std::pair<int, int>> History() const;
+
+    /// Lives through an earthquake of `course` at once, also while it answers (sim/quake.h):
+    /// the next read shows the new maximum and history. Empty when done; otherwise why the
+    /// stored parameters give no preview, and nothing changed.
+    std::string PlayQuake(const preview::IntensityCourse& course);
 
     bool InPcMode() const;
     /// Test outputs switched by ARL/BRL/CRL/BZZ: 'A', 'B', 'C' or 'Z' (buzzer).

@@ -170,6 +170,44 @@ TEST(SimProgramTest, RecordsEveryByteReceivedAsItComes)
     std::remove(record.c_str());
 }
 
+// The HIST reply once it holds `part`, or the last one at the deadline.
+std::string HistoryOnceItHolds(RawTerminalClient& client, const std::string& part)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    std::string reply;
+    do {
+        client.Send("HIST\r");
+        reply = client.ReadUntilEndsWith(">");
+    } while (reply.find(part) == std::string::npos && std::chrono::steady_clock::now() < deadline);
+    return reply;
+}
+
+// --quake plays the course before the path is printed, and again on each SIGUSR1: a new
+// unit (A at 4.5, the rest unused) keeps 短く強い揺れ as 6.0 with relay A.
+TEST(SimProgramTest, LivesThroughItsQuakeAtStartAndOnSigusr1)
+{
+    SimProcess sim({"--quake", "短く強い揺れ"});
+    const std::string path = sim.FirstLine();
+    ASSERT_FALSE(path.empty()) << sim.Errors();
+    RawTerminalClient client(path);
+    ASSERT_TRUE(client.IsOpen());
+    client.Send("\x03");
+    EXPECT_EQ(client.ReadAtLeast(2), "$>");
+    EXPECT_EQ(HistoryOnceItHolds(client, "60\r\n60,1\r\n52,1\r\n").rfind("60\r\n60,1\r\n52,1\r\n", 0), 0u);
+    ::kill(sim.Pid(), SIGUSR1);
+    const std::string twice = "60\r\n60,1\r\n60,1\r\n52,1\r\n";
+    EXPECT_EQ(HistoryOnceItHolds(client, twice).rfind(twice, 0), 0u);
+    ::kill(sim.Pid(), SIGTERM);
+    EXPECT_EQ(sim.WaitForExit(3s), 0);
+}
+
+TEST(SimProgramTest, RefusesAQuakeCourseItCannotReadWithStatus2)
+{
+    SimProcess sim({"--quake", "no-such-course.csv"});
+    EXPECT_EQ(sim.WaitForExit(3s), 2);
+    EXPECT_NE(sim.Errors().find("--quake: no-such-course.csv: "), std::string::npos);
+}
+
 TEST(SimProgramTest, EndsWhenStandardInputEndsIfToldTo)
 {
     SimProcess sim({"--stdin-lifetime"});
