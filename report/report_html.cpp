@@ -14,14 +14,14 @@ constexpr const char* kStyle = R"(
 @page { size: A4; margin: 14mm 14mm 16mm; }
 * { box-sizing: border-box; }
 html { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
-body { font-family: "Noto Sans CJK JP", "Yu Gothic UI", "Yu Gothic", "Meiryo", sans-serif; font-size: 9.5pt;
+body { font-family: "Noto Sans CJK JP", "IPAPGothic", "Yu Gothic UI", "Yu Gothic", "Meiryo", sans-serif; font-size: 9.5pt;
        line-height: 1.45; color: #000; margin: 0 auto; max-width: 182mm; }
 @media screen { body { margin: 12mm auto; } }
-h1 { font-size: 17pt; text-align: center; letter-spacing: 0.4em; margin: 0 0 4mm; }
-h2 { font-size: 11pt; border-left: 4px solid #333; padding-left: 2mm; margin: 5mm 0 1.5mm; }
+h1 { font-size: 17pt; text-align: center; letter-spacing: 0.4em; margin: 0 0 3mm; }
+h2 { font-size: 11pt; border-left: 4px solid #333; padding-left: 2mm; margin: 4mm 0 1.5mm; }
 section { break-inside: avoid; }
 table { width: 100%; border-collapse: collapse; }
-th, td { border: 0.6pt solid #555; padding: 1mm 2mm; text-align: left; vertical-align: top; }
+th, td { border: 0.6pt solid #555; padding: 0.8mm 2mm; text-align: left; vertical-align: top; }
 th { background: #eee; font-weight: bold; white-space: nowrap; }
 .facts th { width: 26mm; }
 .note { white-space: pre-wrap; min-height: 10mm; }
@@ -29,7 +29,8 @@ th { background: #eee; font-weight: bold; white-space: nowrap; }
 .unshowable { color: #a00; }
 .values { font-family: "DejaVu Sans Mono", Consolas, monospace; font-size: 7.5pt; color: #444; }
 .failed { color: #a00; font-weight: bold; }
-.signature td { height: 14mm; }
+.tests td:nth-child(-n+3) { white-space: nowrap; }
+.signature td { height: 11mm; }
 .signature th { width: 30mm; }
 )";
 
@@ -146,8 +147,8 @@ std::string TestsSection(const ReportInput& input)
         return html + "<p class=\"failed\">" + HtmlEscaped(input.recordFault) + "</p></section>\n";
     if (input.tests.empty())
         return html + "<p>記録された試験はありません</p></section>\n";
-    html +=
-        "<table>\n<tr>" + Cell("日時", "th") + Cell("対象", "th") + Cell("操作", "th") + Cell("結果", "th") + "</tr>\n";
+    html += "<table class=\"tests\">\n<tr>" + Cell("日時", "th") + Cell("対象", "th") + Cell("操作", "th") +
+            Cell("結果", "th") + "</tr>\n";
     for (const operations::WorkRecord& test : input.tests)
         html += TestRow(test);
     return html + "</table></section>\n";
