@@ -927,8 +927,8 @@ TYPED_TEST_P(OperationCases, EveryOperationLeavesItsRecord)
     const settings::SettingsValues unitValues = {50, 55, 20, 30, 15, 30, 20, 90, 320, 141, 7706, 256, 2, 3, 4, 0, 4};
     this->dialog_->Click(ControlId::UploadButton);
     for (ControlId button : {ControlId::ATestRunButton, ControlId::ATestStopButton, ControlId::BuzzerTestRunButton,
-                             ControlId::BuzzerTestStopButton, ControlId::ClearMaxButton,
-                             ControlId::DeleteHistoryButton, ControlId::PcExitButton})
+                             ControlId::BuzzerTestStopButton, ControlId::ClearMaxButton, ControlId::DeleteHistoryButton,
+                             ControlId::PcExitButton})
         this->dialog_->Click(button);
     const std::string missing = (this->workDir_ / "no-such-port").string();
     this->SelectPort(missing);

@@ -91,12 +91,12 @@ TEST(WorkRecordLine, EveryKindOfRecordComesBackAsItWent)
     failed.exitStatus = 3;
     failed.message = "ポートを開けません\n「PCモード解除」をクリックしてください。";
 
-    for (const auto& [name, record] : std::vector<std::pair<const char*, WorkRecord>>{
-             {"read", read},
-             {"write with the values before", writeKnown},
-             {"write with the values before unknown", writeUnknown},
-             {"test", test},
-             {"failure with a message of two lines", failed}}) {
+    for (const auto& [name, record] :
+         std::vector<std::pair<const char*, WorkRecord>>{{"read", read},
+                                                         {"write with the values before", writeKnown},
+                                                         {"write with the values before unknown", writeUnknown},
+                                                         {"test", test},
+                                                         {"failure with a message of two lines", failed}}) {
         const std::string line = RecordLineOf(record);
         EXPECT_EQ(line.find('\n'), std::string::npos) << name;
         const std::optional<WorkRecord> back = ParseRecordLine(line);
@@ -181,14 +181,17 @@ TEST(RecordTime, LocalTimeWithItsOffset)
 // date moves with the zone.
 TEST(RecordTime, TheOffsetIsTheZonesOwn)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the C library of Windows takes the zone from the system's settings, not from TZ";
+#endif
     const std::optional<std::string> saved = platform::EnvironmentValue("TZ");
     const auto instant = std::chrono::system_clock::from_time_t(1797331469);  // 2026-12-15 10:44:29 UTC
-    for (const auto& [zone, expected] : std::vector<std::pair<const char*, const char*>>{
-             {"UTC0", "2026-12-15T10:44:29+00:00"},
-             {"JST-9", "2026-12-15T19:44:29+09:00"},
-             {"IST-5:30", "2026-12-15T16:14:29+05:30"},
-             {"HST10", "2026-12-15T00:44:29-10:00"},
-             {"NZT-14", "2026-12-16T00:44:29+14:00"}}) {
+    for (const auto& [zone, expected] :
+         std::vector<std::pair<const char*, const char*>>{{"UTC0", "2026-12-15T10:44:29+00:00"},
+                                                          {"JST-9", "2026-12-15T19:44:29+09:00"},
+                                                          {"IST-5:30", "2026-12-15T16:14:29+05:30"},
+                                                          {"HST10", "2026-12-15T00:44:29-10:00"},
+                                                          {"NZT-14", "2026-12-16T00:44:29+14:00"}}) {
         quivo::testing::SetEnvironmentValue("TZ", zone);
         tzset();
         EXPECT_EQ(LocalTimeText(instant), expected) << zone;

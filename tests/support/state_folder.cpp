@@ -5,8 +5,7 @@
 
 namespace quivo::testing {
 
-ScratchStateFolder::ScratchStateFolder(const std::string& folder)
-    : saved_(platform::EnvironmentValue(Variable()))
+ScratchStateFolder::ScratchStateFolder(const std::string& folder) : saved_(platform::EnvironmentValue(Variable()))
 {
     SetEnvironmentValue(Variable(), folder.c_str());
 }

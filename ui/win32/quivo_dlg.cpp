@@ -192,17 +192,24 @@ bool CQuivoDlg::OnCommand(WORD id, WORD notification, HWND control)
 
 void CQuivoDlg::OnButtonClicked(ControlId button)
 {
-    operations::ClickButton(button,
-                            {[this] { OnBnClickedOk(); }, [this] { OnBnClickedButtonGetPort(); },
-                             [this] { OnBnClickedButtonSeismicClass(); },
-                             [this](operations::ButtonHandler operation) { m_runner->Run(operation, Context()); }});
+    operations::ClickButton(
+        button, {[this] { OnBnClickedOk(); }, [this] { OnBnClickedButtonGetPort(); },
+                 [this] { OnBnClickedButtonSeismicClass(); },
+                 [this](operations::ButtonHandler operation) {
+                     m_runner->Run(
+                         [this, operation](operations::DialogContext& context) { m_recorder.Run(operation, context); },
+                         Context());
+                 }});
 }
 
 void CQuivoDlg::OnBnClickedOk()
 {
     bool end = false;
     const bool ran = m_runner->Run(
-        [&end](operations::DialogContext& context) { end = operations::OnBnClickedOk(context).Done(); }, Context());
+        [this, &end](operations::DialogContext& context) {
+            end = m_recorder.Run(operations::OnBnClickedOk, context).Done();
+        },
+        Context());
     if (ran && end)
         EndDialog(IDOK);
 }

@@ -10,6 +10,7 @@
 
 #include "link/serial_port.h"
 #include "operations/start_values.h"
+#include "operations/work_recorder.h"
 #include "panel/control_id.h"
 #include "ui/win32/dialog_file_chooser.h"
 #include "ui/win32/dialog_message_boxes.h"
@@ -88,6 +89,7 @@ private:
     panel::MessageBoxes* m_operationBoxes = &m_boxes;
     panel::FileChooser* m_operationFiles = &m_files;
     std::string m_pinnedPort;
+    operations::WorkRecorder m_recorder{"quivo"};  // every operation's record, kept on the runner's thread
     std::unique_ptr<OperationRunner> m_runner;
 };
 
