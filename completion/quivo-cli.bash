@@ -4,7 +4,7 @@ _quivo_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="ports read export write check diff clear-max delete-history test pc-exit report preview"
+    local commands="ports read export write check diff clear-max delete-history test pc-exit report preview log"
     local common="-p --port --demo -y --yes -q --quiet -v --verbose -h --help --version"
 
     if [[ ${words[*]} == *" preview "* && ( $prev == -o || $prev == --output ) ]]; then
@@ -27,14 +27,14 @@ _quivo_cli()
         -o|--output|--backup)
             [[ ${words[*]} == *" report "* || ${words[1]} == report ]] && _filedir html || _filedir csv
             return ;;
-        --site|--place|--technician|--note|--since)
+        --site|--place|--technician|--note|--since|--date)
             return ;;
     esac
 
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            -p|--port|-o|--output|--backup|--course|--course-file|--site|--place|--technician|--note|--since) ((i++)) ;;
+            -p|--port|-o|--output|--backup|--course|--course-file|--site|--place|--technician|--note|--since|--date) ((i++)) ;;
             -*) ;;
             *) command=${words[i]}; break ;;
         esac
@@ -46,6 +46,7 @@ _quivo_cli()
     fi
     case $command in
         ports) COMPREPLY=($(compgen -W "--json $common" -- "$cur")) ;;
+        log) COMPREPLY=($(compgen -W "--date --json $common" -- "$cur")) ;;
         read) COMPREPLY=($(compgen -W "-o --output --json $common" -- "$cur")) ;;
         report) COMPREPLY=($(compgen -W "-o --output --site --place --technician --note --since $common" -- "$cur")) ;;
         write)
