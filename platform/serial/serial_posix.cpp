@@ -18,98 +18,35 @@ namespace {
 
 constexpr int kDeadLineWaitMs = 100;
 
-bool SpeedCode(std::uint32_t baudRate, speed_t& code)
-{
-    switch (baudRate) {
-    case 1200:
-        code = B1200;
-        return true;
-    case 2400:
-        code = B2400;
-        return true;
-    case 4800:
-        code = B4800;
-        return true;
-    case 9600:
-        code = B9600;
-        return true;
-    case 19200:
-        code = B19200;
-        return true;
-    case 38400:
-        code = B38400;
-        return true;
-    case 57600:
-        code = B57600;
-        return true;
-    case 115200:
-        code = B115200;
-        return true;
-    case 230400:
-        code = B230400;
-        return true;
-    default:
-        return false;
-    }
-}
+// The terminal settings of the line settings the port can take, one table each; a value
+// without a row is refused like any other setting the port cannot take.
+template <class Code>
+struct CodeOf {
+    unsigned value;
+    Code code;
+};
 
-bool SizeFlag(std::uint8_t byteSize, tcflag_t& flag)
-{
-    switch (byteSize) {
-    case 5:
-        flag = CS5;
-        return true;
-    case 6:
-        flag = CS6;
-        return true;
-    case 7:
-        flag = CS7;
-        return true;
-    case 8:
-        flag = CS8;
-        return true;
-    default:
-        return false;
-    }
-}
+constexpr CodeOf<speed_t> kSpeeds[] = {
+    {1200, B1200},   {2400, B2400},   {4800, B4800},     {9600, B9600},     {19200, B19200},
+    {38400, B38400}, {57600, B57600}, {115200, B115200}, {230400, B230400},
+};
+constexpr CodeOf<tcflag_t> kSizes[] = {{5, CS5}, {6, CS6}, {7, CS7}, {8, CS8}};
+constexpr CodeOf<tcflag_t> kParities[] = {
+    {0, 0}, {1, PARENB | PARODD}, {2, PARENB}, {3, PARENB | CMSPAR | PARODD}, {4, PARENB | CMSPAR},
+};
+// One and a half stop bits have no terminal setting.
+constexpr CodeOf<tcflag_t> kStopBits[] = {{0, 0}, {2, CSTOPB}};
 
-bool ParityFlags(std::uint8_t parity, tcflag_t& flags)
+template <class Code, std::size_t N>
+bool Lookup(const CodeOf<Code> (&table)[N], unsigned value, Code& code)
 {
-    switch (parity) {
-    case 0:
-        flags = 0;
-        return true;
-    case 1:
-        flags = PARENB | PARODD;
-        return true;
-    case 2:
-        flags = PARENB;
-        return true;
-    case 3:
-        flags = PARENB | CMSPAR | PARODD;
-        return true;
-    case 4:
-        flags = PARENB | CMSPAR;
-        return true;
-    default:
-        return false;
+    for (const CodeOf<Code>& row : table) {
+        if (row.value == value) {
+            code = row.code;
+            return true;
+        }
     }
-}
-
-// One and a half stop bits have no terminal setting, so that code is refused like any
-// other setting the port cannot take.
-bool StopFlag(std::uint8_t stopBits, tcflag_t& flag)
-{
-    switch (stopBits) {
-    case 0:
-        flag = 0;
-        return true;
-    case 2:
-        flag = CSTOPB;
-        return true;
-    default:
-        return false;
-    }
+    return false;
 }
 
 void CloseIfOpen(int& fd)
@@ -122,16 +59,163 @@ void CloseIfOpen(int& fd)
 // A terminal device open for this process alone, with a pipe that Wake makes readable.
 class PosixSerial final : public SerialBackend {
 public:
-    ~PosixSerial() override;
-    bool Open(const std::string& portName);
-    void Purge() override;
-    void PurgeInput() override;
-    bool Configure(const LineSettings& settings) override;
-    bool SetTimeouts(const PortTimeouts& timeouts) override;
-    int WaitForInput() override;
-    void Wake() override;
-    int Read(std::span<std::uint8_t> destination) override;
-    WriteResult Write(std::span<const std::uint8_t> bytes, std::chrono::milliseconds limit) override;
+    ~PosixSerial() override
+    {
+        // Exclusive mode belongs to the terminal, not to this descriptor: it would outlive the
+        // close and turn away the next open while another program (a simulated unit) still
+        // holds the terminal's other side.
+        // The old settings come back once what is going out has left, so that the EXIT command
+        // still goes at the unit's speed.
+        if (original_)
+            ::tcsetattr(fd_, TCSADRAIN, &*original_);
+        ::ioctl(fd_, TIOCNXCL);
+        CloseIfOpen(fd_);
+        CloseIfOpen(wakeRead_);
+        CloseIfOpen(wakeWrite_);
+    }
+
+    bool Open(const std::string& portName)
+    {
+        const int fd = OpenExclusive(portName).fd;
+        if (fd < 0)
+            return false;
+        int wake[2];
+        if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+            ::close(fd);
+            return false;
+        }
+        // The port is this process's alone: the lock taken on opening keeps out programs that
+        // lock too, and exclusive mode turns away later opens (except by the superuser, whom the
+        // lock stops).
+        ::ioctl(fd, TIOCEXCL);
+        // Raw mode belongs to this use of the device only: a terminal left without echo and line
+        // editing (a shell's own /dev/tty, a console port) is of no use to whoever comes next.
+        termios tio{};
+        if (::tcgetattr(fd, &tio) == 0)
+            original_ = tio;
+        fd_ = fd;
+        wakeRead_ = wake[0];
+        wakeWrite_ = wake[1];
+        return true;
+    }
+
+    void Purge() override { ::tcflush(fd_, TCIOFLUSH); }
+    void PurgeInput() override { ::tcflush(fd_, TCIFLUSH); }
+
+    bool Configure(const LineSettings& settings) override
+    {
+        termios tio{};
+        if (::tcgetattr(fd_, &tio) != 0)
+            return false;
+        speed_t speed{};
+        tcflag_t size{}, parity{}, stop{};
+        if (!Lookup(kSpeeds, settings.baudRate, speed) || !Lookup(kSizes, settings.byteSize, size) ||
+            !Lookup(kParities, settings.parity, parity) || !Lookup(kStopBits, settings.stopBits, stop)) {
+            return false;
+        }
+        // Binary transfer: no translation of line ends, no software flow control, no echo, no
+        // line editing, no signals; every byte goes through as it is.
+        tio.c_iflag &=
+            ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY | INPCK | IGNPAR);
+        if (settings.parityCheck)
+            tio.c_iflag |= INPCK;
+        tio.c_oflag &= ~OPOST;
+        tio.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+        tio.c_cflag &= ~(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS);
+        tio.c_cflag |= size | parity | stop | CLOCAL | CREAD;
+        // Reads return at once; the read time-outs are kept by Read itself.
+        tio.c_cc[VMIN] = 0;
+        tio.c_cc[VTIME] = 0;
+        if (::cfsetispeed(&tio, speed) != 0 || ::cfsetospeed(&tio, speed) != 0)
+            return false;
+        if (::tcsetattr(fd_, TCSANOW, &tio) != 0)
+            return false;
+        // DTR and RTS stay low. A pseudo-terminal has no modem lines and refuses this.
+        int lines = TIOCM_DTR | TIOCM_RTS;
+        ::ioctl(fd_, TIOCMBIC, &lines);
+        return true;
+    }
+
+    bool SetTimeouts(const PortTimeouts& timeouts) override
+    {
+        timeouts_ = timeouts;
+        return true;
+    }
+
+    int WaitForInput() override
+    {
+        pollfd fds[2] = {{fd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0 || fds[1].revents != 0)
+            return 0;
+        int queued = 0;
+        if ((fds[0].revents & POLLIN) && ::ioctl(fd_, FIONREAD, &queued) == 0 && queued > 0)
+            return queued;
+        if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+            // A dead line (an unplugged adapter, a closed peer) reports itself again at once on
+            // every poll; waiting for the wake alone for a while keeps the reader from spinning.
+            pollfd wake{wakeRead_, POLLIN, 0};
+            ::poll(&wake, 1, kDeadLineWaitMs);
+        }
+        return 0;
+    }
+
+    void Wake() override
+    {
+        const char byte = 1;
+        [[maybe_unused]] const auto written = ::write(wakeWrite_, &byte, 1);
+    }
+
+    int Read(std::span<std::uint8_t> destination) override
+    {
+        // Waits for the first byte up to the read's total limit, then hands on what has arrived
+        // at once. Waiting for a pause after the last byte would hold every short reply back by
+        // the interval, and would let bytes the unit sends just before the next command slip
+        // into that command's reply.
+        using std::chrono::milliseconds;
+        const int n = static_cast<int>(destination.size());
+        const Deadline total(milliseconds(timeouts_.readTotalMultiplier * n + timeouts_.readTotalConstant));
+        for (;;) {
+            pollfd fds[2] = {{fd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+            const int ready = ::poll(fds, 2, total.RemainingMs());
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready <= 0 || fds[1].revents != 0)
+                return 0;
+            const ssize_t k = ::read(fd_, destination.data(), static_cast<std::size_t>(n));
+            if (k > 0)
+                return static_cast<int>(k);
+            if (k == 0 || (errno != EAGAIN && errno != EINTR) || total.Passed())
+                return 0;
+        }
+    }
+
+    WriteResult Write(std::span<const std::uint8_t> bytes, std::chrono::milliseconds limit) override
+    {
+        // A write the system takes only in part goes on until every byte is out or the caller's
+        // limit passes; a short write is never reported as written.
+        const Deadline callerLimit(limit);
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t k = ::write(fd_, bytes.data() + done, bytes.size() - done);
+            if (k > 0) {
+                done += static_cast<std::size_t>(k);
+                continue;
+            }
+            if (k < 0 && errno != EAGAIN && errno != EINTR)
+                return done == 0 ? WriteResult::Refused : WriteResult::TimedOut;
+            if (callerLimit.Passed())
+                return WriteResult::TimedOut;
+            pollfd out{fd_, POLLOUT, 0};
+            const int ready = ::poll(&out, 1, callerLimit.RemainingMs());
+            if (ready < 0 && errno != EINTR)
+                return WriteResult::TimedOut;
+            // A write that fails after it began never completes; it counts as timed out, at once
+            // rather than after the full limit.
+            if (ready > 0 && (out.revents & (POLLERR | POLLHUP | POLLNVAL)))
+                return WriteResult::TimedOut;
+        }
+        return WriteResult::Written;
+    }
 
 private:
     int fd_ = -1;
@@ -140,170 +224,6 @@ private:
     int wakeWrite_ = -1;
     PortTimeouts timeouts_{};
 };
-
-bool PosixSerial::Open(const std::string& portName)
-{
-    const int fd = OpenExclusive(portName).fd;
-    if (fd < 0)
-        return false;
-    int wake[2];
-    if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
-        ::close(fd);
-        return false;
-    }
-    // The port is this process's alone: the lock taken on opening keeps out programs that
-    // lock too, and exclusive mode turns away later opens (except by the superuser, whom the
-    // lock stops).
-    ::ioctl(fd, TIOCEXCL);
-    // Raw mode belongs to this use of the device only: a terminal left without echo and line
-    // editing (a shell's own /dev/tty, a console port) is of no use to whoever comes next.
-    termios tio{};
-    if (::tcgetattr(fd, &tio) == 0)
-        original_ = tio;
-    fd_ = fd;
-    wakeRead_ = wake[0];
-    wakeWrite_ = wake[1];
-    return true;
-}
-
-void PosixSerial::Purge()
-{
-    ::tcflush(fd_, TCIOFLUSH);
-}
-
-void PosixSerial::PurgeInput()
-{
-    ::tcflush(fd_, TCIFLUSH);
-}
-
-bool PosixSerial::Configure(const LineSettings& settings)
-{
-    termios tio{};
-    if (::tcgetattr(fd_, &tio) != 0)
-        return false;
-    speed_t speed{};
-    tcflag_t size{}, parity{}, stop{};
-    if (!SpeedCode(settings.baudRate, speed) || !SizeFlag(settings.byteSize, size) ||
-        !ParityFlags(settings.parity, parity) || !StopFlag(settings.stopBits, stop)) {
-        return false;
-    }
-    // Binary transfer: no translation of line ends, no software flow control, no echo, no
-    // line editing, no signals; every byte goes through as it is.
-    tio.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY | INPCK | IGNPAR);
-    if (settings.parityCheck)
-        tio.c_iflag |= INPCK;
-    tio.c_oflag &= ~OPOST;
-    tio.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-    tio.c_cflag &= ~(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS);
-    tio.c_cflag |= size | parity | stop | CLOCAL | CREAD;
-    // Reads return at once; the read time-outs are kept by Read itself.
-    tio.c_cc[VMIN] = 0;
-    tio.c_cc[VTIME] = 0;
-    if (::cfsetispeed(&tio, speed) != 0 || ::cfsetospeed(&tio, speed) != 0)
-        return false;
-    if (::tcsetattr(fd_, TCSANOW, &tio) != 0)
-        return false;
-    // DTR and RTS stay low. A pseudo-terminal has no modem lines and refuses this.
-    int lines = TIOCM_DTR | TIOCM_RTS;
-    ::ioctl(fd_, TIOCMBIC, &lines);
-    return true;
-}
-
-bool PosixSerial::SetTimeouts(const PortTimeouts& timeouts)
-{
-    timeouts_ = timeouts;
-    return true;
-}
-
-int PosixSerial::WaitForInput()
-{
-    pollfd fds[2] = {{fd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
-    if (::poll(fds, 2, -1) < 0 || fds[1].revents != 0)
-        return 0;
-    int queued = 0;
-    if ((fds[0].revents & POLLIN) && ::ioctl(fd_, FIONREAD, &queued) == 0 && queued > 0)
-        return queued;
-    if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
-        // A dead line (an unplugged adapter, a closed peer) reports itself again at once on
-        // every poll; waiting for the wake alone for a while keeps the reader from spinning.
-        pollfd wake{wakeRead_, POLLIN, 0};
-        ::poll(&wake, 1, kDeadLineWaitMs);
-    }
-    return 0;
-}
-
-void PosixSerial::Wake()
-{
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(wakeWrite_, &byte, 1);
-}
-
-int PosixSerial::Read(std::span<std::uint8_t> destination)
-{
-    // Waits for the first byte up to the read's total limit, then hands on what has arrived
-    // at once. Waiting for a pause after the last byte would hold every short reply back by
-    // the interval, and would let bytes the unit sends just before the next command slip
-    // into that command's reply.
-    using std::chrono::milliseconds;
-    const int n = static_cast<int>(destination.size());
-    const Deadline total(milliseconds(timeouts_.readTotalMultiplier * n + timeouts_.readTotalConstant));
-    for (;;) {
-        pollfd fds[2] = {{fd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
-        const int ready = ::poll(fds, 2, total.RemainingMs());
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0 || fds[1].revents != 0)
-            return 0;
-        const ssize_t k = ::read(fd_, destination.data(), static_cast<std::size_t>(n));
-        if (k > 0)
-            return static_cast<int>(k);
-        if (k == 0 || (errno != EAGAIN && errno != EINTR) || total.Passed())
-            return 0;
-    }
-}
-
-WriteResult PosixSerial::Write(std::span<const std::uint8_t> bytes, std::chrono::milliseconds limit)
-{
-    // A write the system takes only in part goes on until every byte is out or the caller's
-    // limit passes; a short write is never reported as written.
-    const Deadline callerLimit(limit);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t k = ::write(fd_, bytes.data() + done, bytes.size() - done);
-        if (k > 0) {
-            done += static_cast<std::size_t>(k);
-            continue;
-        }
-        if (k < 0 && errno != EAGAIN && errno != EINTR)
-            return done == 0 ? WriteResult::Refused : WriteResult::TimedOut;
-        if (callerLimit.Passed())
-            return WriteResult::TimedOut;
-        pollfd out{fd_, POLLOUT, 0};
-        const int ready = ::poll(&out, 1, callerLimit.RemainingMs());
-        if (ready < 0 && errno != EINTR)
-            return WriteResult::TimedOut;
-        // A write that fails after it began never completes; it counts as timed out, at once
-        // rather than after the full limit.
-        if (ready > 0 && (out.revents & (POLLERR | POLLHUP | POLLNVAL)))
-            return WriteResult::TimedOut;
-    }
-    return WriteResult::Written;
-}
-
-PosixSerial::~PosixSerial()
-{
-    // Exclusive mode belongs to the terminal, not to this descriptor: it would outlive the
-    // close and turn away the next open while another program (a simulated unit) still
-    // holds the terminal's other side.
-    // The old settings come back once what is going out has left, so that the EXIT command
-    // still goes at the unit's speed.
-    if (original_)
-        ::tcsetattr(fd_, TCSADRAIN, &*original_);
-    ::ioctl(fd_, TIOCNXCL);
-    CloseIfOpen(fd_);
-    CloseIfOpen(wakeRead_);
-    CloseIfOpen(wakeWrite_);
-}
 
 }  // namespace
 
