@@ -22,15 +22,9 @@ void ReceiveRing::Push(std::span<const std::uint8_t> chunk)
         overflowed_.store(true);
         return;
     }
-    const int first = std::min(n, kCapacity - writeIndex_);
-    std::copy_n(chunk.begin(), first, storage_.begin() + writeIndex_);
-    writeIndex_ = static_cast<std::int16_t>(writeIndex_ + first);
-    if (writeIndex_ == kCapacity)
-        writeIndex_ = 0;
-    const int rest = n - first;
-    if (rest > 0) {
-        std::copy_n(chunk.begin() + first, rest, storage_.begin());
-        writeIndex_ = static_cast<std::int16_t>(rest);
+    for (const std::uint8_t byte : chunk) {
+        storage_[static_cast<std::size_t>(writeIndex_)] = byte;
+        writeIndex_ = static_cast<std::int16_t>((writeIndex_ + 1) % kCapacity);
     }
     // The count is raised only after the bytes are in place: the exchange polls it without
     // the lock and must never see bytes counted that are not yet stored.
@@ -41,15 +35,9 @@ void ReceiveRing::Take(std::span<std::uint8_t> destination)
 {
     const int asked = static_cast<int>(destination.size());
     const int n = std::min(asked, static_cast<int>(count_.load()));
-    const int first = std::min(n, kCapacity - readIndex_);
-    std::copy_n(storage_.begin() + readIndex_, first, destination.begin());
-    readIndex_ = static_cast<std::int16_t>(readIndex_ + first);
-    if (readIndex_ == kCapacity)
-        readIndex_ = 0;
-    const int rest = n - first;
-    if (rest > 0) {
-        std::copy_n(storage_.begin(), rest, destination.begin() + first);
-        readIndex_ = static_cast<std::int16_t>(rest);
+    for (int i = 0; i < n; ++i) {
+        destination[static_cast<std::size_t>(i)] = storage_[static_cast<std::size_t>(readIndex_)];
+        readIndex_ = static_cast<std::int16_t>((readIndex_ + 1) % kCapacity);
     }
     count_.store(static_cast<std::int16_t>(count_.load() - n));
     if (n < asked) {

@@ -36,8 +36,6 @@ public:
     /// Bytes held now; safe to read without the ring lock.
     std::int16_t Count() const { return count_.load(); }
 
-    std::int16_t Capacity() const { return kCapacity; }
-
     /// True when a push overflowed since the last Clear: what is held now is only the tail
     /// of what came, never a whole reply. Safe to read without the ring lock.
     bool Overflowed() const { return overflowed_.load(); }

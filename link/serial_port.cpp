@@ -15,11 +15,6 @@ constexpr int kReadChunk = 100;
 
 }  // namespace
 
-SerialPort::~SerialPort()
-{
-    ClosePort();
-}
-
 bool SerialPort::OpenPort(const PortConfig& config)
 {
     if (!device_.Open(config.portName))

@@ -46,7 +46,7 @@ class SerialPort {
 public:
     SerialPort() = default;
     /// Closes the port and stops the reader thread.
-    ~SerialPort();
+    ~SerialPort() { ClosePort(); }
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;
 

@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Operations ops(data, size);
     std::uint8_t nextByte = 1;
 
-    Check(ring->Capacity() == 4096, "the ring holds 4096 bytes");
+    Check(ReceiveRing::kCapacity == 4096, "the ring holds 4096 bytes");
     CheckState(*ring, model, "new ring");
     std::uint8_t selector;
     for (std::size_t step = 0; ops.Byte(selector); ++step) {
