@@ -5,11 +5,6 @@
 
 namespace quivo::platform {
 
-LocalFile::~LocalFile()
-{
-    Close();
-}
-
 LocalFile::LocalFile(LocalFile&& other) noexcept : native_(std::exchange(other.native_, -1)) {}
 
 LocalFile& LocalFile::operator=(LocalFile&& other) noexcept

@@ -41,7 +41,7 @@ public:
     LocalFile() = default;
     /// Takes over an open descriptor (POSIX) or HANDLE (Windows) made by the platform's own code.
     explicit LocalFile(std::intptr_t native) : native_(native) {}
-    ~LocalFile();
+    ~LocalFile() { Close(); }
     LocalFile(LocalFile&& other) noexcept;
     LocalFile& operator=(LocalFile&& other) noexcept;
     LocalFile(const LocalFile&) = delete;

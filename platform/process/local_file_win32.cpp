@@ -22,17 +22,10 @@ HANDLE AsHandle(std::intptr_t native)
     return reinterpret_cast<HANDLE>(native);
 }
 
-DWORD DesiredAccess(FileAccess access)
+// 0 when the call `succeeded`, else its error code.
+int ResultOf(BOOL succeeded)
 {
-    switch (access) {
-    case FileAccess::Read:
-        return GENERIC_READ;
-    case FileAccess::Write:
-        return GENERIC_WRITE;
-    case FileAccess::ReadWrite:
-        break;
-    }
-    return GENERIC_READ | GENERIC_WRITE;
+    return succeeded ? 0 : static_cast<int>(::GetLastError());
 }
 
 // Only a file on a disk is a settings file: a device ("NUL", "CON", "COM1"), a pipe or a
@@ -73,8 +66,10 @@ int LocalFile::Open(const std::string& path, FileAccess access, FileCreation cre
     // A writer shares the file with nobody until it is closed; readers share it among
     // themselves only.
     const DWORD sharing = access == FileAccess::Read ? FILE_SHARE_READ : 0;
-    const HANDLE handle =
-        ::CreateFileW(wide->c_str(), DesiredAccess(access), sharing, nullptr, disposition, flags, nullptr);
+    const DWORD desired = access == FileAccess::Read    ? GENERIC_READ
+                          : access == FileAccess::Write ? GENERIC_WRITE
+                                                        : GENERIC_READ | GENERIC_WRITE;
+    const HANDLE handle = ::CreateFileW(wide->c_str(), desired, sharing, nullptr, disposition, flags, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return OpenError(*wide);
     native_ = reinterpret_cast<std::intptr_t>(handle);
@@ -115,35 +110,31 @@ int LocalFile::ReadToEnd(std::size_t limit, std::string& bytes)
 
 int LocalFile::SeekToStart()
 {
-    return ::SetFilePointerEx(AsHandle(native_), LARGE_INTEGER{}, nullptr, FILE_BEGIN)
-               ? 0
-               : static_cast<int>(::GetLastError());
+    return ResultOf(::SetFilePointerEx(AsHandle(native_), LARGE_INTEGER{}, nullptr, FILE_BEGIN));
 }
 
 int LocalFile::SeekToEnd()
 {
-    return ::SetFilePointerEx(AsHandle(native_), LARGE_INTEGER{}, nullptr, FILE_END)
-               ? 0
-               : static_cast<int>(::GetLastError());
+    return ResultOf(::SetFilePointerEx(AsHandle(native_), LARGE_INTEGER{}, nullptr, FILE_END));
 }
 
 int LocalFile::Empty()
 {
     if (const int error = SeekToStart())
         return error;
-    return ::SetEndOfFile(AsHandle(native_)) ? 0 : static_cast<int>(::GetLastError());
+    return ResultOf(::SetEndOfFile(AsHandle(native_)));
 }
 
 int LocalFile::Sync()
 {
-    return ::FlushFileBuffers(AsHandle(native_)) ? 0 : static_cast<int>(::GetLastError());
+    return ResultOf(::FlushFileBuffers(AsHandle(native_)));
 }
 
 int LocalFile::Close()
 {
     if (native_ == -1)
         return 0;
-    return ::CloseHandle(AsHandle(std::exchange(native_, -1))) ? 0 : static_cast<int>(::GetLastError());
+    return ResultOf(::CloseHandle(AsHandle(std::exchange(native_, -1))));
 }
 
 }  // namespace quivo::platform

@@ -12,10 +12,9 @@ std::vector<std::string> ProgramArguments(int argc, char** argv)
 
 std::optional<std::string> EnvironmentValue(const char* name)
 {
-    const char* value = std::getenv(name);
-    if (value == nullptr)
-        return std::nullopt;
-    return std::string(value);
+    if (const char* value = std::getenv(name))
+        return value;
+    return std::nullopt;
 }
 
 }  // namespace quivo::platform

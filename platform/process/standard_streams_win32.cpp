@@ -16,19 +16,6 @@
 namespace quivo::platform {
 namespace {
 
-DWORD HandleId(StandardStream stream)
-{
-    switch (stream) {
-    case StandardStream::Input:
-        return STD_INPUT_HANDLE;
-    case StandardStream::Output:
-        return STD_OUTPUT_HANDLE;
-    case StandardStream::Error:
-        break;
-    }
-    return STD_ERROR_HANDLE;
-}
-
 bool IsConsole(HANDLE handle)
 {
     DWORD mode = 0;
@@ -51,7 +38,10 @@ void PrepareStandardStreams()
 
 bool IsTerminal(StandardStream stream)
 {
-    return IsConsole(::GetStdHandle(HandleId(stream)));
+    const DWORD id = stream == StandardStream::Input    ? STD_INPUT_HANDLE
+                     : stream == StandardStream::Output ? STD_OUTPUT_HANDLE
+                                                        : STD_ERROR_HANDLE;
+    return IsConsole(::GetStdHandle(id));
 }
 
 // Nothing else writes to the handle, so it is not closed: WriteFile reports a full disk

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <new>
-#include <utility>
 
 #include "platform/ports/port_name_rule.h"
 #include "platform/ports/windows_logic/device_hardware_facts.h"
@@ -21,31 +20,6 @@
 
 namespace quivo::platform {
 namespace {
-
-// The list under construction and the pass flag: once an insertion has failed, nothing more
-// goes in, so the list never has a hole in the middle.
-class PortListPass {
-public:
-    explicit PortListPass(const PortInserter& insert) : insert_(insert) {}
-
-    void Insert(const SerialPortInfo& port)
-    {
-        if (!insertionFailed_ && !insert_(ports_, port))
-            insertionFailed_ = true;
-    }
-
-    bool Lists(const std::string& name) const
-    {
-        return std::any_of(ports_.begin(), ports_.end(), [&](const SerialPortInfo& port) { return port.path == name; });
-    }
-
-    std::vector<SerialPortInfo> Take() { return std::move(ports_); }
-
-private:
-    const PortInserter& insert_;
-    std::vector<SerialPortInfo> ports_;
-    bool insertionFailed_ = false;
-};
 
 // A device with any other problem (a missing driver, say) stays: the port is there, and the
 // user sees it in the device manager under that name. Without a friendly name there is no
@@ -70,16 +44,19 @@ bool AppendPort(std::vector<SerialPortInfo>& list, const SerialPortInfo& port) n
 std::vector<SerialPortInfo> DiscoverPorts(const std::vector<PortDeviceRecord>& devices,
                                           const std::vector<std::string>& mappedNames, const PortInserter& insert)
 {
-    PortListPass pass(insert);
+    std::vector<SerialPortInfo> ports;
+    // Once an insertion has failed nothing more goes in, so the list never has a hole in it.
+    bool insertionFailed = false;
+    const auto add = [&](const SerialPortInfo& port) { insertionFailed = insertionFailed || !insert(ports, port); };
     for (const PortDeviceRecord& device : devices) {
         if (Counts(device))
-            pass.Insert(PortInfoFromRecord(device, PortNameFromFriendlyName(*device.friendlyName)));
+            add(PortInfoFromRecord(device, PortNameFromFriendlyName(*device.friendlyName)));
     }
     for (const std::string& name : ComPortsInNumberingOrder(mappedNames)) {
-        if (!pass.Lists(name))
-            pass.Insert(SerialPortInfo{name, {}, {}, {}, {}, {}, {}});
+        if (std::none_of(ports.begin(), ports.end(), [&](const SerialPortInfo& port) { return port.path == name; }))
+            add(SerialPortInfo{name, {}, {}, {}, {}, {}, {}});
     }
-    return pass.Take();
+    return ports;
 }
 
 }  // namespace quivo::platform
