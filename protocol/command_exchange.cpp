@@ -52,10 +52,7 @@ bool ExitPcMode(link::SerialPort& port)
 
 std::optional<std::int32_t> ReadParameter(link::SerialPort& port, std::string_view command)
 {
-    if (!StartExchange(port, command))
-        return std::nullopt;
-    std::this_thread::sleep_for(kPromptedReplyPause);
-    const auto reply = CollectPromptedReply(port);
+    const auto reply = PromptedExchange(port, command);
     if (!reply)
         return std::nullopt;
     const std::optional<std::int32_t> value = ParseParameterReply(*reply);

@@ -2,6 +2,7 @@
 #include "protocol/exchange_frame.h"
 
 #include <array>
+#include <thread>
 
 #include "platform/serial/deadline.h"
 
@@ -32,8 +33,11 @@ bool AwaitAnswer(link::SerialPort& port, int minCount)
     return arrived && !port.RingOverflowed();
 }
 
-std::optional<std::string> CollectPromptedReply(link::SerialPort& port)
+std::optional<std::string> PromptedExchange(link::SerialPort& port, std::string_view command)
 {
+    if (!StartExchange(port, command))
+        return std::nullopt;
+    std::this_thread::sleep_for(kPromptedReplyPause);
     const platform::Deadline limit(kAnswerLimit);
     std::string reply;
     bool complete = false;

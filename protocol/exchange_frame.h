@@ -27,11 +27,13 @@ bool StartExchange(link::SerialPort& port, std::string_view command);
 /// overflow meanwhile.
 bool AwaitAnswer(link::SerialPort& port, int minCount);
 
-/// Collects a reply until its last byte is the prompt '>' or kAnswerLimit passes, then has
-/// the reader drop what still comes. The reply, prompt included; nothing when it did not
-/// end with the prompt in time, or when it overran (more than 1024 bytes at one take, more
-/// than 4096 in all, counted also while the ring filled up during the pause).
-std::optional<std::string> CollectPromptedReply(link::SerialPort& port);
+/// Starts the exchange of a command answered with a prompted reply, waits kPromptedReplyPause,
+/// then collects the reply until its last byte is the prompt '>' or kAnswerLimit passes, and
+/// has the reader drop what still comes. The reply, prompt included; nothing when the command
+/// was not written, the reply did not end with the prompt in time, or it overran (more than
+/// 1024 bytes at one take, more than 4096 in all, counted also while the ring filled up
+/// during the pause).
+std::optional<std::string> PromptedExchange(link::SerialPort& port, std::string_view command);
 
 /// Takes everything the ring holds.
 std::string TakeAll(link::SerialPort& port);

@@ -1,8 +1,6 @@
 // Fetching the history report from the unit.
 #include "protocol/history_query.h"
 
-#include <thread>
-
 #include "protocol/exchange_frame.h"
 #include "protocol/history_reply.h"
 
@@ -10,10 +8,7 @@ namespace quivo::protocol {
 
 std::optional<HistoryReport> ReadHistory(link::SerialPort& port)
 {
-    if (!StartExchange(port, "HIST\r"))
-        return std::nullopt;
-    std::this_thread::sleep_for(kPromptedReplyPause);
-    const auto reply = CollectPromptedReply(port);
+    const auto reply = PromptedExchange(port, "HIST\r");
     if (!reply)
         return std::nullopt;
     HistoryReport report;

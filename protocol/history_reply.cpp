@@ -60,8 +60,7 @@ private:
 int ParseHistoryReply(std::string_view reply, HistoryReport& report)
 {
     report.maxIntensity = 0;
-    for (auto& entry : report.entries)
-        entry = HistoryEntry{kEmptyIntensity, 0};
+    report.entries.fill(HistoryEntry{kEmptyIntensity, 0});
 
     NumberReader reader(reply);
     const auto maximum = reader.Number();
