@@ -1,6 +1,7 @@
 // Reading a decimal integer from text the way the C library's strtol does in base 10.
 #include "panel/decimal_text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 
@@ -34,9 +35,7 @@ std::int32_t ParseDecimal(std::string_view text)
             magnitude = kLimit;
     }
     const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<std::int32_t>::max())
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace quivo::panel

@@ -1,6 +1,8 @@
 // What a set-time field (CNumEdit) keeps of its text, on every front-end.
 #include "panel/num_edit_rule.h"
 
+#include <algorithm>
+
 #include "panel/decimal_text.h"
 
 namespace quivo::panel {
@@ -8,12 +10,7 @@ namespace quivo::panel {
 std::int32_t KeptNumber(std::string_view text, std::int32_t min, std::int32_t max)
 {
     // Not std::clamp: the bounds are the owner's to set, and min above max is allowed.
-    std::int32_t value = ParseDecimal(text);
-    if (value < min)
-        value = min;
-    if (value > max)
-        value = max;
-    return value;
+    return std::min(std::max(ParseDecimal(text), min), max);
 }
 
 std::string KeptNumberText(std::string_view text, std::int32_t min, std::int32_t max)

@@ -8,88 +8,78 @@ namespace {
 
 using enum ControlId;
 
-void Enable(Panel& panel, std::initializer_list<ControlId> controls, bool enabled)
-{
-    for (ControlId control : controls)
-        panel.SetEnabled(control, enabled);
-}
-
 // "設定時間が経過したらリレーOFF" is position 1 of the A and B off-condition lists.
 constexpr int kSetTimeOff = 1;
 // The buzzer's timed sounding conditions start at position 2.
 constexpr int kFirstTimedSounding = 2;
 
+// A use box: ticked, its group's lists are enabled and the group's condition decides the set
+// time; unticked, the lists and the set time are all disabled.
+void FollowUseBox(Panel& panel, ControlId box, std::initializer_list<ControlId> lists,
+                  std::initializer_list<ControlId> setTime, void (*condition)(Panel&))
+{
+    const bool used = panel.Checked(box) != 0;
+    EnableControls(panel, lists, used);
+    if (used)
+        condition(panel);
+    else
+        EnableControls(panel, setTime, false);
+}
+
 }  // namespace
 
 void OnBnClickedCheckARelay(Panel& panel)
 {
-    if (panel.Checked(ARelayCheck) == 0) {
-        Enable(panel, {AIntensityList, AContinuationList, AOffList, AMillisecondList, ASetTimeSpin, ASetTimeEdit},
-               false);
-        return;
-    }
-    Enable(panel, {AIntensityList, AContinuationList, AOffList, AMillisecondList}, true);
-    OnCbnSelchangeComboAOff(panel);
+    FollowUseBox(panel, ARelayCheck, {AIntensityList, AContinuationList, AOffList, AMillisecondList},
+                 {ASetTimeSpin, ASetTimeEdit}, OnCbnSelchangeComboAOff);
 }
 
 void OnCbnSelchangeComboAOff(Panel& panel)
 {
-    Enable(panel, {ASetTimeSpin, ASetTimeEdit, AMillisecondList}, panel.Selection(AOffList) == kSetTimeOff);
+    EnableControls(panel, {ASetTimeSpin, ASetTimeEdit, AMillisecondList}, panel.Selection(AOffList) == kSetTimeOff);
     OnBnClickedCheckCRelay(panel);
 }
 
 void OnBnClickedCheckBRelay(Panel& panel)
 {
-    if (panel.Checked(BRelayCheck) == 0) {
-        Enable(panel, {BIntensityList, BContinuationList, BOffList, BMillisecondList, BSetTimeSpin, BSetTimeEdit},
-               false);
-        return;
-    }
-    Enable(panel, {BIntensityList, BContinuationList, BOffList, BMillisecondList}, true);
-    OnCbnSelchangeComboBOff(panel);
+    FollowUseBox(panel, BRelayCheck, {BIntensityList, BContinuationList, BOffList, BMillisecondList},
+                 {BSetTimeSpin, BSetTimeEdit}, OnCbnSelchangeComboBOff);
 }
 
 void OnCbnSelchangeComboBOff(Panel& panel)
 {
-    Enable(panel, {BSetTimeSpin, BSetTimeEdit, BMillisecondList}, panel.Selection(BOffList) == kSetTimeOff);
+    EnableControls(panel, {BSetTimeSpin, BSetTimeEdit, BMillisecondList}, panel.Selection(BOffList) == kSetTimeOff);
     OnBnClickedCheckCRelay(panel);
 }
 
 void OnBnClickedCheckCRelay(Panel& panel)
 {
-    if (panel.Checked(CRelayCheck) == 0) {
-        Enable(panel, {COnList, COffList, CMillisecondList, CSetTimeSpin, CSetTimeEdit}, false);
-        return;
-    }
-    Enable(panel, {COnList, COffList, CMillisecondList}, true);
-    OnCbnSelchangeComboCOff(panel);
+    FollowUseBox(panel, CRelayCheck, {COnList, COffList, CMillisecondList}, {CSetTimeSpin, CSetTimeEdit},
+                 OnCbnSelchangeComboCOff);
 }
 
 void OnCbnSelchangeComboCOff(Panel& panel)
 {
-    Enable(panel, {CSetTimeSpin, CSetTimeEdit, CMillisecondList}, panel.Selection(COffList) != 0);
+    EnableControls(panel, {CSetTimeSpin, CSetTimeEdit, CMillisecondList}, panel.Selection(COffList) != 0);
 }
 
 void OnCbnSelchangeComboCOn(Panel&) {}
 
 void OnBnClickedCheckBuzzer(Panel& panel)
 {
-    if (panel.Checked(BuzzerCheck) == 0) {
-        Enable(panel, {BuzzerConditionList, BuzzerSetTimeSpin, BuzzerSetTimeEdit}, false);
-        return;
-    }
-    Enable(panel, {BuzzerConditionList}, true);
-    OnCbnSelchangeComboBuzzer(panel);
+    FollowUseBox(panel, BuzzerCheck, {BuzzerConditionList}, {BuzzerSetTimeSpin, BuzzerSetTimeEdit},
+                 OnCbnSelchangeComboBuzzer);
 }
 
 void OnCbnSelchangeComboBuzzer(Panel& panel)
 {
-    Enable(panel, {BuzzerSetTimeSpin, BuzzerSetTimeEdit}, panel.Selection(BuzzerConditionList) >= kFirstTimedSounding);
+    EnableControls(panel, {BuzzerSetTimeSpin, BuzzerSetTimeEdit},
+                   panel.Selection(BuzzerConditionList) >= kFirstTimedSounding);
 }
 
 void OnBnClickedCheckRecord(Panel& panel)
 {
-    Enable(panel, {RecordStartList, RecordEndList}, panel.Checked(RecordCheck) != 0);
+    EnableControls(panel, {RecordStartList, RecordEndList}, panel.Checked(RecordCheck) != 0);
 }
 
 std::span<const OptionRule> UseBoxRules()

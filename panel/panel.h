@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -49,5 +50,12 @@ public:
     virtual void DeleteAllRows(ControlId list) = 0;
     virtual void AppendRow(ControlId list, const std::vector<std::string>& cells) = 0;
 };
+
+/// Enables or disables each of `controls`, in that order.
+inline void EnableControls(Panel& panel, std::initializer_list<ControlId> controls, bool enabled)
+{
+    for (ControlId control : controls)
+        panel.SetEnabled(control, enabled);
+}
 
 }  // namespace quivo::panel

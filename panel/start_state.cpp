@@ -1,18 +1,7 @@
 // The panel's state when the main dialog opens.
 #include "panel/start_state.h"
 
-#include <initializer_list>
-
 namespace quivo::panel {
-namespace {
-
-void Disable(Panel& panel, std::initializer_list<ControlId> controls)
-{
-    for (ControlId control : controls)
-        panel.SetEnabled(control, false);
-}
-
-}  // namespace
 
 void ApplyStartState(Panel& panel)
 {
@@ -24,7 +13,7 @@ void ApplyStartState(Panel& panel)
     panel.SetSelection(AOffList, 0);
     panel.SetSpinPosition(ASetTimeSpin, 60);
     panel.SetSelection(AMillisecondList, 0);
-    Disable(panel, {ASetTimeSpin, ASetTimeEdit, AMillisecondList});
+    EnableControls(panel, {ASetTimeSpin, ASetTimeEdit, AMillisecondList}, false);
 
     panel.SetChecked(BRelayCheck, false);
     panel.SetSelection(BIntensityList, 54);  // "2.5"
@@ -32,7 +21,8 @@ void ApplyStartState(Panel& panel)
     panel.SetSelection(BOffList, 0);
     panel.SetSpinPosition(BSetTimeSpin, 60);
     panel.SetSelection(BMillisecondList, 0);
-    Disable(panel, {BIntensityList, BContinuationList, BOffList, BSetTimeSpin, BSetTimeEdit, BMillisecondList});
+    EnableControls(panel, {BIntensityList, BContinuationList, BOffList, BSetTimeSpin, BSetTimeEdit, BMillisecondList},
+                   false);
 
     panel.SetChecked(CRelayCheck, false);
     panel.SetSelection(CIntensityList, 65);  // "1.4"
@@ -41,18 +31,18 @@ void ApplyStartState(Panel& panel)
     panel.SetSelection(COffList, 0);
     panel.SetSpinPosition(CSetTimeSpin, 60);
     panel.SetSelection(CMillisecondList, 0);
-    Disable(panel, {COnList, COffList, CSetTimeSpin, CSetTimeEdit, CMillisecondList});
+    EnableControls(panel, {COnList, COffList, CSetTimeSpin, CSetTimeEdit, CMillisecondList}, false);
 
     panel.SetChecked(BuzzerCheck, true);
     panel.SetSelection(BuzzerConditionList, 0);
     panel.SetSpinPosition(BuzzerSetTimeSpin, 60);
-    Disable(panel, {BuzzerSetTimeSpin, BuzzerSetTimeEdit});
+    EnableControls(panel, {BuzzerSetTimeSpin, BuzzerSetTimeEdit}, false);
 
     panel.SetChecked(RecordCheck, true);
     panel.SetSelection(RecordStartList, 54);  // "2.5"
     panel.SetSelection(RecordEndList, 69);    // "1.0"
 
-    Disable(panel, {ATestStopButton, BTestStopButton, CTestStopButton, BuzzerTestStopButton});
+    EnableControls(panel, {ATestStopButton, BTestStopButton, CTestStopButton, BuzzerTestStopButton}, false);
 }
 
 }  // namespace quivo::panel
