@@ -6,13 +6,10 @@
 #include "platform/process/cpu_time.h"
 
 namespace quivo::bench {
-namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::duration_cast;
 using std::chrono::microseconds;
-
-}  // namespace
 
 RunMeasurement FailedRun(std::string why)
 {
@@ -26,10 +23,9 @@ RunMeasurement MeasureRun(Transfer transfer, const std::string& portName)
 {
     link::SerialPort port;
     const auto openStart = Clock::now();
-    if (!port.OpenPort(link::PortConfig{.portName = portName})) {
-        port.ClosePort();
+    // The port's end closes it, after a failed OpenPort too.
+    if (!port.OpenPort(link::PortConfig{.portName = portName}))
         return FailedRun("OpenPort " + portName);
-    }
     const auto opened = Clock::now();
 
     RunMeasurement measurement;

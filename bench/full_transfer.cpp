@@ -30,9 +30,8 @@ std::size_t ReadReplyLength(std::int32_t value)
 std::size_t HistoryReplyLength(const protocol::HistoryReport& report)
 {
     std::size_t length = std::to_string(report.maxIntensity).size() + 2;
-    for (const auto& entry : report.entries) {
+    for (const auto& entry : report.entries)
         length += std::to_string(entry.intensity).size() + 1 + std::to_string(entry.relays).size() + 2;
-    }
     return length + 1;
 }
 

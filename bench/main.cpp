@@ -11,11 +11,7 @@
 
 namespace {
 
-using quivo::bench::MeasureRun;
-using quivo::bench::RunMeasurement;
-using quivo::bench::Transfer;
-using quivo::bench::UnitSource;
-using quivo::bench::WithUnit;
+using namespace quivo::bench;
 
 // The goals: each transfer within 3% of its floor, and the tool's CPU under 5% of the wall time.
 constexpr double kFloorMargin = 0.03;
@@ -40,9 +36,8 @@ bool ParseOptions(int argc, char** argv, BenchOptions& options)
         if (flag == "--repeat" && i + 1 < argc) {
             const std::string_view text = argv[++i];
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), options.repeat);
-            if (error != std::errc{} || end != text.data() + text.size() || options.repeat < 1) {
+            if (error != std::errc{} || end != text.data() + text.size() || options.repeat < 1)
                 return false;
-            }
         } else if (flag == "--sim" && i + 1 < argc) {
             options.unit.simProgram = argv[++i];
         } else if (flag == "--port" && i + 1 < argc) {

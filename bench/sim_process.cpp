@@ -23,9 +23,8 @@ std::string ReadFirstLine(int fd)
     std::string line;
     char c = 0;
     pollfd readable{fd, POLLIN, 0};
-    while (::poll(&readable, 1, kPathTimeoutMs) == 1 && ::read(fd, &c, 1) == 1 && c != '\n') {
+    while (::poll(&readable, 1, kPathTimeoutMs) == 1 && ::read(fd, &c, 1) == 1 && c != '\n')
         line += c;
-    }
     return line;
 }
 

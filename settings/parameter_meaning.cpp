@@ -77,14 +77,10 @@ Reading ReadingOf(const Parameter& parameter, const ControlSettings& settings)
 ParameterMeaning MeaningOf(std::size_t index, std::int32_t value)
 {
     const Parameter& parameter = kParameters.at(index);
-    ParameterMeaning meaning{ParameterLabel(parameter), false, "表示できない値(" + std::to_string(value) + ")", {}};
     if (!ValueRangeFault(index, value).empty())
-        return meaning;
+        return {ParameterLabel(parameter), false, "表示できない値(" + std::to_string(value) + ")", {}};
     Reading reading = ReadingOf(parameter, Decode(parameter.encoding, value));
-    meaning.showable = true;
-    meaning.shown = std::move(reading.shown);
-    meaning.fields = std::move(reading.fields);
-    return meaning;
+    return {ParameterLabel(parameter), true, std::move(reading.shown), std::move(reading.fields)};
 }
 
 }  // namespace quivo::settings

@@ -20,6 +20,8 @@ std::string EncodingFault(std::string_view bytes)
         return "UTF-16 のファイルは読めません。ASCII (カンマ区切り) で保存して下さい";
     if (bytes.starts_with("\xEF\xBB\xBF"))
         return "ファイルの先頭に BOM があります。BOM なしで保存して下さい";
+    if (bytes.find('\0') != std::string_view::npos)
+        return "NUL 文字があります (UTF-16 のファイルは読めません)";
     return {};
 }
 
@@ -72,10 +74,6 @@ bool ParseStrictSettings(std::string_view bytes, SettingsValues& values, StrictF
 {
     if (const std::string fault = EncodingFault(bytes); !fault.empty()) {
         error = {1, fault};
-        return false;
-    }
-    if (bytes.find('\0') != std::string_view::npos) {
-        error = {1, "NUL 文字があります (UTF-16 のファイルは読めません)"};
         return false;
     }
     std::array<int, kParameterCount> lineOf{};
