@@ -54,6 +54,8 @@ std::string Quoted(std::string_view line)
 
 std::string LineFault(std::string_view line)
 {
+    if (line.empty())
+        return "空行があります";
     if (!IsPlainAscii(line))
         return Quoted(line) + ": ASCII 以外の文字があります";
     const auto comma = line.find(',');
@@ -68,49 +70,44 @@ std::string LineFault(std::string_view line)
     return {};
 }
 
-}  // namespace
-
-bool ParseStrictSettings(std::string_view bytes, SettingsValues& values, StrictFileError& error)
+// The file's first fault; the lines before it have put their values into `values`.
+std::optional<StrictFileError> FirstFault(std::string_view bytes, SettingsValues& values)
 {
-    if (const std::string fault = EncodingFault(bytes); !fault.empty()) {
-        error = {1, fault};
-        return false;
-    }
+    if (const std::string fault = EncodingFault(bytes); !fault.empty())
+        return StrictFileError{1, fault};
     std::array<int, kParameterCount> lineOf{};
     const std::vector<std::string> lines = SplitTextLines(bytes);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
         const std::string& line = lines[i];
-        if (line.empty()) {
-            error = {number, "空行があります"};
-            return false;
-        }
-        if (const std::string fault = LineFault(line); !fault.empty()) {
-            error = {number, fault};
-            return false;
-        }
+        if (const std::string fault = LineFault(line); !fault.empty())
+            return StrictFileError{number, fault};
         const SettingsLine split = SplitSettingsLine(line);
         const std::size_t index = *ParameterIndex(split.key);
-        if (lineOf[index] != 0) {
-            error = {number, split.key + " が2回あります (" + std::to_string(lineOf[index]) + "行目にもあります)"};
-            return false;
-        }
+        if (lineOf[index] != 0)
+            return StrictFileError{
+                number, split.key + " が2回あります (" + std::to_string(lineOf[index]) + "行目にもあります)"};
         const std::int64_t value = *PlainInteger(line.substr(line.find(',') + 1));
-        if (const std::string fault = ValueRangeFault(index, value); !fault.empty()) {
-            error = {number, split.key + "," + std::to_string(value) + ": " + split.key + " は" + fault};
-            return false;
-        }
+        if (const std::string fault = ValueRangeFault(index, value); !fault.empty())
+            return StrictFileError{number, split.key + "," + std::to_string(value) + ": " + split.key + " は" + fault};
         lineOf[index] = number;
         values[index] = static_cast<std::int32_t>(value);
     }
-    for (std::size_t index = 0; index < kParameterCount; ++index) {
-        if (lineOf[index] == 0) {
-            error = {0, std::string(kSettingsKeys[index]) + " がありません (" + std::to_string(kParameterCount) +
-                            "個のキーがすべて必要です)"};
-            return false;
-        }
-    }
-    return true;
+    for (std::size_t index = 0; index < kParameterCount; ++index)
+        if (lineOf[index] == 0)
+            return StrictFileError{0, std::string(kSettingsKeys[index]) + " がありません (" +
+                                          std::to_string(kParameterCount) + "個のキーがすべて必要です)"};
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool ParseStrictSettings(std::string_view bytes, SettingsValues& values, StrictFileError& error)
+{
+    const std::optional<StrictFileError> fault = FirstFault(bytes, values);
+    if (fault)
+        error = *fault;
+    return !fault;
 }
 
 std::string SettingsValuesText(const SettingsValues& values)
