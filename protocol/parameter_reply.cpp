@@ -2,6 +2,7 @@
 #include "protocol/parameter_reply.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <optional>
 
@@ -10,17 +11,6 @@ namespace {
 
 constexpr int kMaxDigits = 9;
 
-std::optional<int> HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<std::int32_t> ParseParameterReply(std::string_view reply)
@@ -28,13 +18,13 @@ std::optional<std::int32_t> ParseParameterReply(std::string_view reply)
     // Nine hexadecimal digits need 36 bits.
     std::uint64_t number = 0;
     int digits = 0;
-    for (const char c : reply) {
+    for (const char& c : reply) {
         if (c == 'h' || digits == kMaxDigits)
             break;
-        const auto digit = HexDigit(c);
-        if (!digit)
+        int digit = 0;
+        if (std::from_chars(&c, &c + 1, digit, 16).ec != std::errc{})
             return std::nullopt;
-        number = number * 16 + static_cast<std::uint64_t>(*digit);
+        number = number * 16 + static_cast<std::uint64_t>(digit);
         ++digits;
     }
     constexpr std::uint64_t kMax = std::numeric_limits<std::int32_t>::max();
