@@ -31,8 +31,9 @@ protected:
         for (const auto& [key, value] : values) {
             ASSERT_TRUE(protocol::WriteParameter(port_, std::string(key) + " W", value)) << key;
         }
-        if (save)
+        if (save) {
             ASSERT_TRUE(protocol::SendCommand(port_, "SAVE\r"));
+        }
     }
 
     protocol::HistoryReport Read()

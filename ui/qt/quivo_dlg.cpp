@@ -24,6 +24,7 @@
 #include "ui/qt/app_icon.h"
 #include "ui/qt/history_list.h"
 #include "ui/qt/num_edit.h"
+#include "ui/qt/preview_window.h"
 #include "ui/qt/seismic_class_dlg.h"
 #include "ui/qt/spin_button_ctrl.h"
 
@@ -65,6 +66,8 @@ void CQuivoDlg::OnInitDialog()
     QAction* about = m_sysMenu->addAction(
         QString::fromUtf8(res::kIdsAboutBox.data(), static_cast<qsizetype>(res::kIdsAboutBox.size())));
     connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
+    QAction* preview = m_sysMenu->addAction(QStringLiteral("動作図..."));
+    connect(preview, &QAction::triggered, this, [this] { ShowPreviewWindow(*this, *m_panel); });
 
     setWindowIcon(m_appIcon);
 

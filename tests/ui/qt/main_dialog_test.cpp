@@ -269,8 +269,11 @@ TEST(AboutBox, OpensFromTheWindowMenuAndTheAboutCommand)
     for (QAction* action : dialog.SystemMenu().actions())
         if (!action->isSeparator())
             items.push_back(action);
-    ASSERT_EQ(items.size(), 1u);
+    // The about item first; the preview's and others beside it.
+    ASSERT_GE(items.size(), 2u);
     EXPECT_EQ(items.front()->text(), QStringLiteral("バージョン情報 Quivo(&A)..."));
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(),
+                            [](const QAction* item) { return item->text() == QStringLiteral("動作図..."); }));
 
     auto opensAbout = [](const std::function<void()>& trigger) {
         bool about = false;
