@@ -12,6 +12,8 @@ struct FileDialogRequest {
     FileDialogKind kind;
     std::string title;  // "名前を付けて保存:インポート" / "名前を付けて保存:エクスポート"
     std::string startFolder;  // the start-up directory, with its trailing separator
+    /// The files the dialog lists first and the suffix a name without one is given.
+    std::string extension = "csv";
 };
 
 class FileChooser {

@@ -1,0 +1,165 @@
+// The dialogs' report job on an in-memory panel against a simulated unit: the texts, the
+// read with its question, the file choice, the page written and the browser opened.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "link/serial_port.h"
+#include "panel/headless_panel.h"
+#include "panel/headless_wait_notice.h"
+#include "panel/start_state.h"
+#include "report/report_job.h"
+#include "sim/demo_unit.h"
+#include "tests/support/state_folder.h"
+
+namespace quivo::report {
+namespace {
+
+using panel::BoxAnswer;
+using panel::ControlId;
+
+class ScriptedTexts final : public ReportTextsDialog {
+public:
+    std::optional<ReportTexts> Ask() override
+    {
+        ++asked;
+        return texts;
+    }
+    std::optional<ReportTexts> texts;
+    int asked = 0;
+};
+
+class RecordingBrowser final : public BrowserOpener {
+public:
+    bool Open(const std::string& path) override
+    {
+        opened.push_back(path);
+        return opens;
+    }
+    std::vector<std::string> opened;
+    bool opens = true;
+};
+
+class AnsweringBoxes final : public panel::MessageBoxes {
+public:
+    BoxAnswer Show(const std::string& text, const std::string& caption, panel::BoxButtons buttons) override
+    {
+        shown.push_back(caption + ": " + text);
+        return buttons == panel::BoxButtons::Ok ? BoxAnswer::Ok : answer;
+    }
+    std::vector<std::string> shown;
+    BoxAnswer answer = BoxAnswer::Yes;
+};
+
+class ChosenFile final : public panel::FileChooser {
+public:
+    std::optional<std::string> Choose(const panel::FileDialogRequest& request) override
+    {
+        requests.push_back(request);
+        return path;
+    }
+    std::vector<panel::FileDialogRequest> requests;
+    std::optional<std::string> path;
+};
+
+std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class ReportJob : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        home_ = std::filesystem::current_path();
+        dir_ = home_ / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".work");
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        std::filesystem::current_path(dir_);
+        state_.emplace((dir_ / "state").string());
+        unit_ = sim::StartDemoUnit();
+        ASSERT_TRUE(unit_);
+        panel::ApplyStartState(panel_);
+        panel_.SetItems(ControlId::PortList, {unit_->DevicePath()});
+        panel_.SetSelection(ControlId::PortList, 0);
+        texts_.texts = ReportTexts{"中央ビル <1>", "B1", "山田", "メモ"};
+        files_.path = (dir_ / "report.html").string();
+    }
+
+    void TearDown() override
+    {
+        std::filesystem::current_path(home_);
+        std::filesystem::remove_all(dir_);
+    }
+
+    operations::Outcome Make() { return MakeReport(context_, texts_, browser_, "2000-01-01T00:00:00Z"); }
+
+    std::filesystem::path home_;
+    std::filesystem::path dir_;
+    std::optional<quivo::testing::ScratchStateFolder> state_;
+    std::unique_ptr<sim::SimulatedUnit> unit_;
+    panel::HeadlessPanel panel_;
+    panel::HeadlessWindowState window_;
+    panel::HeadlessWaitNotices notices_{window_};
+    link::SerialPort serial_;
+    AnsweringBoxes boxes_;
+    ChosenFile files_;
+    ScriptedTexts texts_;
+    RecordingBrowser browser_;
+    operations::DialogContext context_{panel_,   boxes_,  files_,
+                                       notices_, serial_, (std::filesystem::current_path() / "").string()};
+};
+
+TEST_F(ReportJob, WritesTheReportOfTheReadAndOpensItInTheBrowser)
+{
+    ASSERT_TRUE(Make().Done()) << (boxes_.shown.empty() ? "" : boxes_.shown.back());
+    ASSERT_EQ(files_.requests.size(), 1u);
+    EXPECT_EQ(files_.requests[0].kind, panel::FileDialogKind::Save);
+    EXPECT_EQ(files_.requests[0].extension, "html");
+    ASSERT_EQ(browser_.opened, std::vector<std::string>{*files_.path});
+    const std::string html = FileText(*files_.path);
+    EXPECT_NE(html.find("中央ビル &lt;1&gt;"), std::string::npos);
+    EXPECT_NE(html.find("震度5.0以上が3秒継続したらON / 設定時間 12秒500ミリ秒が経過したらOFF"), std::string::npos);
+    EXPECT_NE(html.find("<td>5.8</td><th>震度階級</th><td>6弱</td>"), std::string::npos);
+    // The read asked its question and told its completion, as the read button does.
+    ASSERT_GE(boxes_.shown.size(), 2u);
+    EXPECT_EQ(boxes_.shown.front(), "装置からの読み込み: 開始しますか?");
+}
+
+TEST_F(ReportJob, EndsWithoutReadingOrWritingWhenTheUserStops)
+{
+    texts_.texts.reset();
+    EXPECT_EQ(Make().kind, operations::OutcomeKind::RefusedByUser);
+    EXPECT_TRUE(boxes_.shown.empty());
+
+    texts_.texts = ReportTexts{};
+    boxes_.answer = BoxAnswer::No;
+    EXPECT_EQ(Make().kind, operations::OutcomeKind::RefusedByUser);
+    EXPECT_TRUE(files_.requests.empty());
+
+    boxes_.answer = BoxAnswer::Yes;
+    files_.path.reset();
+    EXPECT_EQ(Make().kind, operations::OutcomeKind::RefusedByUser);
+    EXPECT_TRUE(browser_.opened.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "report.html"));
+}
+
+TEST_F(ReportJob, AFileThatCannotBeWrittenOrOpenedIsSaid)
+{
+    files_.path = (dir_ / "no-such-folder" / "report.html").string();
+    EXPECT_EQ(Make().kind, operations::OutcomeKind::LocalFileError);
+    EXPECT_NE(boxes_.shown.back().find("報告書を作成: " + *files_.path + " に書き込めません"), std::string::npos);
+    EXPECT_TRUE(browser_.opened.empty());
+
+    files_.path = (dir_ / "report.html").string();
+    browser_.opens = false;
+    EXPECT_EQ(Make().kind, operations::OutcomeKind::LocalFileError);
+    EXPECT_EQ(boxes_.shown.back(),
+              "報告書を作成: " + *files_.path + " に報告書を書き込みましたが、ブラウザーで開けませんでした");
+}
+
+}  // namespace
+}  // namespace quivo::report
