@@ -52,8 +52,10 @@ std::optional<Tenths> TenthsOf(std::string_view text)
             if (c < '0' || c > '9')
                 return false;
         return true;
-    }(whole) && (fraction.size() == 1 && fraction[0] >= '0' && fraction[0] <= '9' || point == std::string_view::npos);
-    if (!digits || whole.empty() || whole.size() > 9)
+    }(whole);
+    const bool oneDecimal = fraction.size() == 1 && fraction[0] >= '0' && fraction[0] <= '9';
+    const bool decimalsFit = point == std::string_view::npos || oneDecimal;
+    if (!digits || !decimalsFit || whole.empty() || whole.size() > 9)
         return std::nullopt;
     Tenths value = 0;
     for (char c : whole)

@@ -7,7 +7,7 @@
 
 namespace quivo::preview {
 
-PanelPreview PreviewOfPanel(const panel::Panel& panel, const IntensityCourse& course)
+settings::SettingsValues PanelValues(const panel::Panel& panel)
 {
     // The settings text a write would send, line by line as the unit takes its set commands.
     settings::SettingsValues values{};
@@ -16,10 +16,20 @@ PanelPreview PreviewOfPanel(const panel::Panel& panel, const IntensityCourse& co
         if (const std::optional<std::size_t> index = settings::ParameterIndex(split.key))
             values[*index] = split.value;
     }
+    return values;
+}
+
+PanelPreview PreviewOfValues(const settings::SettingsValues& values, const IntensityCourse& course)
+{
     PanelPreview preview{SettingsFault(values), {}};
     if (preview.fault.empty())
         preview.picture = DrawPreview(values, course, BuildTimeline(values, course));
     return preview;
+}
+
+PanelPreview PreviewOfPanel(const panel::Panel& panel, const IntensityCourse& course)
+{
+    return PreviewOfValues(PanelValues(panel), course);
 }
 
 }  // namespace quivo::preview

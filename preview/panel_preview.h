@@ -9,10 +9,16 @@
 
 namespace quivo::preview {
 
+/// The values a write would send from the panel now.
+settings::SettingsValues PanelValues(const panel::Panel& panel);
+
 struct PanelPreview {
     std::string fault;  // why the panel's values give no preview; empty when `picture` holds it
     Picture picture;
 };
+
+/// The preview of `values`, read from a panel, under `course`.
+PanelPreview PreviewOfValues(const settings::SettingsValues& values, const IntensityCourse& course);
 
 /// The preview of the panel's values under `course`. Reads the panel only.
 PanelPreview PreviewOfPanel(const panel::Panel& panel, const IntensityCourse& course);

@@ -4,9 +4,11 @@
 //   wait-notice.png      the wait notice over the dialog while a read talks to the unit
 //   error-box.png        the box of a read the unit refuses (busy), over the dialog
 //   seismic-classes.png  the intensity class table
+//   preview-window.png   the preview window "動作図" of the unit's settings, 本震と余震
 // Run it in a scratch folder: the reads write their working files into the current folder.
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 
 #include "sim/demo_unit.h"
 #include "sim/simulated_unit.h"
+#include "ui/qt/preview_window.h"
 #include "ui/qt/quivo_dlg.h"
 #include "ui/qt/seismic_class_dlg.h"
 #include "ui/qt/wait_notice_dialog.h"
@@ -156,6 +159,12 @@ int main(int argc, char** argv)
     };
     download->click();
     saved = saved && errorSaved;
+
+    // The panel holds the unit's settings since the first read.
+    quivo::ui::CPreviewDlg& preview = quivo::ui::ShowPreviewWindow(dialog, dialog.Controls());
+    preview.Courses().setCurrentRow(2);
+    QApplication::processEvents();
+    saved = saved && SavePixmap(preview.grab(), directory, "preview-window.png");
 
     quivo::ui::CSeismicClassDlg classes;
     classes.show();
