@@ -16,6 +16,7 @@
 #include "res/tool_tips.h"
 #include "ui/win32/about_dlg.h"
 #include "ui/win32/history_list.h"
+#include "ui/win32/preview_window.h"
 #include "ui/win32/report_list.h"
 #include "ui/win32/seismic_class_dlg.h"
 #include "ui/win32/system_menu.h"
@@ -74,6 +75,7 @@ BOOL CQuivoDlg::OnInitDialog()
     SetUpSetTimeFields();
 
     AppendAboutItem(m_hWnd, res::kIdsAboutBox);
+    AppendPreviewItem(m_hWnd);
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_appIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon));
 
@@ -230,6 +232,10 @@ bool CQuivoDlg::OnSysCommand(UINT command)
     if ((command & 0xFFF0) == IDM_ABOUTBOX) {
         CAboutDlg about;
         about.DoModal(m_hWnd);
+        return true;
+    }
+    if ((command & 0xFFF0) == IDM_PREVIEW) {
+        CPreviewWindow::Show(m_hWnd, *m_panel);
         return true;
     }
     // The close command is greyed; Alt+F4 must not reach it either, since a dialog turns a

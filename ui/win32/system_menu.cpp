@@ -14,6 +14,12 @@ void AppendAboutItem(HWND window, std::string_view text)
     AppendMenuW(menu, MF_STRING, IDM_ABOUTBOX, Widen(text).c_str());
 }
 
+void AppendPreviewItem(HWND window)
+{
+    if (const HMENU menu = GetSystemMenu(window, FALSE))
+        AppendMenuW(menu, MF_STRING, IDM_PREVIEW, L"動作図...");
+}
+
 void GreyCloseCommand(HWND window)
 {
     if (const HMENU menu = GetSystemMenu(window, FALSE))

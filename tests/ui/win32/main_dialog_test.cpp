@@ -124,9 +124,15 @@ TEST_F(MainDialog, SystemMenuHoldsTheAboutItemAndAGreyedClose)
     wchar_t text[64] = {};
     ASSERT_GT(GetMenuStringW(menu, IDM_ABOUTBOX, text, 64, MF_BYCOMMAND), 0);
     EXPECT_EQ(Narrow(text), "バージョン情報 Quivo(&A)...");
-    const int count = GetMenuItemCount(menu);
-    EXPECT_EQ(GetMenuItemID(menu, count - 1), IDM_ABOUTBOX);
-    EXPECT_TRUE(GetMenuState(menu, count - 2, MF_BYPOSITION) & MF_SEPARATOR);
+    // A separator, then the about item; the preview's and others follow it.
+    int about = -1;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i)
+        if (GetMenuItemID(menu, i) == IDM_ABOUTBOX)
+            about = i;
+    ASSERT_GT(about, 0);
+    EXPECT_TRUE(GetMenuState(menu, about - 1, MF_BYPOSITION) & MF_SEPARATOR);
+    ASSERT_GT(GetMenuStringW(menu, IDM_PREVIEW, text, 64, MF_BYCOMMAND), 0);
+    EXPECT_EQ(Narrow(text), "動作図...");
     EXPECT_TRUE(GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED);
 }
 
