@@ -73,7 +73,7 @@ void PaintPicture(HDC context, const preview::Picture& picture, int left, int to
     for (const preview::Text& text : picture.texts) {
         Selected font(context, CreateFontW(-Pixel(text.size, 0), 0, 0, 0, text.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
                                            FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                           CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Meiryo UI"));
+                                           CLEARTYPE_QUALITY, DEFAULT_PITCH, L"MS UI Gothic"));
         SetTextColor(context, ColourOf(text.colour));
         SetTextAlign(context, AlignmentOf(text.anchor));
         const std::wstring words = Widen(text.text);

@@ -2,7 +2,8 @@
 // unit after a read (the unit's settings, maximum and history), for a picture of the screen
 // taken from outside (scripts/screenshots, under Wine on an X server). Once the dialog is
 // drawn it writes the dialog window's place on the screen ("x y width height") into
-// READY-FILE and stays until that file is removed, or for at most a minute.
+// READY-FILE and stays until that file is removed, or for at most a minute; then it opens the
+// preview window "動作図" of the unit's settings under 本震と余震 and does the same for it.
 // Run it in a scratch folder: the read writes its working files into the current folder.
 #include <windows.h>
 
@@ -14,7 +15,9 @@
 #include "platform/process/program_environment.h"
 #include "sim/demo_unit.h"
 #include "sim/simulated_unit.h"
+#include "ui/win32/preview_window.h"
 #include "ui/win32/quivo_dlg.h"
+#include "ui/win32/system_menu.h"
 
 namespace {
 
@@ -38,6 +41,23 @@ void Pump()
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
+    }
+}
+
+// Writes the window's place on the screen into `ready` and keeps the window drawn until the
+// picture taker removes the file, or for at most a minute.
+void ShowUntilTaken(HWND window, const std::filesystem::path& ready)
+{
+    RECT place{};
+    GetWindowRect(window, &place);
+    {
+        std::ofstream(ready) << place.left << ' ' << place.top << ' ' << place.right - place.left << ' '
+                             << place.bottom - place.top << '\n';
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::filesystem::exists(ready) && std::chrono::steady_clock::now() < end) {
+        Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }
 
@@ -68,16 +88,15 @@ int main(int argc, char** argv)
     RedrawWindow(dialog.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump();
 
-    RECT place{};
-    GetWindowRect(dialog.GetSafeHwnd(), &place);
-    {
-        std::ofstream(ready) << place.left << ' ' << place.top << ' ' << place.right - place.left << ' '
-                             << place.bottom - place.top << '\n';
-    }
-    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (std::filesystem::exists(ready) && std::chrono::steady_clock::now() < end) {
-        Pump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    ShowUntilTaken(dialog.GetSafeHwnd(), ready);
+
+    SendMessageW(dialog.GetSafeHwnd(), WM_SYSCOMMAND, quivo::ui::IDM_PREVIEW, 0);
+    quivo::ui::CPreviewWindow& preview = quivo::ui::CPreviewWindow::Show(dialog.GetSafeHwnd(), dialog.Controls());
+    SendMessageW(preview.Courses(), LB_SETCURSEL, 2, 0);
+    preview.Refresh();
+    SetWindowPos(preview.Window(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    RedrawWindow(preview.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump();
+    ShowUntilTaken(preview.Window(), ready);
     return 0;
 }
