@@ -54,7 +54,7 @@ std::string OffWords(const std::string& item, const std::string& setTime)
     return words;
 }
 
-struct GroupSpec {
+struct GroupSentence {
     std::string_view group;
     std::string_view useKey;  // the value the use box stands for
     std::function<std::string(const GroupValues&)> words;
@@ -67,9 +67,9 @@ std::string AlarmRelayWords(const GroupValues& v, std::string_view relay)
            OffWords(v.Part(key + "PR", "offCondition"), v.SetTime(key + "RT"));
 }
 
-const std::vector<GroupSpec>& GroupSpecs()
+const std::vector<GroupSentence>& GroupSentences()
 {
-    static const std::vector<GroupSpec> specs = {
+    static const std::vector<GroupSentence> sentences = {
         {"A警報リレー", "APR", [](const GroupValues& v) { return AlarmRelayWords(v, "A"); }},
         {"B警報リレー", "BPR", [](const GroupValues& v) { return AlarmRelayWords(v, "B"); }},
         {"C解除リレー", "CPR",
@@ -89,19 +89,19 @@ const std::vector<GroupSpec>& GroupSpecs()
              return "記録開始震度 " + v.Intensity("DSI") + " / 記録終了震度 " + v.Intensity("ESI");
          }},
     };
-    return specs;
+    return sentences;
 }
 
-GroupWords WordsOf(const GroupSpec& spec, const settings::SettingsValues& values)
+GroupWords WordsOf(const GroupSentence& sentence, const settings::SettingsValues& values)
 {
     const GroupValues groupValues(values);
     GroupWords words;
-    words.group = spec.group;
-    const settings::ParameterMeaning use = groupValues.Meaning(spec.useKey);
+    words.group = sentence.group;
+    const settings::ParameterMeaning use = groupValues.Meaning(sentence.useKey);
     words.used = !use.showable || use.fields.empty() || use.fields.front().text == "true";
     for (std::size_t i = 0; i < settings::kParameterCount; ++i) {
         const settings::Parameter& parameter = settings::kParameters[i];
-        if (parameter.group != spec.group)
+        if (parameter.group != sentence.group)
             continue;
         words.unitValues +=
             (words.unitValues.empty() ? "" : ", ") + std::string(parameter.key) + "=" + std::to_string(values[i]);
@@ -112,7 +112,7 @@ GroupWords WordsOf(const GroupSpec& spec, const settings::SettingsValues& values
                                        " は" + fault + ")");
     }
     if (words.used && words.unshowable.empty())
-        words.words = spec.words(groupValues);
+        words.words = sentence.words(groupValues);
     return words;
 }
 
@@ -121,8 +121,8 @@ GroupWords WordsOf(const GroupSpec& spec, const settings::SettingsValues& values
 std::vector<GroupWords> SettingsInWords(const settings::SettingsValues& values)
 {
     std::vector<GroupWords> groups;
-    for (const GroupSpec& spec : GroupSpecs())
-        groups.push_back(WordsOf(spec, values));
+    for (const GroupSentence& sentence : GroupSentences())
+        groups.push_back(WordsOf(sentence, values));
     return groups;
 }
 
