@@ -56,7 +56,7 @@ std::optional<std::string> WorkRecorder::Append(const WorkRecord& record)
     return FailureText(outcome);
 }
 
-Outcome WorkRecorder::Run(ButtonHandler operation, DialogContext& context)
+Outcome WorkRecorder::Run(const std::function<Outcome(DialogContext&)>& operation, DialogContext& context)
 {
     const std::string portName = DevicePortConfig(context.panel).portName;
     WorkRecord facts;

@@ -3,11 +3,11 @@
 // failing the operation itself.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
-#include "operations/button_handlers.h"
 #include "operations/dialog_context.h"
 #include "operations/outcome.h"
 #include "operations/work_record.h"
@@ -41,7 +41,7 @@ public:
     /// write that went through) told them since the dialog opened. An operation that ended
     /// before it came to the unit (No to its question, a broken rule) leaves no record. A
     /// record that cannot be written is shown once, in a box under "作業記録".
-    Outcome Run(ButtonHandler operation, DialogContext& context);
+    Outcome Run(const std::function<Outcome(DialogContext&)>& operation, DialogContext& context);
 
 private:
     std::string program_;

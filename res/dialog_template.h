@@ -28,6 +28,7 @@ enum class ItemKind {
     PushButton,
     DefaultPushButton,  // pressed by Enter unless another push button has the focus
     ReadOnlyEdit,       // read-only, centred
+    TextEdit,           // one line of text the user types, left-aligned
     ReportList,         // list in report style, bordered
     Icon,               // icon 128
 };
@@ -56,13 +57,21 @@ const DialogTemplate& AboutBoxTemplate();
 const DialogTemplate& SeismicClassTemplate();
 /// Template 132, the wait notice.
 const DialogTemplate& WaitNoticeTemplate();
+/// Template 133, the texts of the commissioning report.
+const DialogTemplate& ReportTextsTemplate();
 
 /// Control ids of the small dialogs.
 inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
 inline constexpr int kIdSeismicClassList = 1065;
 /// The about box's name line, which names the release.
 inline constexpr int kIdAboutName = 1101;
 /// The about box's line of the build's full version, filled in when the box opens.
 inline constexpr int kIdAboutBuild = 1102;
+/// The report texts' fields: site, place, technician and note.
+inline constexpr int kIdReportSite = 1201;
+inline constexpr int kIdReportPlace = 1202;
+inline constexpr int kIdReportTechnician = 1203;
+inline constexpr int kIdReportNote = 1204;
 
 }  // namespace quivo::res

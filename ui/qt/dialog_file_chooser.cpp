@@ -40,11 +40,14 @@ std::optional<std::string> DialogFileChooser::Choose(const panel::FileDialogRequ
     // list only names with a dot. Each filter ends in the patterns it means, and the hidden
     // details leave the combo box showing the words before them.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    const QStringList filters = {QStringLiteral("csv ﾌｧｲﾙ(*.csv) (*.csv)"), QStringLiteral("all files(*.*) (*)")};
+    const QString extension = QString::fromStdString(request.extension);
+    const QString pattern = QStringLiteral("*.") + extension;
+    const QStringList filters = {QStringLiteral("%1 ﾌｧｲﾙ(%2) (%2)").arg(extension, pattern),
+                                 QStringLiteral("all files(*.*) (*)")};
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.front());
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.selectFile(QStringLiteral("*.csv"));
+    dialog.setDefaultSuffix(extension);
+    dialog.selectFile(pattern);
     // A window made while its owner is disabled starts disabled too.
     dialog.setEnabled(true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -8,10 +8,10 @@
 namespace quivo::ui {
 
 /// A modal file dialog owned by one window: the request's title and start folder, the
-/// filters "csv ﾌｧｲﾙ(*.csv)" (chosen) and "all files(*.*)" (every file), "*.csv" in the name
-/// field, ".csv" added to a name without suffix, and a question before a file is
-/// overwritten. The open dialog too returns a name that names no file.
-/// A pattern in the name field ("*.csv") is not taken as the chosen file.
+/// filters of the request's extension, "csv ﾌｧｲﾙ(*.csv)" (chosen) and "all files(*.*)"
+/// (every file), "*.csv" in the name field, ".csv" added to a name without suffix, and a
+/// question before a file is overwritten. The open dialog too returns a name that names no
+/// file. A pattern in the name field ("*.csv") is not taken as the chosen file.
 /// It leaves the process's current directory as it is. UI thread only.
 class DialogFileChooser final : public panel::FileChooser {
 public:

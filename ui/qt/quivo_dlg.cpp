@@ -11,12 +11,14 @@
 #include <QTableWidget>
 
 #include "operations/button_dispatch.h"
+#include "operations/record_time.h"
 #include "operations/write_to_device.h"
 #include "panel/option_enabling.h"
 #include "panel/panel_template.h"
 #include "panel/port_list.h"
 #include "panel/start_state.h"
 #include "platform/ports/ports.h"
+#include "report/report_job.h"
 #include "res/dialog_template.h"
 #include "res/string_table.h"
 #include "res/tool_tips.h"
@@ -46,7 +48,8 @@ std::string StartDirectory()
 
 CQuivoDlg::CQuivoDlg(std::string pinnedPort, QWidget* parent)
     : QDialog(parent), m_appIcon(AppIcon()), m_strWorkDir(StartDirectory()), m_boxes(*this), m_files(*this),
-      m_notices(*this), m_pinnedPort(std::move(pinnedPort))
+      m_notices(*this), m_openedAt(operations::LocalTimeText(std::chrono::system_clock::now())), m_reportTexts(*this),
+      m_systemBrowser(*this), m_pinnedPort(std::move(pinnedPort))
 {
     // No close box and no maximize box; the size is fixed.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -68,6 +71,8 @@ void CQuivoDlg::OnInitDialog()
     connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
     QAction* preview = m_sysMenu->addAction(QStringLiteral("動作図..."));
     connect(preview, &QAction::triggered, this, [this] { ShowPreviewWindow(*this, *m_panel); });
+    QAction* report = m_sysMenu->addAction(QStringLiteral("報告書を作成..."));
+    connect(report, &QAction::triggered, this, [this] { OnMakeReport(); });
 
     setWindowIcon(m_appIcon);
 
@@ -182,6 +187,17 @@ void CQuivoDlg::OnSysCommand(unsigned command)
         CAboutDlg about(this);
         about.exec();
     }
+}
+
+void CQuivoDlg::OnMakeReport()
+{
+    m_runner->Run([this](operations::DialogContext& context) {
+        m_recorder.Run(
+            [this](operations::DialogContext& job) {
+                return report::MakeReport(job, m_reportTexts, *m_browser, m_openedAt);
+            },
+            context);
+    });
 }
 
 void CQuivoDlg::contextMenuEvent(QContextMenuEvent* event)

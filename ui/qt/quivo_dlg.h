@@ -18,6 +18,7 @@
 #include "ui/qt/dialog_message_boxes.h"
 #include "ui/qt/operation_runner.h"
 #include "ui/qt/qt_panel.h"
+#include "ui/qt/report_services.h"
 #include "ui/qt/wait_notice_dialog.h"
 
 class QMenu;
@@ -62,6 +63,8 @@ public:
     /// The boxes and file dialogs the operations show (the dialog's own ones at first);
     /// tests answer them from a script.
     void SetDialogServices(panel::MessageBoxes& boxes, panel::FileChooser& files);
+    /// What opens the written report (the system's browser at first); tests record it.
+    void SetBrowserOpener(report::BrowserOpener& browser) { m_browser = &browser; }
 
     /// The quit button: its handler, or else the write offer and the end of the dialog.
     void OnBnClickedOk();
@@ -74,6 +77,10 @@ public:
 
     /// The about command of the dialog's menu.
     static constexpr unsigned IDM_ABOUTBOX = 0x0010;
+    /// Makes the commissioning report: asks its texts, reads the unit, writes the file the
+    /// user names and opens it in the browser, with the tests made since the dialog opened.
+    void OnMakeReport();
+
     /// The dialog's window menu, opened by a right click on the dialog: it holds the about item.
     QMenu& SystemMenu() const { return *m_sysMenu; }
 
@@ -99,6 +106,10 @@ private:
     DialogFileChooser m_files;
     ProgDialogs m_notices;
     QMenu* m_sysMenu = nullptr;
+    std::string m_openedAt;  // local with its offset, as the work record writes times
+    DialogReportTexts m_reportTexts;
+    SystemBrowser m_systemBrowser;
+    report::BrowserOpener* m_browser = &m_systemBrowser;
     std::string m_pinnedPort;
     std::map<panel::ControlId, std::function<void()>> m_clickHandlers;
     operations::WorkRecorder m_recorder{"quivo"};  // every operation's record, kept on the runner's thread

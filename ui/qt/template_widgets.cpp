@@ -148,6 +148,8 @@ QWidget* MakeItem(QDialog& dialog, const DialogItem& item, const DialogUnits& un
         edit->setAlignment(Qt::AlignCenter);
         return edit;
     }
+    case ItemKind::TextEdit:
+        return new QLineEdit(&dialog);
     case ItemKind::ReportList:
         return MakeReportList(dialog, units);
     case ItemKind::Icon:

@@ -74,6 +74,7 @@ void WriteClass(Writer& out, ItemKind kind)
         break;
     case ItemKind::NumEdit:
     case ItemKind::ReadOnlyEdit:
+    case ItemKind::TextEdit:
         out.Ordinal(kEditClass);
         break;
     case ItemKind::Spin:
@@ -128,6 +129,8 @@ DWORD ItemStyle(const res::DialogItem& item)
         return child | BS_DEFPUSHBUTTON | WS_TABSTOP;
     case ItemKind::ReadOnlyEdit:
         return child | ES_READONLY | ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+    case ItemKind::TextEdit:
+        return child | ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
     case ItemKind::ReportList:
         return child | LVS_REPORT | LVS_ALIGNLEFT | WS_BORDER | WS_TABSTOP;
     case ItemKind::Icon:

@@ -1,0 +1,30 @@
+// CReportTextsDlg: the texts the commissioning report carries, as the user types them.
+#pragma once
+
+#include <QDialog>
+
+#include "report/report_input.h"
+
+class QLineEdit;
+
+namespace quivo::ui {
+
+/// Template 133: site, place, technician and note, each one line of any text, with OK and
+/// キャンセル. Opens empty with the focus on the site. UI thread only.
+class CReportTextsDlg final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CReportTextsDlg(QWidget* owner = nullptr);
+
+    /// The four texts as they stand now.
+    report::ReportTexts Texts() const;
+
+private:
+    QLineEdit* m_site;
+    QLineEdit* m_place;
+    QLineEdit* m_technician;
+    QLineEdit* m_note;
+};
+
+}  // namespace quivo::ui
