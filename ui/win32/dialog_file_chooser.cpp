@@ -3,6 +3,7 @@
 
 #include <commdlg.h>
 
+#include <string>
 #include <vector>
 
 #include "ui/win32/wide_text.h"
@@ -10,8 +11,21 @@
 namespace quivo::ui {
 namespace {
 
-// Pairs of shown name and pattern, each ended by a null, the whole by a second one.
-constexpr wchar_t kFilter[] = L"csv ﾌｧｲﾙ(*.csv)\0*.csv\0all files(*.*)\0*.*\0";
+// Pairs of shown name and pattern, each ended by a null, the whole by a second one:
+// "csv ﾌｧｲﾙ(*.csv)", "*.csv", "all files(*.*)", "*.*".
+std::wstring Filter(const std::wstring& extension)
+{
+    const std::wstring pattern = L"*." + extension;
+    std::wstring filter = extension + L" ﾌｧｲﾙ(" + pattern + L")";
+    filter += L'\0';
+    filter += pattern;
+    filter += L'\0';
+    filter += L"all files(*.*)";
+    filter += L'\0';
+    filter += L"*.*";
+    filter += L'\0';
+    return filter;
+}
 // Long enough for any path the shell hands back.
 constexpr std::size_t kPathLimit = 32768;
 
@@ -27,7 +41,9 @@ UINT_PTR CALLBACK KeepClassicStyle(HWND, UINT, WPARAM, LPARAM)
 std::optional<std::string> DialogFileChooser::Choose(const panel::FileDialogRequest& request)
 {
     std::vector<wchar_t> path(kPathLimit, L'\0');
-    const std::wstring initialName = L"*.csv";
+    const std::wstring extension = Widen(request.extension);
+    const std::wstring filter = Filter(extension);
+    const std::wstring initialName = L"*." + extension;
     initialName.copy(path.data(), initialName.size());
     const std::wstring title = Widen(request.title);
     const std::wstring folder = Widen(request.startFolder);
@@ -35,13 +51,13 @@ std::optional<std::string> DialogFileChooser::Choose(const panel::FileDialogRequ
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner_.GetSafeHwnd();
-    dialog.lpstrFilter = kFilter;
+    dialog.lpstrFilter = filter.c_str();
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = path.data();
     dialog.nMaxFile = static_cast<DWORD>(path.size());
     dialog.lpstrInitialDir = folder.c_str();
     dialog.lpstrTitle = title.c_str();
-    dialog.lpstrDefExt = L"csv";
+    dialog.lpstrDefExt = extension.c_str();
     dialog.lpfnHook = KeepClassicStyle;
     dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR | OFN_EXPLORER | OFN_ENABLEHOOK;
     const bool chosen = request.kind == panel::FileDialogKind::Save ? GetSaveFileNameW(&dialog) != FALSE

@@ -7,8 +7,9 @@
 namespace quivo::ui {
 
 /// A modal dialog owned by one window, in the classic (not the Vista) style: the request's
-/// title and start folder, the filters "csv ﾌｧｲﾙ(*.csv)" (chosen) and "all files(*.*)",
-/// "*.csv" in the name field, ".csv" added to a name without extension, and a question
+/// title and start folder, the filters of the request's extension, "csv ﾌｧｲﾙ(*.csv)"
+/// (chosen) and "all files(*.*)", "*.csv" in the name field, ".csv" added to a name without
+/// extension, and a question
 /// before a file is overwritten. No flag demands that the file exist. It leaves the process's
 /// current directory as it is. UI thread only.
 class DialogFileChooser final : public panel::FileChooser {

@@ -31,11 +31,13 @@ public:
     bool Run(const std::function<void(operations::DialogContext&)>& operation,
              const operations::DialogContext& context);
     bool Running() const { return running_; }
+    /// Runs `call` on the dialog's thread and returns once it has run; from the worker, what
+    /// it shows there stays in order with the operation's other calls.
+    void Carry(const std::function<void()>& call) const;
 
 private:
     static LRESULT CALLBACK DialogSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                            DWORD_PTR self);
-    void Carry(const std::function<void()>& call) const;
     bool IsInputToDialog(const MSG& message) const;
     void DropQueuedInput() const;
 

@@ -4,12 +4,14 @@
 #include <commctrl.h>
 
 #include "operations/button_dispatch.h"
+#include "operations/record_time.h"
 #include "operations/write_to_device.h"
 #include "panel/option_enabling.h"
 #include "panel/panel_template.h"
 #include "panel/port_list.h"
 #include "panel/start_state.h"
 #include "platform/ports/ports.h"
+#include "report/report_job.h"
 #include "res/dialog_template.h"
 #include "res/report_tables.h"
 #include "res/string_table.h"
@@ -18,6 +20,7 @@
 #include "ui/win32/history_list.h"
 #include "ui/win32/preview_window.h"
 #include "ui/win32/report_list.h"
+#include "ui/win32/report_services.h"
 #include "ui/win32/seismic_class_dlg.h"
 #include "ui/win32/system_menu.h"
 #include "ui/win32/wide_text.h"
@@ -53,7 +56,7 @@ std::string StartDirectory()
 CQuivoDlg::CQuivoDlg(std::string pinnedPort)
     : TemplateDialog(res::MainPanelTemplate(), kMainDialogStyle), m_appIcon(LoadAppIcon(SM_CXICON, SM_CYICON)),
       m_smallIcon(LoadAppIcon(SM_CXSMICON, SM_CYSMICON)), m_boxes(*this), m_files(*this), m_notices(*this),
-      m_pinnedPort(std::move(pinnedPort))
+      m_pinnedPort(std::move(pinnedPort)), m_openedAt(operations::LocalTimeText(std::chrono::system_clock::now()))
 {}
 
 // The window goes before the link: a modeless dialog's operations are over by then.
@@ -76,6 +79,7 @@ BOOL CQuivoDlg::OnInitDialog()
 
     AppendAboutItem(m_hWnd, res::kIdsAboutBox);
     AppendPreviewItem(m_hWnd);
+    AppendReportItem(m_hWnd);
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_appIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon));
 
@@ -238,9 +242,27 @@ bool CQuivoDlg::OnSysCommand(UINT command)
         CPreviewWindow::Show(m_hWnd, *m_panel);
         return true;
     }
+    if ((command & 0xFFF0) == IDM_REPORT) {
+        OnMakeReport();
+        return true;
+    }
     // The close command is greyed; Alt+F4 must not reach it either, since a dialog turns a
     // close into its cancel command.
     return (command & 0xFFF0) == SC_CLOSE;
+}
+
+void CQuivoDlg::OnMakeReport()
+{
+    DialogReportTexts texts(m_hWnd, *m_runner);
+    SystemBrowser systemBrowser(*m_runner);
+    report::BrowserOpener& browser = m_browser != nullptr ? *m_browser : systemBrowser;
+    m_runner->Run(
+        [&](operations::DialogContext& context) {
+            m_recorder.Run(
+                [&](operations::DialogContext& job) { return report::MakeReport(job, texts, browser, m_openedAt); },
+                context);
+        },
+        Context());
 }
 
 bool CQuivoDlg::OnPaint()

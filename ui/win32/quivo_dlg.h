@@ -12,6 +12,7 @@
 #include "operations/start_values.h"
 #include "operations/work_recorder.h"
 #include "panel/control_id.h"
+#include "report/report_job.h"
 #include "ui/win32/dialog_file_chooser.h"
 #include "ui/win32/dialog_message_boxes.h"
 #include "ui/win32/num_edit.h"
@@ -52,6 +53,8 @@ public:
     /// The boxes and file dialogs the operations show (the dialog's own ones at first);
     /// tests answer them from a script.
     void SetDialogServices(panel::MessageBoxes& boxes, panel::FileChooser& files);
+    /// What opens the written report instead of the system's browser; tests record it.
+    void SetBrowserOpener(report::BrowserOpener& browser) { m_browser = &browser; }
 
     /// The quit button: the write offer, then the end of the dialog when the operation says so.
     void OnBnClickedOk();
@@ -62,6 +65,9 @@ public:
     /// System commands: the about command (low four bits ignored) opens the about box; the
     /// close command does nothing (it is greyed); true when handled here.
     bool OnSysCommand(UINT command);
+    /// Makes the commissioning report: asks its texts, reads the unit, writes the file the
+    /// user names and opens it in the browser, with the tests made since the dialog opened.
+    void OnMakeReport();
 
 protected:
     BOOL OnInitDialog() override;
@@ -89,6 +95,8 @@ private:
     panel::MessageBoxes* m_operationBoxes = &m_boxes;
     panel::FileChooser* m_operationFiles = &m_files;
     std::string m_pinnedPort;
+    std::string m_openedAt;                        // local with its offset, as the work record writes times
+    report::BrowserOpener* m_browser = nullptr;    // the system's browser when none is set
     operations::WorkRecorder m_recorder{"quivo"};  // every operation's record, kept on the runner's thread
     std::unique_ptr<OperationRunner> m_runner;
 };

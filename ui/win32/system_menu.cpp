@@ -20,6 +20,12 @@ void AppendPreviewItem(HWND window)
         AppendMenuW(menu, MF_STRING, IDM_PREVIEW, L"動作図...");
 }
 
+void AppendReportItem(HWND window)
+{
+    if (const HMENU menu = GetSystemMenu(window, FALSE))
+        AppendMenuW(menu, MF_STRING, IDM_REPORT, L"報告書を作成...");
+}
+
 void GreyCloseCommand(HWND window)
 {
     if (const HMENU menu = GetSystemMenu(window, FALSE))

@@ -11,6 +11,8 @@ namespace quivo::ui {
 inline constexpr UINT IDM_ABOUTBOX = 0x0010;
 /// The command of the preview item "動作図...".
 inline constexpr UINT IDM_PREVIEW = 0x0020;
+/// The command of the report item "報告書を作成...".
+inline constexpr UINT IDM_REPORT = 0x0030;
 
 /// Appends a separator and the about item with `text` (string 101) to the window's system
 /// menu; an empty text adds neither, and a window without a system menu is left alone.
@@ -18,6 +20,9 @@ void AppendAboutItem(HWND window, std::string_view text);
 
 /// Appends the preview item "動作図..." to the window's system menu.
 void AppendPreviewItem(HWND window);
+
+/// Appends the report item "報告書を作成..." to the window's system menu.
+void AppendReportItem(HWND window);
 
 /// Greys the close command, which also disables the caption's close box.
 void GreyCloseCommand(HWND window);

@@ -1,0 +1,34 @@
+// What the report job asks of the Win32 front-end: the texts dialog and the system's browser.
+#include "ui/win32/report_services.h"
+
+#include <shellapi.h>
+
+#include "ui/win32/report_texts_dlg.h"
+#include "ui/win32/wide_text.h"
+
+namespace quivo::ui {
+
+std::optional<report::ReportTexts> DialogReportTexts::Ask()
+{
+    std::optional<report::ReportTexts> texts;
+    runner_.Carry([&] {
+        CReportTextsDlg dialog;
+        if (dialog.DoModal(owner_) == IDOK)
+            texts = dialog.Texts();
+    });
+    return texts;
+}
+
+bool SystemBrowser::Open(const std::string& path)
+{
+    // The shell answers with a number above 32 when it started the file's handler.
+    bool opened = false;
+    runner_.Carry([&] {
+        const auto result = reinterpret_cast<INT_PTR>(
+            ShellExecuteW(nullptr, L"open", Widen(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+        opened = result > 32;
+    });
+    return opened;
+}
+
+}  // namespace quivo::ui
