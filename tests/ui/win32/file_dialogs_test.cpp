@@ -89,5 +89,25 @@ TEST_F(FileDialogs, ANameWithoutExtensionGetsCsvInTheStartFolder)
     EXPECT_EQ(std::filesystem::current_path(), before);
 }
 
+TEST_F(FileDialogs, TheRequestedExtensionIsOfferedAndAdded)
+{
+    DialogFileChooser files(*dialog_);
+    panel::FileDialogRequest request = Request(panel::FileDialogKind::Save, "名前を付けて保存:報告書");
+    request.extension = "html";
+    std::string name;
+    std::optional<std::string> chosen;
+    {
+        ModalWatch watch(dialog_->GetSafeHwnd(), [&](HWND dialog) {
+            name = Narrow(WindowText(NameField(dialog)));
+            SetWindowTextW(NameField(dialog), L"報告書");
+            PressButton(dialog, IDOK);
+        });
+        chosen = files.Choose(request);
+    }
+    EXPECT_EQ(name, "*.html");
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(std::filesystem::path(Widen(*chosen)), folder_ / L"報告書.html");
+}
+
 }  // namespace
 }  // namespace quivo::ui::testing
