@@ -199,6 +199,23 @@ TEST_F(Files, SaveDialogOffersCsvInTheStartFolderAndAddsTheSuffix)
     EXPECT_EQ(*chosen, (folder_.path() + "/settings.csv").toStdString());
 }
 
+TEST_F(Files, SaveDialogOffersTheRequestedExtension)
+{
+    QString suffix, name, filter;
+    ModalWatch watch([&](QWidget& modal) {
+        auto& dialog = *qobject_cast<QFileDialog*>(&modal);
+        suffix = dialog.defaultSuffix();
+        name = NameField(dialog)->text();
+        filter = dialog.selectedNameFilter();
+    });
+    panel::FileDialogRequest request = Request(panel::FileDialogKind::Save, "名前を付けて保存:報告書");
+    request.extension = "html";
+    EXPECT_FALSE(files_.Choose(request).has_value());
+    EXPECT_EQ(suffix, QStringLiteral("html"));
+    EXPECT_EQ(name, QStringLiteral("*.html"));
+    EXPECT_EQ(filter, QStringLiteral("html ﾌｧｲﾙ(*.html)"));
+}
+
 TEST_F(Files, SaveOverAnExistingFileAsksFirst)
 {
     QFile existing(folder_.filePath("old.csv"));
