@@ -124,7 +124,7 @@ private:
             course = *builtIn;
             return true;
         }
-        boxes_.Fail("その時刻経過はありません: " + name + " (" + CourseNames() + ")", kExitRefused);
+        boxes_.Fail("その時刻歴はありません: " + name + " (" + CourseNames() + ")", kExitRefused);
         return false;
     }
 

@@ -54,11 +54,11 @@ inline constexpr Assumption kStopButtonNotPressed = {
 // After the course the ground is still (0.0), and the set times and releases run to
 // their end.
 inline constexpr Assumption kStillAfterCourse = {
-    "StillAfterCourse", "時刻経過の後は震度0.0が続くものとして、設定時間とC解除の判定を最後まで進めます。"};
+    "StillAfterCourse", "時刻歴の後は震度0.0が続くものとして、設定時間とC解除の判定を最後まで進めます。"};
 // One course is one earthquake: one history row with its maximum and the relays that
 // switched on, even when none did.
 inline constexpr Assumption kOneCourseOneEvent = {
-    "OneCourseOneEvent", "一つの時刻経過を一つの地震とし、その最大震度と動作したリレーを履歴の1行とします。"};
+    "OneCourseOneEvent", "一つの時刻歴を一つの地震とし、その最大震度と動作したリレーを履歴の1行とします。"};
 
 inline constexpr std::array<Assumption, 10> kAssumptions = {kThresholdSampleCounts,  kContinuationFromFirstSample,
                                                             kRelaySwitchesOnAgain,   kReleaseCountsFromRelayOn,

@@ -125,7 +125,7 @@ bool ParseCourse(std::string_view bytes, IntensityCourse& course, CourseFault& f
             return false;
         }
         if (course.samples.size() == kLongestCourse) {
-            fault.what = "時刻経過が1時間を超えます";
+            fault.what = "時刻歴が1時間を超えます";
             return false;
         }
         course.samples.push_back(static_cast<int>(*intensity));

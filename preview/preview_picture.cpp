@@ -111,7 +111,7 @@ private:
             // StillAfterCourse: past here the model assumes a still ground.
             const double x = X(timeline_.courseEnd);
             picture_.lines.push_back({{{x, kCourseTop}, {x, bottom}}, kMuted, 1, true});
-            Say(x + 4, kCourseTop + 12, "時刻経過の終わり (以後 震度0.0)", kMuted, 11);
+            Say(x + 4, kCourseTop + 12, "時刻歴の終わり (以後 震度0.0)", kMuted, 11);
         }
     }
 

@@ -125,7 +125,7 @@ TEST_F(PreviewCli, RefusesWhatItCannotPreview)
         const char* message;
     };
     const std::vector<Case> cases = {
-        {{"preview", start, "--course", "大地震"}, "その時刻経過はありません: 大地震"},
+        {{"preview", start, "--course", "大地震"}, "その時刻歴はありません: 大地震"},
         {{"preview", start, "--course-file", Put("bad.csv", "0.0,1.0\n0.1,x\n")}, "bad.csv:2: 震度が計測震度"},
         {{"preview", start, "--course", "本震と余震", "--course-file", "c.csv"}, "同時に使えません"},
         {{"preview", Put("ajt.csv", StartFile("AJT", "15"))}, "ajt.csv: "},

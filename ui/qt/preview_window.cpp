@@ -22,7 +22,7 @@ CPreviewDlg::CPreviewDlg(QWidget& dialog, const panel::Panel& panel) : QDialog(&
     setModal(false);
     auto* layout = new QHBoxLayout(this);
     auto* side = new QVBoxLayout;
-    side->addWidget(new QLabel(QStringLiteral("時刻経過"), this));
+    side->addWidget(new QLabel(QStringLiteral("時刻歴"), this));
     m_courses = new QListWidget(this);
     for (const preview::IntensityCourse& course : preview::BuiltInCourses())
         m_courses->addItem(QString::fromStdString(course.name));

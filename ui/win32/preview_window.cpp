@@ -60,7 +60,7 @@ CPreviewWindow::CPreviewWindow(HWND owner, const panel::Panel& panel) : m_panel(
     RegisterWindowClass(&CPreviewWindow::Procedure);
     m_window = CreateWindowExW(0, kWindowClass, L"動作図", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 1360, 880,
                                owner, nullptr, GetModuleHandleW(nullptr), this);
-    CreateChild(m_window, L"STATIC", L"時刻経過", 0, {8, 8, 188, 26}, -1);
+    CreateChild(m_window, L"STATIC", L"時刻歴", 0, {8, 8, 188, 26}, -1);
     m_courses =
         CreateChild(m_window, L"LISTBOX", L"", WS_BORDER | WS_VSCROLL | LBS_NOTIFY, {8, 28, 188, 228}, kCoursesId);
     for (const preview::IntensityCourse& course : preview::BuiltInCourses())
