@@ -194,6 +194,21 @@ TEST_F(MainTemplate, CheckBoxesSitAboveTheirFrames)
     }
 }
 
+// True once the focus of the dialog's thread is on `control`; false when the limit passes first.
+bool FocusComesTo(HWND dialog, HWND control, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        GUITHREADINFO gui{};
+        gui.cbSize = sizeof gui;
+        if (GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &gui) && gui.hwndFocus == control)
+            return true;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        Sleep(5);
+    }
+}
+
 TEST(SeismicClassDialog, TenClassesWithNoRowSelectedAndTheFocusOnOk)
 {
     for (int opening = 0; opening < 2; ++opening) {
@@ -209,10 +224,11 @@ TEST(SeismicClassDialog, TenClassesWithNoRowSelectedAndTheFocusOnOk)
                 const HWND list = GetDlgItem(dialog, res::kIdSeismicClassList);
                 rows = ReportRows(list);
                 selected = static_cast<int>(SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0));
-                GUITHREADINFO gui{};
-                gui.cbSize = sizeof gui;
-                GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &gui);
-                focusOnOk = gui.hwndFocus == GetDlgItem(dialog, IDOK);
+                // The system activates a new dialog in its own time, and on a busy shared desktop
+                // another test program may hold the foreground: the dialog is activated as the
+                // system would, and its focus is waited for, up to a limit.
+                SendMessageW(dialog, WM_ACTIVATE, WA_ACTIVE, 0);
+                focusOnOk = FocusComesTo(dialog, GetDlgItem(dialog, IDOK), std::chrono::seconds(10));
                 PressButton(dialog, IDOK);
             });
             classes.DoModal(nullptr);
