@@ -52,6 +52,14 @@ public:
     {
         Carry(&Panel::SetItems, list, items);
     }
+    std::vector<std::string> ItemDescriptions(ControlId list) const override
+    {
+        return Carry(&Panel::ItemDescriptions, list);
+    }
+    void SetItemDescriptions(ControlId list, const std::vector<std::string>& descriptions) override
+    {
+        Carry(&Panel::SetItemDescriptions, list, descriptions);
+    }
     std::vector<std::vector<std::string>> Rows(ControlId list) const override { return Carry(&Panel::Rows, list); }
     void DeleteAllRows(ControlId list) override { Carry(&Panel::DeleteAllRows, list); }
     void AppendRow(ControlId list, const std::vector<std::string>& cells) override

@@ -75,7 +75,21 @@ std::vector<std::string> HeadlessPanel::Items(ControlId list) const
 void HeadlessPanel::SetItems(ControlId list, const std::vector<std::string>& items)
 {
     items_[list] = items;
+    descriptions_[list].assign(items.size(), std::string{});
     selection_[list] = -1;
+}
+
+std::vector<std::string> HeadlessPanel::ItemDescriptions(ControlId list) const
+{
+    const auto found = descriptions_.find(list);
+    return found == descriptions_.end() ? std::vector<std::string>(Items(list).size()) : found->second;
+}
+
+void HeadlessPanel::SetItemDescriptions(ControlId list, const std::vector<std::string>& descriptions)
+{
+    std::vector<std::string> fitted = descriptions;
+    fitted.resize(Items(list).size());
+    descriptions_[list] = std::move(fitted);
 }
 
 std::vector<std::vector<std::string>> HeadlessPanel::Rows(ControlId list) const

@@ -26,6 +26,8 @@ public:
     void SetText(ControlId control, const std::string& text) override { text_[control] = text; }
     std::vector<std::string> Items(ControlId list) const override;
     void SetItems(ControlId list, const std::vector<std::string>& items) override;
+    std::vector<std::string> ItemDescriptions(ControlId list) const override;
+    void SetItemDescriptions(ControlId list, const std::vector<std::string>& descriptions) override;
     std::vector<std::vector<std::string>> Rows(ControlId list) const override;
     void DeleteAllRows(ControlId list) override { rows_[list].clear(); }
     void AppendRow(ControlId list, const std::vector<std::string>& cells) override { rows_[list].push_back(cells); }
@@ -34,6 +36,7 @@ private:
     std::map<ControlId, bool> checked_;
     std::map<ControlId, int> selection_;
     std::map<ControlId, std::vector<std::string>> items_;
+    std::map<ControlId, std::vector<std::string>> descriptions_;
     std::map<ControlId, bool> enabled_;
     std::map<ControlId, std::string> text_;
     std::map<ControlId, std::vector<std::vector<std::string>>> rows_;

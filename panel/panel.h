@@ -44,6 +44,11 @@ public:
     virtual std::vector<std::string> Items(ControlId list) const = 0;
     /// Replaces a list's entries; the list is left with no selection.
     virtual void SetItems(ControlId list, const std::vector<std::string>& items) = 0;
+    /// What is known of each entry (a port's device), one per entry, "" for none: the list
+    /// shows it beside the entry in its drop-down and the selected entry's as its tooltip,
+    /// while the entries' texts, and so the list's text, stay as they are. SetItems clears them.
+    virtual std::vector<std::string> ItemDescriptions(ControlId list) const = 0;
+    virtual void SetItemDescriptions(ControlId list, const std::vector<std::string>& descriptions) = 0;
 
     /// Rows of a report-style list (the history list), each a vector of cell texts.
     virtual std::vector<std::vector<std::string>> Rows(ControlId list) const = 0;

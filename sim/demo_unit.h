@@ -18,4 +18,7 @@ void ApplyDemoState(SimulatedUnit& unit);
 /// could not start. Every demo starts from this state: the unit lives in memory only.
 std::unique_ptr<SimulatedUnit> StartDemoUnit();
 
+/// How the port list describes the demo unit's line.
+inline constexpr const char* kDemoPortDescription = "デモ用の模擬装置";
+
 }  // namespace quivo::sim

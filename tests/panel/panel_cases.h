@@ -1,5 +1,5 @@
 // Cases every panel must pass, the dialog's widgets and the in-memory panel alike:
-// the start state, both conversions with settings text, and the option enabling.
+// the start state, both conversions with settings text, the option enabling and the port list.
 // A test binary instantiates them with a factory type that has
 //   static std::shared_ptr<quivo::panel::Panel> Make();  // a panel in its start state
 #pragma once
@@ -16,6 +16,7 @@
 
 #include "panel/option_enabling.h"
 #include "panel/panel.h"
+#include "panel/port_list.h"
 #include "settings/panel_binding.h"
 
 namespace quivo::panel::cases {
@@ -476,8 +477,28 @@ TYPED_TEST_P(PanelRules, DisabledControlsKeepTheirState)
     EXPECT_EQ(p.Text(BSetTimeEdit), "2");
 }
 
+TYPED_TEST_P(PanelRules, PortDescriptionsStayBesideTheNames)
+{
+    Panel& p = *this->panel_;
+    p.SetItems(PortList, {"COM3", "COM1"});
+    EXPECT_EQ(p.ItemDescriptions(PortList), (std::vector<std::string>{"", ""}));
+    p.SetItemDescriptions(PortList, {"USB Serial Port (0403:6001)"});
+    EXPECT_EQ(p.ItemDescriptions(PortList), (std::vector<std::string>{"USB Serial Port (0403:6001)", ""}));
+    p.SetSelection(PortList, 0);
+    EXPECT_EQ(p.Text(PortList), "COM3");  // the name the operations open, never the description
+    p.SetItems(PortList, {"COM4"});
+    EXPECT_EQ(p.ItemDescriptions(PortList), (std::vector<std::string>{""}));
+
+    // A refill selects the port that appeared, with the descriptions discovery gave.
+    p.SetSelection(PortList, 0);
+    OnBnClickedButtonGetPort(p, {{"COM4", "Bluetooth"}, {"COM7", "CP2102 (10c4:ea60)"}}, {});
+    EXPECT_EQ(p.Items(PortList), (std::vector<std::string>{"COM4", "COM7"}));
+    EXPECT_EQ(p.ItemDescriptions(PortList), (std::vector<std::string>{"Bluetooth", "CP2102 (10c4:ea60)"}));
+    EXPECT_EQ(p.Text(PortList), "COM7");
+}
+
 REGISTER_TYPED_TEST_SUITE_P(PanelRules, StartStateControlByControl, ConversionCases, IgnoredLinesChangeNothing,
                             EveryProducedValueSurvivesARoundTrip, LaterLineOfAKeyWins, EnablingCases,
-                            DisabledControlsKeepTheirState);
+                            DisabledControlsKeepTheirState, PortDescriptionsStayBesideTheNames);
 
 }  // namespace quivo::panel::cases

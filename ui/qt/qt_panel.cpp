@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 #include "ui/qt/display_text.h"
+#include "ui/qt/port_list_view.h"
 #include "ui/qt/spin_button_ctrl.h"
 
 namespace quivo::ui {
@@ -130,6 +131,26 @@ void QtPanel::SetItems(panel::ControlId list, const std::vector<std::string>& it
             combo->addItem(QString::fromStdString(item));
         combo->setCurrentIndex(-1);
     }
+}
+
+std::vector<std::string> QtPanel::ItemDescriptions(panel::ControlId list) const
+{
+    std::vector<std::string> descriptions;
+    if (const auto* combo = As<QComboBox>(list))
+        for (int i = 0; i < combo->count(); ++i)
+            descriptions.push_back(Utf8(combo->itemData(i, kPortDescriptionRole).toString()));
+    return descriptions;
+}
+
+void QtPanel::SetItemDescriptions(panel::ControlId list, const std::vector<std::string>& descriptions)
+{
+    if (auto* combo = As<QComboBox>(list))
+        for (int i = 0; i < combo->count(); ++i)
+            combo->setItemData(i,
+                               static_cast<std::size_t>(i) < descriptions.size()
+                                   ? QString::fromStdString(descriptions[static_cast<std::size_t>(i)])
+                                   : QString(),
+                               kPortDescriptionRole);
 }
 
 std::vector<std::vector<std::string>> QtPanel::Rows(panel::ControlId list) const

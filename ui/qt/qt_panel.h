@@ -31,6 +31,8 @@ public:
     void SetText(panel::ControlId control, const std::string& text) override;
     std::vector<std::string> Items(panel::ControlId list) const override;
     void SetItems(panel::ControlId list, const std::vector<std::string>& items) override;
+    std::vector<std::string> ItemDescriptions(panel::ControlId list) const override;
+    void SetItemDescriptions(panel::ControlId list, const std::vector<std::string>& descriptions) override;
     std::vector<std::vector<std::string>> Rows(panel::ControlId list) const override;
     void DeleteAllRows(panel::ControlId list) override;
     void AppendRow(panel::ControlId list, const std::vector<std::string>& cells) override;

@@ -89,7 +89,7 @@ int CQuivoApp::InitInstance()
             " Qt's own buttons stay English\n",
             stderr);
 
-    CQuivoDlg dialog(unit ? unit->DevicePath() : options.port);
+    CQuivoDlg dialog(unit ? unit->DevicePath() : options.port, unit ? sim::kDemoPortDescription : "");
     DialogEndOnStop endOnStop(dialog);
     dialog.exec();
     return ExitStatusAfterStop();

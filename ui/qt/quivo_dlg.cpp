@@ -11,13 +11,13 @@
 #include <QTableWidget>
 
 #include "operations/button_dispatch.h"
+#include "operations/present_ports.h"
 #include "operations/record_time.h"
 #include "operations/write_to_device.h"
 #include "panel/option_enabling.h"
 #include "panel/panel_template.h"
 #include "panel/port_list.h"
 #include "panel/start_state.h"
-#include "platform/ports/ports.h"
 #include "report/report_job.h"
 #include "res/dialog_template.h"
 #include "res/string_table.h"
@@ -26,6 +26,7 @@
 #include "ui/qt/app_icon.h"
 #include "ui/qt/history_list.h"
 #include "ui/qt/num_edit.h"
+#include "ui/qt/port_list_view.h"
 #include "ui/qt/preview_window.h"
 #include "ui/qt/seismic_class_dlg.h"
 #include "ui/qt/spin_button_ctrl.h"
@@ -46,10 +47,10 @@ std::string StartDirectory()
 
 }  // namespace
 
-CQuivoDlg::CQuivoDlg(std::string pinnedPort, QWidget* parent)
+CQuivoDlg::CQuivoDlg(std::string pinnedPort, std::string pinnedDescription, QWidget* parent)
     : QDialog(parent), m_appIcon(AppIcon()), m_strWorkDir(StartDirectory()), m_boxes(*this), m_files(*this),
       m_notices(*this), m_openedAt(operations::LocalTimeText(std::chrono::system_clock::now())), m_reportTexts(*this),
-      m_systemBrowser(*this), m_pinnedPort(std::move(pinnedPort))
+      m_systemBrowser(*this), m_pinnedPort{std::move(pinnedPort), std::move(pinnedDescription)}
 {
     // No close box and no maximize box; the size is fixed.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -85,6 +86,7 @@ void CQuivoDlg::OnInitDialog()
     panel::ApplyStartState(*m_panel);
     m_startValues.emplace(*m_panel);
     SetUpHistoryList(*qobject_cast<QTableWidget*>(Control(ControlId::HistoryList)));
+    ShowPortDescriptions(*qobject_cast<QComboBox*>(Control(ControlId::PortList)));
     OnBnClickedButtonGetPort();
     RegisterToolTips();
     Control(ControlId::PortList)->setFocus();
@@ -172,7 +174,7 @@ void CQuivoDlg::OnBnClickedOk()
 
 void CQuivoDlg::OnBnClickedButtonGetPort()
 {
-    panel::OnBnClickedButtonGetPort(*m_panel, platform::ListSerialPorts(), m_pinnedPort);
+    panel::OnBnClickedButtonGetPort(*m_panel, operations::PresentPorts(), m_pinnedPort);
 }
 
 void CQuivoDlg::OnBnClickedButtonSeismicClass()

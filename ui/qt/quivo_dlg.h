@@ -14,6 +14,7 @@
 #include "operations/start_values.h"
 #include "operations/work_recorder.h"
 #include "panel/control_id.h"
+#include "panel/port_list.h"
 #include "ui/qt/dialog_file_chooser.h"
 #include "ui/qt/dialog_message_boxes.h"
 #include "ui/qt/operation_runner.h"
@@ -34,9 +35,10 @@ class CQuivoDlg : public QDialog {
     Q_OBJECT
 
 public:
-    /// pinnedPort, when not empty, stands first in the port list after every refill
-    /// (the simulated unit of --demo, or the port given with --port).
-    explicit CQuivoDlg(std::string pinnedPort = {}, QWidget* parent = nullptr);
+    /// pinnedPort, when not empty, stands first in the port list after every refill (the
+    /// simulated unit of --demo, or the port given with --port), described as pinnedDescription
+    /// or, without one, as the system describes it.
+    explicit CQuivoDlg(std::string pinnedPort = {}, std::string pinnedDescription = {}, QWidget* parent = nullptr);
     ~CQuivoDlg() override;
 
     /// The panel over this dialog's controls.
@@ -110,7 +112,7 @@ private:
     DialogReportTexts m_reportTexts;
     SystemBrowser m_systemBrowser;
     report::BrowserOpener* m_browser = &m_systemBrowser;
-    std::string m_pinnedPort;
+    panel::PortChoice m_pinnedPort;
     std::map<panel::ControlId, std::function<void()>> m_clickHandlers;
     operations::WorkRecorder m_recorder{"quivo"};  // every operation's record, kept on the runner's thread
     std::unique_ptr<OperationRunner> m_runner;

@@ -125,7 +125,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    CQuivoDlg dialog(unit->DevicePath());
+    CQuivoDlg dialog(unit->DevicePath(), quivo::sim::kDemoPortDescription);
     PictureBoxes boxes(dialog.Boxes());
     dialog.SetDialogServices(boxes, dialog.Files());
     dialog.show();

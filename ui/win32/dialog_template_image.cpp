@@ -118,7 +118,10 @@ DWORD ItemStyle(const res::DialogItem& item)
     case ItemKind::CheckBox:
         return child | BS_AUTOCHECKBOX | WS_TABSTOP;
     case ItemKind::DropList:
-        return child | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | (item.id == kPortListId ? CBS_SORT : 0);
+        // The port list draws its entries itself, each name with its device's description,
+        // while keeping the names as its strings: its text stays the name that is opened.
+        return child | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP |
+               (item.id == kPortListId ? CBS_SORT | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS : 0);
     case ItemKind::NumEdit:
         return child | ES_NUMBER | ES_RIGHT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
     case ItemKind::Spin:

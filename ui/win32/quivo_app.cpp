@@ -41,7 +41,7 @@ int CQuivoApp::InitInstance()
         return 1;
     }
 
-    CQuivoDlg dialog(unit ? unit->DevicePath() : options.port);
+    CQuivoDlg dialog(unit ? unit->DevicePath() : options.port, unit ? sim::kDemoPortDescription : "");
     dialog.DoModal(nullptr);
     return 0;
 }

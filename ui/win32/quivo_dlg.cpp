@@ -4,13 +4,13 @@
 #include <commctrl.h>
 
 #include "operations/button_dispatch.h"
+#include "operations/present_ports.h"
 #include "operations/record_time.h"
 #include "operations/write_to_device.h"
 #include "panel/option_enabling.h"
 #include "panel/panel_template.h"
 #include "panel/port_list.h"
 #include "panel/start_state.h"
-#include "platform/ports/ports.h"
 #include "report/report_job.h"
 #include "res/dialog_template.h"
 #include "res/report_tables.h"
@@ -18,6 +18,7 @@
 #include "res/tool_tips.h"
 #include "ui/win32/about_dlg.h"
 #include "ui/win32/history_list.h"
+#include "ui/win32/port_list_drawing.h"
 #include "ui/win32/preview_window.h"
 #include "ui/win32/report_list.h"
 #include "ui/win32/report_services.h"
@@ -53,10 +54,11 @@ std::string StartDirectory()
 
 }  // namespace
 
-CQuivoDlg::CQuivoDlg(std::string pinnedPort)
+CQuivoDlg::CQuivoDlg(std::string pinnedPort, std::string pinnedDescription)
     : TemplateDialog(res::MainPanelTemplate(), kMainDialogStyle), m_appIcon(LoadAppIcon(SM_CXICON, SM_CYICON)),
-      m_smallIcon(LoadAppIcon(SM_CXSMICON, SM_CYSMICON)), m_boxes(*this), m_files(*this), m_notices(*this),
-      m_pinnedPort(std::move(pinnedPort)), m_openedAt(operations::LocalTimeText(std::chrono::system_clock::now()))
+      m_smallIcon(LoadAppIcon(SM_CXSMICON, SM_CYSMICON)), m_boxes(*this), m_files(*this),
+      m_notices(*this), m_pinnedPort{std::move(pinnedPort), std::move(pinnedDescription)},
+      m_openedAt(operations::LocalTimeText(std::chrono::system_clock::now()))
 {}
 
 // The window goes before the link: a modeless dialog's operations are over by then.
@@ -122,6 +124,22 @@ void CQuivoDlg::RegisterToolTips()
         tool.lpszText = text.data();
         SendMessageW(m_toolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
+    // The port list's tip is the selected port's description, asked for when it shows.
+    TTTOOLINFOW portTool{};
+    portTool.cbSize = sizeof portTool;
+    portTool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    portTool.hwnd = m_hWnd;
+    portTool.uId = reinterpret_cast<UINT_PTR>(Control(ControlId::PortList));
+    portTool.lpszText = LPSTR_TEXTCALLBACKW;
+    SendMessageW(m_toolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&portTool));
+}
+
+void CQuivoDlg::OnPortToolTip(NMTTDISPINFOW& tip)
+{
+    const int selected = m_panel->Selection(ControlId::PortList);
+    const std::vector<std::string> descriptions = m_panel->ItemDescriptions(ControlId::PortList);
+    m_portTip = selected < 0 ? std::wstring{} : Widen(descriptions[static_cast<std::size_t>(selected)]);
+    tip.lpszText = m_portTip.data();
 }
 
 void CQuivoDlg::SetDialogServices(panel::MessageBoxes& boxes, panel::FileChooser& files)
@@ -144,8 +162,20 @@ std::optional<INT_PTR> CQuivoDlg::OnMessage(UINT message, WPARAM wParam, LPARAM 
         if (OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)))
             return TRUE;
         break;
+    case WM_DRAWITEM:
+        if (wParam == static_cast<WPARAM>(ControlId::PortList)) {
+            DrawPortEntry(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam),
+                          m_panel->ItemDescriptions(ControlId::PortList));
+            return TRUE;
+        }
+        break;
     case WM_NOTIFY: {
         auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (header->hwndFrom == m_toolTip && header->code == TTN_GETDISPINFOW &&
+            header->idFrom == reinterpret_cast<UINT_PTR>(Control(ControlId::PortList))) {
+            OnPortToolTip(*reinterpret_cast<NMTTDISPINFOW*>(lParam));
+            return TRUE;
+        }
         if (header->idFrom == static_cast<UINT_PTR>(ControlId::HistoryList) && header->code == NM_CUSTOMDRAW) {
             SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT,
                               OnNMCustomdrawHistoryList(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam)));
@@ -222,7 +252,8 @@ void CQuivoDlg::OnBnClickedOk()
 
 void CQuivoDlg::OnBnClickedButtonGetPort()
 {
-    panel::OnBnClickedButtonGetPort(*m_panel, platform::ListSerialPorts(), m_pinnedPort);
+    panel::OnBnClickedButtonGetPort(*m_panel, operations::PresentPorts(), m_pinnedPort);
+    FitPortDropDown(Control(ControlId::PortList), m_panel->ItemDescriptions(ControlId::PortList));
 }
 
 void CQuivoDlg::OnBnClickedButtonSeismicClass()

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +14,7 @@
 #include "operations/start_values.h"
 #include "operations/work_recorder.h"
 #include "panel/control_id.h"
+#include "panel/port_list.h"
 #include "report/report_job.h"
 #include "ui/win32/dialog_file_chooser.h"
 #include "ui/win32/dialog_message_boxes.h"
@@ -32,9 +35,10 @@ namespace quivo::ui {
 /// offers a write and then ends it (IDOK). UI thread only.
 class CQuivoDlg final : public TemplateDialog {
 public:
-    /// pinnedPort, when not empty, stands first in the port list after every refill
-    /// (the simulated unit of --demo, or the port given with --port).
-    explicit CQuivoDlg(std::string pinnedPort = {});
+    /// pinnedPort, when not empty, stands first in the port list after every refill (the
+    /// simulated unit of --demo, or the port given with --port), described as pinnedDescription
+    /// or, without one, as the system describes it.
+    explicit CQuivoDlg(std::string pinnedPort = {}, std::string pinnedDescription = {});
     ~CQuivoDlg() override;
 
     /// The panel over this dialog's controls, once the window exists.
@@ -76,6 +80,7 @@ protected:
 private:
     void SetUpSetTimeFields();
     void RegisterToolTips();
+    void OnPortToolTip(NMTTDISPINFOW& tip);
     bool OnCommand(WORD id, WORD notification, HWND control);
     void OnButtonClicked(panel::ControlId button);
     bool OnPaint();
@@ -87,6 +92,7 @@ private:
     std::optional<operations::StartValues> m_startValues;  // from the start state on
     link::SerialPort m_port;
     HWND m_toolTip = nullptr;
+    std::wstring m_portTip;  // the port list's tip while it shows
     std::map<panel::ControlId, CNumEdit> m_numEdits;
     std::unique_ptr<Win32Panel> m_panel;
     DialogMessageBoxes m_boxes;
@@ -94,7 +100,7 @@ private:
     ProgDialogs m_notices;
     panel::MessageBoxes* m_operationBoxes = &m_boxes;
     panel::FileChooser* m_operationFiles = &m_files;
-    std::string m_pinnedPort;
+    panel::PortChoice m_pinnedPort;
     std::string m_openedAt;                        // local with its offset, as the work record writes times
     report::BrowserOpener* m_browser = nullptr;    // the system's browser when none is set
     operations::WorkRecorder m_recorder{"quivo"};  // every operation's record, kept on the runner's thread

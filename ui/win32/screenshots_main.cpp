@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     const auto unit = quivo::sim::StartDemoUnit();
     if (!unit)
         return 1;
-    quivo::ui::CQuivoDlg dialog(unit->DevicePath());
+    quivo::ui::CQuivoDlg dialog(unit->DevicePath(), quivo::sim::kDemoPortDescription);
     if (!dialog.Create(nullptr))
         return 1;
     YesBoxes boxes;

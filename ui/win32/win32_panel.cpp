@@ -34,17 +34,6 @@ bool IsReportList(HWND window)
     return window != nullptr && IsOfClass(window, WC_LISTVIEWW);
 }
 
-std::wstring ItemText(HWND list, int position)
-{
-    const auto length = SendMessageW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(position), 0);
-    if (length == CB_ERR)
-        return {};
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(position), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
 // The exact text while the control still shows it; typing (or a stepping spin) replaces it.
 std::string ExactOrShown(const std::string* exact, const std::wstring& shown)
 {
@@ -135,7 +124,7 @@ std::string Win32Panel::Text(panel::ControlId control) const
         return {};
     if (IsDropList(window)) {
         const int position = Selection(control);
-        return position < 0 ? std::string{} : Narrow(ItemText(window, position));
+        return position < 0 ? std::string{} : Narrow(ComboEntryText(window, position));
     }
     if (IsEdit(window)) {
         const auto exact = exactText_.find(control);
@@ -163,7 +152,7 @@ std::vector<std::string> Win32Panel::Items(panel::ControlId list) const
         return items;
     const auto count = static_cast<int>(SendMessageW(window, CB_GETCOUNT, 0, 0));
     for (int position = 0; position < count; ++position)
-        items.push_back(Narrow(ItemText(window, position)));
+        items.push_back(Narrow(ComboEntryText(window, position)));
     return items;
 }
 
@@ -173,6 +162,7 @@ void Win32Panel::SetItems(panel::ControlId list, const std::vector<std::string>&
     if (!IsDropList(window))
         return;
     SendMessageW(window, CB_RESETCONTENT, 0, 0);
+    descriptions_.erase(list);
     for (const std::string& item : items) {
         // Inserted at the end, not added: the port list has the sorted style, and its
         // entries keep the order in which they were found.
@@ -183,6 +173,25 @@ void Win32Panel::SetItems(panel::ControlId list, const std::vector<std::string>&
             break;
     }
     SendMessageW(window, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+}
+
+std::vector<std::string> Win32Panel::ItemDescriptions(panel::ControlId list) const
+{
+    std::vector<std::string> descriptions;
+    const auto found = descriptions_.find(list);
+    if (found != descriptions_.end())
+        descriptions = found->second;
+    descriptions.resize(Items(list).size());
+    return descriptions;
+}
+
+void Win32Panel::SetItemDescriptions(panel::ControlId list, const std::vector<std::string>& descriptions)
+{
+    std::vector<std::string> fitted = descriptions;
+    fitted.resize(Items(list).size());
+    descriptions_[list] = std::move(fitted);
+    // An owner-drawn list paints its entries anew with them.
+    InvalidateRect(Control(list), nullptr, TRUE);
 }
 
 std::vector<std::vector<std::string>> Win32Panel::Rows(panel::ControlId list) const

@@ -31,6 +31,8 @@ public:
     void SetText(panel::ControlId control, const std::string& text) override;
     std::vector<std::string> Items(panel::ControlId list) const override;
     void SetItems(panel::ControlId list, const std::vector<std::string>& items) override;
+    std::vector<std::string> ItemDescriptions(panel::ControlId list) const override;
+    void SetItemDescriptions(panel::ControlId list, const std::vector<std::string>& descriptions) override;
     std::vector<std::vector<std::string>> Rows(panel::ControlId list) const override;
     void DeleteAllRows(panel::ControlId list) override;
     void AppendRow(panel::ControlId list, const std::vector<std::string>& cells) override;
@@ -43,6 +45,7 @@ private:
     // What the core set, beside what the controls show.
     std::map<panel::ControlId, std::string> exactText_;
     std::map<panel::ControlId, std::vector<std::vector<std::string>>> exactRows_;
+    std::map<panel::ControlId, std::vector<std::string>> descriptions_;
 };
 
 }  // namespace quivo::ui

@@ -16,6 +16,17 @@ std::wstring WindowText(HWND window)
     return text;
 }
 
+std::wstring ComboEntryText(HWND list, int position)
+{
+    const auto length = SendMessageW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(position), 0);
+    if (length == CB_ERR)
+        return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(position), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
 std::wstring ShownText(std::string_view text)
 {
     std::wstring shown = Widen(text);

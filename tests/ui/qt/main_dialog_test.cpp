@@ -304,9 +304,9 @@ TEST(MainDialog, SeismicClassButtonOpensTheSameTableEachTime)
     }
 }
 
-TEST(MainDialog, PortListKeepsThePinnedPortFirstOnEveryRefill)
+TEST(MainDialog, PortListKeepsThePinnedPortFirstAndTheChoiceOnEveryRefill)
 {
-    CQuivoDlg dialog("/dev/pts/quivo-test");
+    CQuivoDlg dialog("/dev/pts/quivo-test", "デモ用の模擬装置");
     panel::Panel& panel = dialog.Controls();
     auto* list = ControlOf<QComboBox>(dialog, ControlId::PortList);
     EXPECT_EQ(list->itemText(0), QStringLiteral("/dev/pts/quivo-test"));
@@ -318,7 +318,10 @@ TEST(MainDialog, PortListKeepsThePinnedPortFirstOnEveryRefill)
     QTest::mouseClick(ControlOf<QPushButton>(dialog, ControlId::GetPortButton), Qt::LeftButton);
     EXPECT_EQ(list->itemText(0), QStringLiteral("/dev/pts/quivo-test"));
     EXPECT_EQ(list->count(), count);
-    EXPECT_EQ(panel.Selection(ControlId::PortList), 0);
+    EXPECT_EQ(panel.Selection(ControlId::PortList), count - 1);  // no port appeared: the choice stays
+    EXPECT_EQ(panel.ItemDescriptions(ControlId::PortList).front(), "デモ用の模擬装置");
+    list->setCurrentIndex(0);
+    EXPECT_EQ(list->toolTip(), QStringLiteral("デモ用の模擬装置"));
 }
 
 TEST(MainDialog, StartDirectoryIsCapturedOnceWhateverItsLength)

@@ -1,5 +1,5 @@
 // Port discovery: the friendly-name rule, the search of the tty class, and the refill of
-// the port list with a pinned port.
+// the port list with a pinned port, descriptions and the port chosen after a refill.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -82,30 +82,77 @@ TEST_F(FakeTtys, NothingPresentOrNoTtyClassGivesAnEmptyList)
     EXPECT_TRUE(platform::ListSerialPortsIn(root_ / "missing", root_ / "dev").empty());
 }
 
-TEST(PortList, RefillPutsThePinnedPortFirstAndSelectsTheFirstEntry)
+TEST(PortList, FirstFillPutsThePinnedPortFirstAndSelectsTheFirstEntry)
 {
+    using P = panel::PortChoice;
     struct Case {
         const char* name;
-        std::vector<std::string> discovered;
-        std::string pinned;
+        std::vector<P> discovered;
+        P pinned;
         std::vector<std::string> listed;
+        std::vector<std::string> descriptions;
         int selection;
     };
     const Case cases[] = {
-        {"nothing_present", {}, "", {}, -1},
-        {"discovery_order_kept", {"/dev/ttyUSB1", "/dev/ttyS0"}, "", {"/dev/ttyUSB1", "/dev/ttyS0"}, 0},
-        {"pinned_first", {"/dev/ttyS0"}, "/dev/pts/4", {"/dev/pts/4", "/dev/ttyS0"}, 0},
-        {"pinned_alone", {}, "/dev/pts/4", {"/dev/pts/4"}, 0},
-        {"pinned_not_twice", {"/dev/ttyS0", "/dev/ttyUSB0"}, "/dev/ttyUSB0", {"/dev/ttyUSB0", "/dev/ttyS0"}, 0},
-        {"equal_names_both_listed", {"/dev/ttyS0", "/dev/ttyS0"}, "", {"/dev/ttyS0", "/dev/ttyS0"}, 0},
+        {"nothing_present", {}, {}, {}, {}, -1},
+        {"discovery_order_kept",
+         {{"/dev/ttyUSB1", "FTDI"}, {"/dev/ttyS0", ""}},
+         {},
+         {"/dev/ttyUSB1", "/dev/ttyS0"},
+         {"FTDI", ""},
+         0},
+        {"pinned_first",
+         {{"/dev/ttyS0", "UART"}},
+         {"/dev/pts/4", "demo"},
+         {"/dev/pts/4", "/dev/ttyS0"},
+         {"demo", "UART"},
+         0},
+        {"pinned_alone", {}, {"/dev/pts/4", ""}, {"/dev/pts/4"}, {""}, 0},
+        {"pinned_not_twice_and_described_by_discovery",
+         {{"/dev/ttyS0", "UART"}, {"/dev/ttyUSB0", "CP2102"}},
+         {"/dev/ttyUSB0", ""},
+         {"/dev/ttyUSB0", "/dev/ttyS0"},
+         {"CP2102", "UART"},
+         0},
+        {"equal_names_both_listed", {{"COM3", "a"}, {"COM3", "b"}}, {}, {"COM3", "COM3"}, {"a", "b"}, 0},
     };
     for (const Case& c : cases) {
         panel::HeadlessPanel panel;
-        panel.SetItems(ControlId::PortList, {"old", "older"});
-        panel.SetSelection(ControlId::PortList, 1);
         panel::OnBnClickedButtonGetPort(panel, c.discovered, c.pinned);
         EXPECT_EQ(panel.Items(ControlId::PortList), c.listed) << c.name;
+        EXPECT_EQ(panel.ItemDescriptions(ControlId::PortList), c.descriptions) << c.name;
         EXPECT_EQ(panel.Selection(ControlId::PortList), c.selection) << c.name;
+    }
+}
+
+TEST(PortList, RefillSelectsAPortThatAppearedElseKeepsTheChoice)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> before;
+        int selectedBefore;
+        std::vector<std::string> now;
+        std::string selected;
+    };
+    const Case cases[] = {
+        {"cable_plugged_in", {"COM1", "COM3"}, 0, {"COM1", "COM7", "COM3"}, "COM7"},
+        {"cable_plugged_in_while_another_chosen", {"COM1", "COM3"}, 1, {"COM1", "COM3", "COM7"}, "COM7"},
+        {"two_appeared_the_first_wins", {"COM1"}, 0, {"COM8", "COM1", "COM9"}, "COM8"},
+        {"nothing_new_keeps_the_choice", {"COM1", "COM3", "COM4"}, 2, {"COM4", "COM1", "COM3"}, "COM4"},
+        {"chosen_one_gone_first_entry", {"COM1", "COM3"}, 1, {"COM1"}, "COM1"},
+        {"nothing_chosen_first_entry", {"COM1", "COM3"}, -1, {"COM3", "COM1"}, "COM3"},
+        {"all_gone_nothing_selected", {"COM1"}, 0, {}, ""},
+    };
+    for (const Case& c : cases) {
+        panel::HeadlessPanel panel;
+        panel.SetItems(ControlId::PortList, c.before);
+        panel.SetSelection(ControlId::PortList, c.selectedBefore);
+        std::vector<panel::PortChoice> discovered;
+        for (const std::string& name : c.now)
+            discovered.push_back({name, "device of " + name});
+        panel::OnBnClickedButtonGetPort(panel, discovered, {});
+        EXPECT_EQ(panel.Items(ControlId::PortList), c.now) << c.name;
+        EXPECT_EQ(panel.Text(ControlId::PortList), c.selected) << c.name;
     }
 }
 

@@ -26,9 +26,9 @@ inline void PumpMessages()
 /// A CQuivoDlg whose window exists: built from template 102 and in its start state.
 /// Fails the test at once when no window can be made (Wine without a display: the prefix
 /// needs the null graphics driver or an X server, see tests/wine/prepare_dialog_prefix.sh).
-inline std::unique_ptr<CQuivoDlg> OpenMainDialog(std::string pinnedPort = {})
+inline std::unique_ptr<CQuivoDlg> OpenMainDialog(std::string pinnedPort = {}, std::string pinnedDescription = {})
 {
-    auto dialog = std::make_unique<CQuivoDlg>(std::move(pinnedPort));
+    auto dialog = std::make_unique<CQuivoDlg>(std::move(pinnedPort), std::move(pinnedDescription));
     EXPECT_TRUE(dialog->Create(nullptr)) << "the main dialog could not be made; GetLastError " << GetLastError();
     PumpMessages();
     return dialog;

@@ -196,7 +196,8 @@ TEST_F(MainDialog, BalloonTooltipsOnTheirControls)
         {CSetTimeEdit, "0~604800"},
         {BuzzerSetTimeEdit, "1~604800"},
     };
-    ASSERT_EQ(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), static_cast<LRESULT>(expected.size()));
+    // And the port list's, whose text is the selected port's description (below).
+    ASSERT_EQ(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), static_cast<LRESULT>(expected.size() + 1));
     for (const auto& [control, text] : expected) {
         wchar_t buffer[128] = {};
         TTTOOLINFOW tool{};
@@ -320,6 +321,69 @@ TEST_F(MainDialog, FocusStartsOnThePortList)
     SetActiveWindow(Window());
     PumpMessages();
     EXPECT_EQ(GetFocus(), Control(PortList));
+}
+
+// How many pixels the dialog's painting of the port list's first entry in `state` leaves
+// in other than the window colour.
+int InkOfEntry(const CQuivoDlg& dialog, UINT state)
+{
+    constexpr int kWidth = 600, kHeight = 24;
+    const HWND list = dialog.Control(PortList);
+    HDC screen = GetDC(list);
+    HDC context = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, kWidth, kHeight);
+    const HGDIOBJ oldBitmap = SelectObject(context, bitmap);
+    const HGDIOBJ oldFont = SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_COMBOBOX;
+    item.CtlID = static_cast<UINT>(PortList);
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = state;
+    item.hwndItem = list;
+    item.hDC = context;
+    item.rcItem = {0, 0, kWidth, kHeight};
+    SendMessageW(dialog.GetSafeHwnd(), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    int ink = 0;
+    const COLORREF background = GetSysColor(COLOR_WINDOW);
+    for (int x = 0; x < kWidth; ++x)
+        for (int y = 0; y < kHeight; ++y)
+            ink += GetPixel(context, x, y) != background ? 1 : 0;
+    SelectObject(context, oldFont);
+    SelectObject(context, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(context);
+    ReleaseDC(list, screen);
+    return ink;
+}
+
+// The port list draws its entries itself: each name with its device's description in the
+// drop-down, widened for them, while the list's text stays the name an operation opens.
+TEST(MainDialogPortList, ShowsDescriptionsBesideTheNamesItOpens)
+{
+    const auto dialog = OpenMainDialog("COM250", "デモ用の模擬装置");
+    const HWND list = dialog->Control(PortList);
+    EXPECT_EQ(GetWindowLongW(list, GWL_STYLE) & (CBS_OWNERDRAWFIXED | CBS_HASSTRINGS),
+              CBS_OWNERDRAWFIXED | CBS_HASSTRINGS);
+    EXPECT_EQ(Narrow(WindowText(list)), "COM250");
+    EXPECT_EQ(dialog->Controls().ItemDescriptions(PortList).front(), "デモ用の模擬装置");
+    RECT closed{};
+    GetWindowRect(list, &closed);
+    const auto dropped = SendMessageW(list, CB_GETDROPPEDWIDTH, 0, 0);
+    EXPECT_GT(dropped, closed.right - closed.left);
+
+    // Its tip is the selected port's description.
+    wchar_t tipText[128] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = dialog->GetSafeHwnd();
+    tool.uId = reinterpret_cast<UINT_PTR>(list);
+    tool.lpszText = tipText;
+    SendMessageW(dialog->ToolTips(), TTM_GETTEXTW, std::size(tipText), reinterpret_cast<LPARAM>(&tool));
+    EXPECT_EQ(Narrow(tipText), "デモ用の模擬装置");
+
+    // The dialog paints an entry: in the drop-down more than in the field, which has the name only.
+    EXPECT_GT(InkOfEntry(*dialog, 0), InkOfEntry(*dialog, ODS_COMBOBOXEDIT));
+    EXPECT_GT(InkOfEntry(*dialog, ODS_COMBOBOXEDIT), 0);
 }
 
 }  // namespace
