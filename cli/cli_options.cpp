@@ -5,6 +5,7 @@
 #include <array>
 
 #include "cli/report_command.h"
+#include "cli/system_words.h"
 #include "quivo_version.h"
 
 namespace quivo::cli {
@@ -13,7 +14,7 @@ namespace {
 struct CommandEntry {
     const char* name;
     std::size_t args;
-    const char* synopsis;
+    std::string synopsis;
     const char* summary;
     std::vector<std::string> options;  // the command's own options beyond the common ones
     std::size_t optionalArgs = 0;      // arguments that may follow the `args` required ones
@@ -71,7 +72,7 @@ const std::vector<CommandEntry>& Commands()
          {"--course", "--course-file", "--output", "--json"}},
         {"log",
          0,
-         "log [NUMBER] [--date YYYY-MM-DD] [-p PATH] [--json]",
+         std::string("log [NUMBER] [--date YYYY-MM-DD] [-p ") + PortPlaceholder() + "] [--json]",
          "作業記録 (装置への操作の記録) を古い順に1件1行 (番号、日時、ポート、操作、結果) で表示します。NUMBER "
          "はその番号の記録をすべての項目とともに表示します。--date と -p はその日、そのポートの記録だけを表示します",
          {"--json", "--date"},
@@ -88,26 +89,33 @@ const CommandEntry* FindCommand(const std::string& name)
     return nullptr;
 }
 
-constexpr const char* kCommonOptions =
-    "  -p, --port PATH   装置のシリアルポート (省略時は環境変数 QUIVO_PORT、それもなければ唯一のポート)\n"
-    "      --demo        この実行のために模擬装置を起動して使います\n"
-    "  -y, --yes         確認の問いに「はい」と答えます\n"
-    "  -q, --quiet       完了などのお知らせを表示しません\n"
-    "  -v, --verbose     送ったコマンドと装置の応答をすべて表示します\n"
-    "  -h, --help        このヘルプ\n"
-    "      --version     バージョン\n";
+std::string CommonOptions()
+{
+    return std::string("  -p, --port ") + PortPlaceholder() +
+           "   装置のシリアルポート (省略時は環境変数 QUIVO_PORT、それもなければ唯一のポート)\n"
+           "      --demo        この実行のために模擬装置を起動して使います\n"
+           "  -y, --yes         確認の問いに「はい」と答えます\n"
+           "  -q, --quiet       完了などのお知らせを表示しません\n"
+           "  -v, --verbose     送ったコマンドと装置の応答をすべて表示します\n"
+           "  -h, --help        このヘルプ\n"
+           "      --version     バージョン\n";
+}
 
-constexpr const char* kExitStatuses =
-    "終了ステータス:\n"
-    "  0  完了\n"
-    "  1  差分あり (diff、書き込み後の確認、--dry-run)\n"
-    "  2  コマンドラインの誤り、ファイルの拒否、ダイアログの規則違反、確認なし\n"
-    "  3  ポートを開けない、または選べない (ports: ポートが1つもない)\n"
-    "  4  装置がPCモードを拒否した、またはPCモードにならない\n"
-    "  5  通信エラー (装置がPCモードのままのことがあります: quivo-cli pc-exit)\n"
-    "  6  ファイルまたは標準出力に書き込めない\n"
-    "  7  read、export: ダイアログでは表示できない値が装置にある (装置の値のまま出力し、標準エラーにキーを示します)\n"
-    "  130/143/129  SIGINT/SIGTERM/SIGHUP で中断 (それより前に失敗していれば、その終了ステータス)\n";
+std::string ExitStatuses()
+{
+    return std::string(
+               "終了ステータス:\n"
+               "  0  完了\n"
+               "  1  差分あり (diff、書き込み後の確認、--dry-run)\n"
+               "  2  コマンドラインの誤り、ファイルの拒否、ダイアログの規則違反、確認なし\n"
+               "  3  ポートを開けない、または選べない (ports: ポートが1つもない)\n"
+               "  4  装置がPCモードを拒否した、またはPCモードにならない\n"
+               "  5  通信エラー (装置がPCモードのままのことがあります: quivo-cli pc-exit)\n"
+               "  6  ファイルまたは標準出力に書き込めない\n"
+               "  7  read、export: ダイアログでは表示できない値が装置にある "
+               "(装置の値のまま出力し、標準エラーにキーを示します)\n") +
+           StoppedStatusesLine();
+}
 
 // Options that take a value, with their long names.
 constexpr std::array<std::pair<const char*, const char*>, 11> kValued = {std::pair{"-p", "--port"},
@@ -153,14 +161,14 @@ std::string CliVersion()
 std::string CliHelp(const std::string& command)
 {
     if (const CommandEntry* entry = FindCommand(command))
-        return std::string("使い方: quivo-cli ") + entry->synopsis + " [-p PATH | --demo]\n" + entry->summary +
-               "\n\n共通のオプション:\n" + kCommonOptions + "\n" + kExitStatuses;
+        return "使い方: quivo-cli " + entry->synopsis + " [-p " + PortPlaceholder() + " | --demo]\n" + entry->summary +
+               "\n\n共通のオプション:\n" + CommonOptions() + "\n" + ExitStatuses();
     std::string help =
         "使い方: quivo-cli COMMAND [ARGS] [OPTIONS]\n"
         "Tremolux 震度警報装置の設定と試験をコマンドラインで行います。\n\nコマンド:\n";
     for (const CommandEntry& entry : Commands())
-        help += std::string("  ") + entry.synopsis + "\n      " + entry.summary + "\n";
-    return help + "\n共通のオプション:\n" + kCommonOptions + "\n" + kExitStatuses +
+        help += "  " + entry.synopsis + "\n      " + entry.summary + "\n";
+    return help + "\n共通のオプション:\n" + CommonOptions() + "\n" + ExitStatuses() +
            "\nコマンドごとのヘルプ: quivo-cli COMMAND --help\n";
 }
 
@@ -250,7 +258,7 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& argv, 
         return std::nullopt;
     }
     if (!options.date.empty() && !IsLogDate(options.date)) {
-        error = "--date には日付を YYYY-MM-DD で指定して下さい: " + options.date;
+        error = "--date には日付を YYYY-MM-DD で指定してください: " + options.date;
         return std::nullopt;
     }
     if (const std::string fault = ReportOptionsFault(options); !fault.empty()) {

@@ -57,7 +57,7 @@ panel::BoxAnswer ConsoleBoxes::Ask(const std::string& question)
     if (settings_.yes)
         return panel::BoxAnswer::Yes;
     if (!settings_.interactive) {
-        Fail(question + " — 確認が必要です。端末から実行するか --yes を付けて下さい", kExitRefused);
+        Fail(question + " — 確認が必要です。端末から実行するか --yes を付けてください", kExitRefused);
         return panel::BoxAnswer::No;
     }
     EndProgress();

@@ -7,6 +7,7 @@
 #include "cli/exit_codes.h"
 #include "cli/run_command.h"
 #include "cli/stop_signals.h"
+#include "cli/system_words.h"
 #include "platform/process/program_environment.h"
 #include "platform/process/standard_streams.h"
 #include "platform/system_text/system_texts.h"
@@ -34,7 +35,8 @@ int main(int argc, char** argv)
     quivo::platform::UseTheUsersLanguageForSystemTexts();
     // Before the simulated unit's and the port's threads exist.
     if (const int stopError = quivo::cli::StopOnSignals()) {
-        std::cerr << "quivo-cli: シグナルの設定に失敗しました: " << quivo::platform::SystemErrorText(stopError) << "\n";
+        std::cerr << "quivo-cli: " << quivo::cli::StopSetupFailure() << ": "
+                  << quivo::platform::SystemErrorText(stopError) << "\n";
         return 1;
     }
     std::string error;

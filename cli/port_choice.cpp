@@ -2,6 +2,7 @@
 #include "cli/port_choice.h"
 
 #include "cli/exit_codes.h"
+#include "cli/system_words.h"
 
 namespace quivo::cli {
 
@@ -14,12 +15,16 @@ PortChoice ChoosePort(const std::string& given, const char* fromEnvironment, con
     if (present.size() == 1)
         return {present.front(), {}, 0};
     if (present.empty())
-        return {{}, "シリアルポートが見つかりません。-p PATH か環境変数 QUIVO_PORT で指定して下さい", kExitPort};
+        return {{},
+                std::string("シリアルポートが見つかりません。") + PortOptionWords() +
+                    " か環境変数 QUIVO_PORT で指定してください",
+                kExitPort};
     std::string list;
     for (const std::string& port : present)
         list += (list.empty() ? "" : ", ") + port;
     // Guessing among several could send settings to the wrong unit.
-    return {{}, "シリアルポートが複数あります (" + list + ")。-p PATH で選んで下さい", kExitRefused};
+    return {
+        {}, "シリアルポートが複数あります (" + list + ")。" + PortOptionWords() + " で選んでください", kExitRefused};
 }
 
 }  // namespace quivo::cli

@@ -27,9 +27,9 @@ std::string ReportOptionsFault(const CliOptions& options)
     if (options.command != "report")
         return {};
     if (options.output.empty())
-        return "report には -o FILE.html で書き込むファイルを指定して下さい";
+        return "report には -o FILE.html で書き込むファイルを指定してください";
     if (!options.since.empty() && !report::SecondsOfTime(options.since))
-        return "--since には日時を YYYY-MM-DDTHH:MM[:SS] (後に +09:00 などの時差を付けてもよい) で指定して下さい: " +
+        return "--since には日時を YYYY-MM-DDTHH:MM[:SS] (後に +09:00 などの時差を付けてもよい) で指定してください: " +
                options.since;
     return {};
 }

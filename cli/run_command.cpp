@@ -477,7 +477,7 @@ private:
         // The backup would replace the very settings that are to be written with the old ones.
         if (!options_.backup.empty() && SameFile(options_.backup, options_.args[0])) {
             boxes_.Fail("--backup の " + options_.backup + " は書き込む設定ファイル " + options_.args[0] +
-                            " と同じファイルです。別のファイルを指定して下さい",
+                            " と同じファイルです。別のファイルを指定してください",
                         kExitRefused);
             return kExitRefused;
         }
@@ -535,7 +535,7 @@ private:
         const TestOutput* output = FindTestOutput(options_.args[0]);
         const std::string& state = options_.args[1];
         if (output == nullptr || (state != "on" && state != "off")) {
-            boxes_.Fail("test には a, b, c, buzzer のどれかと on か off を指定して下さい", kExitRefused);
+            boxes_.Fail("test には a, b, c, buzzer のどれかと on か off を指定してください", kExitRefused);
             return kExitRefused;
         }
         const bool on = state == "on";
@@ -546,7 +546,7 @@ private:
         if (on)
             boxes_.SayOfPort(std::string(output->label) +
                              "の動作試験を開始しました (ONのままです)。止めるには quivo-cli test " + output->name +
-                             " off を実行して下さい");
+                             " off を実行してください");
         else
             boxes_.SayOfPort(std::string(output->label) + "の動作試験を停止しました");
         return boxes_.exitStatus();

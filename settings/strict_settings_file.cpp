@@ -17,9 +17,9 @@ namespace {
 std::string EncodingFault(std::string_view bytes)
 {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
-        return "UTF-16 のファイルは読めません。ASCII (カンマ区切り) で保存して下さい";
+        return "UTF-16 のファイルは読めません。ASCII (カンマ区切り) で保存してください";
     if (bytes.starts_with("\xEF\xBB\xBF"))
-        return "ファイルの先頭に BOM があります。BOM なしで保存して下さい";
+        return "ファイルの先頭に BOM があります。BOM なしで保存してください";
     if (bytes.find('\0') != std::string_view::npos)
         return "NUL 文字があります (UTF-16 のファイルは読めません)";
     return {};
@@ -60,13 +60,13 @@ std::string LineFault(std::string_view line)
         return Quoted(line) + ": ASCII 以外の文字があります";
     const auto comma = line.find(',');
     if (comma == std::string_view::npos)
-        return Quoted(line) + ": キーと値はカンマ(,)で区切って下さい";
+        return Quoted(line) + ": キーと値はカンマ(,)で区切ってください";
     if (!ParameterIndex(line.substr(0, comma)))
         return Quoted(line) + ": 不明なキーです";
     if (line.find(',', comma + 1) != std::string_view::npos)
         return Quoted(line) + ": カンマが多すぎます";
     if (!PlainInteger(line.substr(comma + 1)))
-        return Quoted(line) + ": 値は10進の整数で書いて下さい";
+        return Quoted(line) + ": 値は10進の整数で書いてください";
     return {};
 }
 

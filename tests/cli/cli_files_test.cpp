@@ -81,7 +81,7 @@ TEST_F(CliFiles, RefusedFilesNameTheLineAndSendNothing)
         {"lower case key", Replaced(start, "DPR,1", "dpr,1"), "f.csv:16", "不明なキーです"},
         {"duplicate", start + "ASI,50\r\n", "f.csv:18", "ASI が2回あります (1行目にもあります)"},
         {"missing key", Replaced(start, "BZC,1\r\n", ""), "f.csv", "BZC がありません"},
-        {"semicolon", Replaced(start, "ASI,45", "ASI;55"), "f.csv:1", "カンマ(,)で区切って下さい"},
+        {"semicolon", Replaced(start, "ASI,45", "ASI;55"), "f.csv:1", "カンマ(,)で区切ってください"},
         {"bom", "\xEF\xBB\xBF" + start, "f.csv:1", "BOM"},
         {"utf-16", utf16, "f.csv:1", "UTF-16"},
         {"not an integer", Replaced(start, "ASI,45", "ASI,4.5"), "f.csv:1", "10進の整数"},

@@ -85,7 +85,7 @@ TEST_F(CliMessages, EachCommandSaysWhatItDidInItsOwnWords)
          sim::Fault::None,
          0,
          port +
-             ": A警報リレーの動作試験を開始しました (ONのままです)。止めるには quivo-cli test a off を実行して下さい"},
+             ": A警報リレーの動作試験を開始しました (ONのままです)。止めるには quivo-cli test a off を実行してください"},
         {"test off", {"test", "a", "off"}, sim::Fault::None, 0, port + ": A警報リレーの動作試験を停止しました"},
         {"pc-exit", {"pc-exit", "--yes"}, sim::Fault::None, 0, port + ": PCモードを解除しました"},
     };

@@ -58,7 +58,7 @@ TEST_F(CliCommands, ReportOfAFailedReadWritesNothing)
 TEST(CliReportOptions, TheCommandLineIsCheckedBeforeAnythingIsRead)
 {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
-        {{"report"}, "report には -o FILE.html で書き込むファイルを指定して下さい"},
+        {{"report"}, "report には -o FILE.html で書き込むファイルを指定してください"},
         {{"report", "-o", "r.html", "--since", "yesterday"}, "--since には日時を"},
         {{"report", "-o", "r.html", "--since", "2026-12-15"}, "--since には日時を"},
         {{"read", "--site", "A"}, "--site は read には使えません"},

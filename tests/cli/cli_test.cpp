@@ -13,6 +13,7 @@
 #include "cli/port_choice.h"
 #include "cli/port_listing.h"
 #include "cli/run_command.h"
+#include "cli/system_words.h"
 #include "sim/simulated_unit.h"
 #include "tests/cli/cli_commands_fixture.h"
 #include "tests/cli/cli_test_support.h"
@@ -134,9 +135,14 @@ TEST(ChoosePort, OptionThenEnvironmentThenTheOnlyPortPresent)
         const PortChoice choice = ChoosePort(c.given, c.environment, c.present);
         EXPECT_EQ(choice.port, c.chosen) << c.name;
         EXPECT_EQ(choice.exitStatus, c.exit) << c.name;
-        for (const std::string& port : c.present)
-            if (c.exit == 2)
+        for (const std::string& port : c.present) {
+            if (c.exit == 2) {
                 EXPECT_NE(choice.error.find(port), std::string::npos) << c.name << ": the error lists the ports";
+            }
+        }
+        if (c.exit != 0) {
+            EXPECT_NE(choice.error.find(PortOptionWords()), std::string::npos) << c.name << ": the error says how";
+        }
     }
 }
 
@@ -257,8 +263,8 @@ TEST_F(CliCommands, WriteOfAValueThePanelCannotHoldSendsNothing)
         const char* fault;
     };
     const std::vector<Case> cases = {
-        {"ASI", "abc", "\"ASI,abc\": 値は10進の整数で書いて下さい"},
-        {"ASI", "4.5", "\"ASI,4.5\": 値は10進の整数で書いて下さい"},
+        {"ASI", "abc", "\"ASI,abc\": 値は10進の整数で書いてください"},
+        {"ASI", "4.5", "\"ASI,4.5\": 値は10進の整数で書いてください"},
         {"ASI", "200", "ASI,200: ASI は10〜79 (震度1.0〜7.9) の値です"},
         {"ART", "124", "ART,124: ART は秒×128 + ミリ秒の符号"},
         {"CPR", "-1", "CPR,-1: CPR は0〜4 の値です"},

@@ -23,6 +23,7 @@ namespace {
 using test::ChildProcess;
 using test::ChildResult;
 using test::ChildSetup;
+using test::Contains;
 using test::StartFile;
 
 namespace fs = std::filesystem;
@@ -131,7 +132,8 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         std::string wire = unit.ReceivedText();
         while (wentThrough && !wire.ends_with("EXIT\r") && std::chrono::steady_clock::now() < deadline) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             wire += unit.WaitForMoreThan(wire.size(), left);
         }
         return wire;
@@ -207,6 +209,30 @@ TEST_F(WineCli, DemoReadsTheBuiltInUnit)
     EXPECT_EQ(onLinux.result.exit, 0) << onLinux.result.err;
     EXPECT_EQ(onWindows.result.exit, 0) << onWindows.result.err;
     EXPECT_EQ(onWindows.result.out, onLinux.result.out);
+}
+
+// Windows users know a port by its COM name and stop a program with Ctrl+C or by closing
+// its console window: the Windows program's help speaks of those, and signals and device
+// paths stay words of the Linux program's help.
+TEST_F(WineCli, HelpNamesComPortsAndCtrlCOnWindowsSignalsOnLinux)
+{
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--help"}, {"write", "--help"}}) {
+        const ProgramRun onLinux = RunOn(false, arguments, kNoFault, false);
+        const ProgramRun onWindows = RunOn(true, arguments, kNoFault, false);
+        ASSERT_EQ(onLinux.result.exit, 0) << onLinux.result.err;
+        ASSERT_EQ(onWindows.result.exit, 0) << onWindows.result.err;
+        const std::string& windowsHelp = onWindows.result.out;
+        const std::string& linuxHelp = onLinux.result.out;
+        EXPECT_TRUE(Contains(windowsHelp, "-p, --port COM3 ")) << windowsHelp;
+        EXPECT_TRUE(Contains(windowsHelp, "[-p COM3")) << windowsHelp;
+        EXPECT_TRUE(Contains(windowsHelp, "Ctrl+C")) << windowsHelp;
+        EXPECT_TRUE(Contains(windowsHelp, "コンソール ウィンドウを閉じる")) << windowsHelp;
+        for (const char* linuxWord : {"SIGINT", "SIGTERM", "SIGHUP", "PATH"})
+            EXPECT_FALSE(Contains(windowsHelp, linuxWord)) << linuxWord << " in\n" << windowsHelp;
+        EXPECT_TRUE(Contains(linuxHelp, "-p, --port PATH ")) << linuxHelp;
+        EXPECT_TRUE(Contains(linuxHelp, "SIGINT/SIGTERM/SIGHUP")) << linuxHelp;
+        EXPECT_FALSE(Contains(linuxHelp, "Ctrl+C")) << linuxHelp;
+    }
 }
 
 }  // namespace
