@@ -14,7 +14,7 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments)
             options.demo = true;
         } else if (argument == "--port") {
             if (i + 1 == arguments.size() || arguments[i + 1].empty())
-                options.error = "--port needs a device path";
+                options.error = "--port にはポート名が必要です";
             else
                 options.port = arguments[++i];
         } else if (argument == "--help" || argument == "-h") {
@@ -22,23 +22,23 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments)
         } else if (argument == "--version") {
             options.version = true;
         } else {
-            options.error = "unknown argument: " + argument;
+            options.error = "不明な引数です: " + argument;
         }
     }
     if (options.error.empty() && options.demo && !options.port.empty())
-        options.error = "--demo and --port each name the first port; give one of them";
+        options.error = "--demo と --port は同時に使えません (どちらも一覧の先頭のポートを決めます)";
     return options;
 }
 
 const char* LaunchUsage()
 {
-    return "usage: quivo [--demo] [--port PATH]\n"
-           "Opens the Tremolux settings dialog; it needs a desktop session (use quivo-cli\n"
-           "on a terminal).\n"
-           "  --demo       start a simulated unit and list its port first\n"
-           "  --port PATH  list PATH first in the port list\n"
-           "  -h, --help   show this text\n"
-           "  --version    show the version\n";
+    return "使い方: quivo [--demo] [--port ポート名]\n"
+           "Tremolux 震度警報ユニットの設定画面「Tremolux 設定」を開きます。\n"
+           "デスクトップ環境が必要です (端末からは quivo-cli を使ってください)。\n"
+           "  --demo            模擬装置を起動し、そのポートをポートの一覧の先頭に置きます\n"
+           "  --port ポート名   このポートを一覧の先頭に置きます (システムが知らせないポートも)\n"
+           "  -h, --help        この説明を表示します\n"
+           "  --version         バージョンを表示します\n";
 }
 
 std::string VersionLine()

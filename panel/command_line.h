@@ -1,5 +1,5 @@
 // The command line of the quivo dialog program, the same on every system:
-// quivo [--demo] [--port PATH] | --help | --version.
+// quivo [--demo] [--port NAME] | --help | --version.
 #pragma once
 
 #include <string>

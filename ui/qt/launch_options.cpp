@@ -20,7 +20,7 @@ bool DisplayAvailable(const std::vector<std::string>& arguments)
 
 const char* NoDisplayMessage()
 {
-    return "quivo: デスクトップ環境(ディスプレイ)が必要です。コマンドラインでは quivo-cli を使って下さい。\n";
+    return "quivo: デスクトップ環境(ディスプレイ)が必要です。コマンドラインでは quivo-cli を使ってください。\n";
 }
 
 }  // namespace quivo::ui

@@ -1,4 +1,4 @@
-// The command line of the quivo program: quivo [--demo] [--port PATH] | --help | --version.
+// The command line of the quivo program: quivo [--demo] [--port NAME] | --help | --version.
 #pragma once
 
 #include <string>

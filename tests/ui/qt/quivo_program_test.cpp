@@ -103,12 +103,7 @@ TEST(QuivoProgram, WithoutDisplay)
         {"dialog", {}, bare, 1, "", NoDisplayMessage()},
         {"demo", {"--demo"}, bare, 1, "", NoDisplayMessage()},
         {"empty_variables", {}, emptyPlatform, 1, "", NoDisplayMessage()},
-        {"wrong_argument",
-         {"--colour"},
-         bare,
-         2,
-         "",
-         std::string("quivo: unknown argument: --colour\n") + LaunchUsage()},
+        {"wrong_argument", {"--colour"}, bare, 2, "", std::string("quivo: 不明な引数です: --colour\n") + LaunchUsage()},
         // Qt's own -platform gives it a screen; Qt takes the argument and quivo's parse
         // follows. Qt may warn about the bare environment on standard error.
         {"qt_platform_argument", {"-platform", "offscreen", "--version"}, bare, 0, version, std::nullopt},

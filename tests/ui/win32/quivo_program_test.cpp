@@ -86,12 +86,12 @@ TEST(QuivoProgram, CommandLineTable)
     };
     const Case cases[] = {
         {L"--version", 0, std::string("quivo ") + kQuivoVersion + "\n", ""},
-        {L"--help", 0, "usage: quivo [--demo] [--port PATH]\n", ""},
-        {L"-h", 0, "usage: quivo", ""},
-        {L"--verbose", 2, "", "quivo: unknown argument: --verbose\nusage: quivo"},
-        {L"--port", 2, "", "quivo: --port needs a device path\n"},
-        {L"--demo --port COM3", 2, "", "quivo: --demo and --port each name the first port"},
-        {L"--port 設定 --bogus", 2, "", "quivo: unknown argument: --bogus\n"},
+        {L"--help", 0, "使い方: quivo [--demo] [--port ポート名]\n", ""},
+        {L"-h", 0, "使い方: quivo", ""},
+        {L"--verbose", 2, "", "quivo: 不明な引数です: --verbose\n使い方: quivo"},
+        {L"--port", 2, "", "quivo: --port にはポート名が必要です\n"},
+        {L"--demo --port COM3", 2, "", "quivo: --demo と --port は同時に使えません"},
+        {L"--port 設定 --bogus", 2, "", "quivo: 不明な引数です: --bogus\n"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = Start(kProgram, c.arguments);
