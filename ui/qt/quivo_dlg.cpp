@@ -28,6 +28,7 @@
 #include "ui/qt/num_edit.h"
 #include "ui/qt/port_list_view.h"
 #include "ui/qt/preview_window.h"
+#include "ui/qt/scrolled_page.h"
 #include "ui/qt/seismic_class_dlg.h"
 #include "ui/qt/spin_button_ctrl.h"
 
@@ -55,7 +56,9 @@ CQuivoDlg::CQuivoDlg(std::string pinnedPort, std::string pinnedDescription, QWid
     // No close box and no maximize box; the size is fixed.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint);
-    m_panel = std::make_unique<QtPanel>(*this, BuildTemplate(*this, res::MainPanelTemplate()));
+    QWidget& page = ScrolledPage(*this);
+    m_panel = std::make_unique<QtPanel>(*this, BuildTemplate(*this, page, res::MainPanelTemplate()));
+    FitToScreen(*this, page);
     OnInitDialog();
     ConnectControls();
     SetDialogServices(m_boxes, m_files);

@@ -5,18 +5,27 @@
 //   error-box.png        the box of a read the unit refuses (busy), over the dialog
 //   seismic-classes.png  the intensity class table
 //   preview-window.png   the preview window "動作図" of the unit's settings, 本震と余震
+//   port-list.png        the dialog with its port list dropped down, each port described
+// quivo-screenshots --scrolled-to-end FILE: the dialog after a read, scrolled to its end, into
+// FILE; for a screen too small for the dialog (a scale factor on a small screen).
 // Run it in a scratch folder: the reads write their working files into the current folder.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "sim/demo_unit.h"
@@ -109,11 +118,13 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fputs("usage: quivo-screenshots DIR\n", stderr);
+    const bool scrolledToEnd = argc == 3 && std::string_view(argv[1]) == "--scrolled-to-end";
+    if (argc != 2 && !scrolledToEnd) {
+        std::fputs("usage: quivo-screenshots DIR | quivo-screenshots --scrolled-to-end FILE\n", stderr);
         return 2;
     }
-    const QDir directory(QString::fromLocal8Bit(argv[1]));
+    const QFileInfo target(QString::fromLocal8Bit(argv[argc - 1]));
+    const QDir directory(scrolledToEnd ? target.path() : target.filePath());
     if (!directory.exists() && !QDir().mkpath(directory.path())) {
         std::fprintf(stderr, "quivo-screenshots: cannot make %s\n", argv[1]);
         return 1;
@@ -145,7 +156,21 @@ int main(int argc, char** argv)
     noticeWatch.start(20);
     download->click();
     noticeWatch.stop();
+    if (scrolledToEnd) {
+        auto* area = dialog.findChild<QScrollArea*>();
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        QApplication::processEvents();
+        const QByteArray name = target.fileName().toLocal8Bit();
+        return SavePixmap(dialog.grab(), directory, name.constData()) ? 0 : 1;
+    }
     saved = saved && noticeSaved && SavePixmap(dialog.grab(), directory, "main-dialog.png");
+
+    auto* ports = qobject_cast<QComboBox*>(dialog.Control(quivo::panel::ControlId::PortList));
+    ports->showPopup();
+    QApplication::processEvents();
+    saved = saved && SavePixmap(Composite(dialog, {{ports->view()->window(), true}}), directory, "port-list.png");
+    ports->hidePopup();
 
     // A unit busy with a measurement refuses the handshake; the read says so in a box.
     bool errorSaved = false;

@@ -37,15 +37,15 @@ QRect Place(const DialogItem& item, const DialogUnits& units)
 
 // The frame's line runs through the middle of its first text line, where its title (a label
 // or a check box with an opaque background) sits on it.
-QWidget* MakeFrame(QDialog& dialog, const DialogItem& item, const DialogUnits& units)
+QWidget* MakeFrame(QWidget& page, const DialogItem& item, const DialogUnits& units)
 {
-    auto* frame = new QFrame(&dialog);
+    auto* frame = new QFrame(&page);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     QRect place = Place(item, units);
     place.setTop(place.top() + units.CharHeight() / 2);
     frame->setGeometry(place);
     if (!item.text.empty()) {
-        auto* title = new QLabel(QStringLiteral(" %1 ").arg(Text(item.text)), &dialog);
+        auto* title = new QLabel(QStringLiteral(" %1 ").arg(Text(item.text)), &page);
         title->setTextFormat(Qt::PlainText);
         title->setAutoFillBackground(true);
         title->adjustSize();
@@ -54,9 +54,9 @@ QWidget* MakeFrame(QDialog& dialog, const DialogItem& item, const DialogUnits& u
     return frame;
 }
 
-QWidget* MakeLabel(QDialog& dialog, const DialogItem& item, const DialogUnits& units)
+QWidget* MakeLabel(QWidget& page, const DialogItem& item, const DialogUnits& units)
 {
-    auto* label = new QLabel(Text(item.text), &dialog);
+    auto* label = new QLabel(Text(item.text), &page);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QRect place = Place(item, units);
@@ -65,9 +65,9 @@ QWidget* MakeLabel(QDialog& dialog, const DialogItem& item, const DialogUnits& u
     return label;
 }
 
-QWidget* MakeCheckBox(QDialog& dialog, const DialogItem& item, const DialogUnits& units)
+QWidget* MakeCheckBox(QWidget& page, const DialogItem& item, const DialogUnits& units)
 {
-    auto* box = new QCheckBox(Text(item.text), &dialog);
+    auto* box = new QCheckBox(Text(item.text), &page);
     // Opaque and only as wide as its text, so that on a frame it cuts the line like a title.
     box->setAutoFillBackground(true);
     const QRect place = Place(item, units);
@@ -75,9 +75,9 @@ QWidget* MakeCheckBox(QDialog& dialog, const DialogItem& item, const DialogUnits
     return box;
 }
 
-QWidget* MakeDropList(QDialog& dialog, const DialogItem& item)
+QWidget* MakeDropList(QWidget& page, const DialogItem& item)
 {
-    auto* list = new QComboBox(&dialog);
+    auto* list = new QComboBox(&page);
     list->setEditable(false);
     for (const std::string& text : panel::ListItems(static_cast<panel::ControlId>(item.id)))
         list->addItem(QString::fromStdString(text));
@@ -85,9 +85,9 @@ QWidget* MakeDropList(QDialog& dialog, const DialogItem& item)
     return list;
 }
 
-QWidget* MakeReportList(QDialog& dialog, const DialogUnits& units)
+QWidget* MakeReportList(QWidget& page, const DialogUnits& units)
 {
-    auto* list = new QTableWidget(&dialog);
+    auto* list = new QTableWidget(&page);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -107,30 +107,30 @@ QWidget* MakeReportList(QDialog& dialog, const DialogUnits& units)
     return list;
 }
 
-QWidget* MakeIcon(QDialog& dialog, const DialogItem& item, const DialogUnits& units)
+QWidget* MakeIcon(QWidget& page, const DialogItem& item, const DialogUnits& units)
 {
-    auto* icon = new QLabel(&dialog);
+    auto* icon = new QLabel(&page);
     icon->setPixmap(AppIcon().pixmap(32, 32));
     icon->setGeometry(units.X(item.x), units.Y(item.y), 32, 32);
     return icon;
 }
 
-QWidget* MakeItem(QDialog& dialog, const DialogItem& item, const DialogUnits& units, CNumEdit*& lastField)
+QWidget* MakeItem(QWidget& page, const DialogItem& item, const DialogUnits& units, CNumEdit*& lastField)
 {
     switch (item.kind) {
     case ItemKind::GroupFrame:
-        return MakeFrame(dialog, item, units);
+        return MakeFrame(page, item, units);
     case ItemKind::Label:
-        return MakeLabel(dialog, item, units);
+        return MakeLabel(page, item, units);
     case ItemKind::CheckBox:
-        return MakeCheckBox(dialog, item, units);
+        return MakeCheckBox(page, item, units);
     case ItemKind::DropList:
-        return MakeDropList(dialog, item);
+        return MakeDropList(page, item);
     case ItemKind::NumEdit:
-        lastField = new CNumEdit(&dialog);
+        lastField = new CNumEdit(&page);
         return lastField;
     case ItemKind::Spin: {
-        auto* spin = new CSpinButtonCtrl(&dialog);
+        auto* spin = new CSpinButtonCtrl(&page);
         spin->resize(units.X(item.cx), units.Y(item.cy));
         if (lastField != nullptr)
             spin->SetBuddy(lastField);
@@ -138,22 +138,22 @@ QWidget* MakeItem(QDialog& dialog, const DialogItem& item, const DialogUnits& un
     }
     case ItemKind::PushButton:
     case ItemKind::DefaultPushButton: {
-        auto* button = new QPushButton(Text(item.text), &dialog);
+        auto* button = new QPushButton(Text(item.text), &page);
         button->setDefault(item.kind == ItemKind::DefaultPushButton);
         return button;
     }
     case ItemKind::ReadOnlyEdit: {
-        auto* edit = new QLineEdit(&dialog);
+        auto* edit = new QLineEdit(&page);
         edit->setReadOnly(true);
         edit->setAlignment(Qt::AlignCenter);
         return edit;
     }
     case ItemKind::TextEdit:
-        return new QLineEdit(&dialog);
+        return new QLineEdit(&page);
     case ItemKind::ReportList:
-        return MakeReportList(dialog, units);
+        return MakeReportList(page, units);
     case ItemKind::Icon:
-        return MakeIcon(dialog, item, units);
+        return MakeIcon(page, item, units);
     }
     return nullptr;
 }
@@ -191,17 +191,23 @@ QFont TemplateFont()
 
 TemplateControls BuildTemplate(QDialog& dialog, const res::DialogTemplate& dialogTemplate)
 {
+    return BuildTemplate(dialog, dialog, dialogTemplate);
+}
+
+TemplateControls BuildTemplate(QDialog& dialog, QWidget& page, const res::DialogTemplate& dialogTemplate)
+{
     dialog.setFont(TemplateFont());
+    page.setFont(TemplateFont());
     dialog.setWindowTitle(Text(dialogTemplate.caption));
     const DialogUnits units(dialog.font());
-    dialog.setFixedSize(units.Size(dialogTemplate.cx, dialogTemplate.cy));
+    page.setFixedSize(units.Size(dialogTemplate.cx, dialogTemplate.cy));
 
     TemplateControls controls;
     std::vector<QWidget*> tabStops;
     std::vector<std::pair<QLabel*, int>> labels;
     CNumEdit* lastField = nullptr;
     for (const DialogItem& item : dialogTemplate.items) {
-        QWidget* widget = MakeItem(dialog, item, units, lastField);
+        QWidget* widget = MakeItem(page, item, units, lastField);
         if (TakesTemplatePlace(item.kind))
             widget->setGeometry(Place(item, units));
         Name(*widget, item);

@@ -21,6 +21,11 @@ QFont TemplateFont();
 /// and the tab order of the template. Frames lie under the controls they hold.
 TemplateControls BuildTemplate(QDialog& dialog, const res::DialogTemplate& dialogTemplate);
 
+/// The same with the items on `page` instead, a widget that the caller places in the dialog
+/// (the page of a scroll area): the page takes the fixed client size, the dialog the font
+/// and the caption.
+TemplateControls BuildTemplate(QDialog& dialog, QWidget& page, const res::DialogTemplate& dialogTemplate);
+
 /// The control id a template widget carries, -1 for any other widget.
 int ControlIdOf(const QWidget* widget);
 

@@ -29,6 +29,9 @@
 namespace quivo::ui {
 namespace {
 
+// Posted from WM_DPICHANGED: the dialog is fitted to the screen again once it is scaled.
+constexpr UINT kFitAfterDpiChange = WM_APP + 0x60;
+
 using panel::ControlId;
 
 constexpr DialogStyle kMainDialogStyle{
@@ -91,8 +94,14 @@ BOOL CQuivoDlg::OnInitDialog()
     OnBnClickedButtonGetPort();
     RegisterToolTips();
     GreyCloseCommand(m_hWnd);
+    FitToWorkArea();
     // The focus goes to the first tab stop, the port list.
     return TRUE;
+}
+
+void CQuivoDlg::FitToWorkArea()
+{
+    ui::FitToWorkArea(m_hWnd, res::MainPanelTemplate().cx, res::MainPanelTemplate().cy);
 }
 
 void CQuivoDlg::SetUpSetTimeFields()
@@ -194,8 +203,20 @@ std::optional<INT_PTR> CQuivoDlg::OnMessage(UINT message, WPARAM wParam, LPARAM 
     case WM_QUERYDRAGICON:
         return reinterpret_cast<INT_PTR>(m_appIcon);
     case WM_DPICHANGED:
-        // The dialog manager scales the dialog and its controls; the list's columns are ours.
+        // The dialog manager scales the dialog and its controls from the template's origin;
+        // the list's columns and the fit to the screen are ours, done once it has.
+        ScrollHome(m_hWnd);
         ScaleReportColumns(Control(ControlId::HistoryList), res::kHistoryColumns, LOWORD(wParam));
+        PostMessageW(m_hWnd, kFitAfterDpiChange, 0, 0);
+        break;
+    case kFitAfterDpiChange:
+        FitToWorkArea();
+        return TRUE;
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+    case WM_MOUSEWHEEL:
+        if (OnScrollMessage(m_hWnd, message, wParam, lParam))
+            return TRUE;
         break;
     default:
         break;

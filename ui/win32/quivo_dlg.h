@@ -18,6 +18,7 @@
 #include "report/report_job.h"
 #include "ui/win32/dialog_file_chooser.h"
 #include "ui/win32/dialog_message_boxes.h"
+#include "ui/win32/dialog_scroller.h"
 #include "ui/win32/num_edit.h"
 #include "ui/win32/operation_runner.h"
 #include "ui/win32/template_dialog.h"
@@ -79,6 +80,7 @@ protected:
 
 private:
     void SetUpSetTimeFields();
+    void FitToWorkArea();
     void RegisterToolTips();
     void OnPortToolTip(NMTTDISPINFOW& tip);
     bool OnCommand(WORD id, WORD notification, HWND control);

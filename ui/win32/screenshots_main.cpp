@@ -4,6 +4,8 @@
 // drawn it writes the dialog window's place on the screen ("x y width height") into
 // READY-FILE and stays until that file is removed, or for at most a minute; then it opens the
 // preview window "動作図" of the unit's settings under 本震と余震 and does the same for it.
+// With --scrolled-to-end the dialog is shown scrolled to its end instead (on a screen too small
+// for it), with --port-list with its port list dropped down; either ends after the one picture.
 // Run it in a scratch folder: the read writes its working files into the current folder.
 #include <windows.h>
 
@@ -66,8 +68,10 @@ void ShowUntilTaken(HWND window, const std::filesystem::path& ready)
 int main(int argc, char** argv)
 {
     const auto arguments = quivo::platform::ProgramArguments(argc, argv);
-    if (arguments.size() != 1) {
-        std::fputs("usage: quivo-screenshots READY-FILE\n", stderr);
+    const bool scrolledToEnd = arguments.size() == 2 && arguments[1] == "--scrolled-to-end";
+    const bool portList = arguments.size() == 2 && arguments[1] == "--port-list";
+    if (arguments.empty() || arguments.size() > 2 || (arguments.size() == 2 && !scrolledToEnd && !portList)) {
+        std::fputs("usage: quivo-screenshots READY-FILE [--scrolled-to-end | --port-list]\n", stderr);
         return 2;
     }
     const std::filesystem::path ready = std::filesystem::u8path(arguments[0]);
@@ -81,14 +85,28 @@ int main(int argc, char** argv)
     YesBoxes boxes;
     NoFiles files;
     dialog.SetDialogServices(boxes, files);
-    SetWindowPos(dialog.GetSafeHwnd(), HWND_TOP, 16, 16, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    // A dialog fitted to a small work area stays where the fit put it.
+    if (scrolledToEnd)
+        ShowWindow(dialog.GetSafeHwnd(), SW_SHOW);
+    else
+        SetWindowPos(dialog.GetSafeHwnd(), HWND_TOP, 16, 16, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     SendMessageW(dialog.Control(quivo::panel::ControlId::DownloadButton), BM_CLICK, 0, 0);
     // The focus rectangle of the clicked button would stand in the picture.
     SetFocus(dialog.Control(quivo::panel::ControlId::PortList));
     RedrawWindow(dialog.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump();
 
+    if (scrolledToEnd) {
+        SendMessageW(dialog.GetSafeHwnd(), WM_VSCROLL, SB_BOTTOM, 0);
+        SendMessageW(dialog.GetSafeHwnd(), WM_HSCROLL, SB_BOTTOM, 0);
+    }
+    if (portList)
+        SendMessageW(dialog.Control(quivo::panel::ControlId::PortList), CB_SHOWDROPDOWN, TRUE, 0);
+    RedrawWindow(dialog.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump();
     ShowUntilTaken(dialog.GetSafeHwnd(), ready);
+    if (scrolledToEnd || portList)
+        return 0;
 
     SendMessageW(dialog.GetSafeHwnd(), WM_SYSCOMMAND, quivo::ui::IDM_PREVIEW, 0);
     quivo::ui::CPreviewWindow& preview = quivo::ui::CPreviewWindow::Show(dialog.GetSafeHwnd(), dialog.Controls());

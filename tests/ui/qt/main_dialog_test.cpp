@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +26,7 @@
 #include "tests/ui/qt/dialog_fixture.h"
 #include "tests/ui/qt/modal_watch.h"
 #include "ui/qt/about_dlg.h"
+#include "ui/qt/scrolled_page.h"
 #include "ui/qt/seismic_class_dlg.h"
 
 namespace quivo::panel::cases {
@@ -322,6 +325,41 @@ TEST(MainDialog, PortListKeepsThePinnedPortFirstAndTheChoiceOnEveryRefill)
     EXPECT_EQ(panel.ItemDescriptions(ControlId::PortList).front(), "デモ用の模擬装置");
     list->setCurrentIndex(0);
     EXPECT_EQ(list->toolTip(), QStringLiteral("デモ用の模擬装置"));
+}
+
+// The test screen holds the whole dialog: it shows without scroll bars. A page larger than
+// the screen (as the template at 150 % on a laptop) leaves a dialog inside the screen's
+// available area whose bars bring its farthest control into view.
+TEST(MainDialogFit, ScrollBarsOnlyWhereTheScreenCannotHoldThePage)
+{
+    CQuivoDlg whole;
+    whole.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&whole));
+    const auto* wholeArea = whole.findChild<QScrollArea*>();
+    ASSERT_NE(wholeArea, nullptr);
+    EXPECT_FALSE(wholeArea->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(wholeArea->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(wholeArea->focusPolicy(), Qt::NoFocus);
+
+    QDialog dialog;
+    QWidget& page = ScrolledPage(dialog);
+    page.setFixedSize(4000, 3000);
+    auto* farthest = new QPushButton(QStringLiteral("end"), &page);
+    farthest->setGeometry(3900, 2950, 80, 30);
+    FitToScreen(dialog, page);
+    const QRect available = dialog.screen()->availableGeometry();
+    EXPECT_LE(dialog.width(), available.width());
+    EXPECT_LE(dialog.height(), available.height());
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QCoreApplication::processEvents();
+    auto* area = dialog.findChild<QScrollArea*>();
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->viewport()->rect().contains(farthest->geometry().translated(page.pos())));
+    area->ensureWidgetVisible(farthest);
+    EXPECT_TRUE(area->viewport()->rect().contains(farthest->geometry().translated(page.pos())));
 }
 
 TEST(MainDialog, StartDirectoryIsCapturedOnceWhateverItsLength)

@@ -347,9 +347,10 @@ TEST_F(MainPanelTemplate, ToolTipsNameWhatTheControlsDo)
         {ControlId::CSetTimeEdit, "0~604800"},
         {ControlId::BuzzerSetTimeEdit, "1~604800"},
     };
+    // The port list's tip is the selected port's description (main_dialog_test).
     int withTips = 0;
     for (QWidget* widget : dialog_.findChildren<QWidget*>())
-        withTips += widget->toolTip().isEmpty() ? 0 : 1;
+        withTips += widget->toolTip().isEmpty() || widget == dialog_.Control(ControlId::PortList) ? 0 : 1;
     EXPECT_EQ(withTips, static_cast<int>(tips.size()));
     for (auto [id, text] : tips)
         EXPECT_EQ(Utf8(dialog_.Control(id)->toolTip()), text) << static_cast<int>(id);

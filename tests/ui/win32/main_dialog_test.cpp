@@ -14,8 +14,10 @@
 
 #include "panel/panel_template.h"
 #include "quivo_version.h"
+#include "res/dialog_template.h"
 #include "tests/ui/win32/main_dialog_fixture.h"
 #include "tests/ui/win32/modal_watch.h"
+#include "ui/win32/dialog_scroller.h"
 #include "ui/win32/system_menu.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/window_text.h"
@@ -384,6 +386,61 @@ TEST(MainDialogPortList, ShowsDescriptionsBesideTheNamesItOpens)
     // The dialog paints an entry: in the drop-down more than in the field, which has the name only.
     EXPECT_GT(InkOfEntry(*dialog, 0), InkOfEntry(*dialog, ODS_COMBOBOXEDIT));
     EXPECT_GT(InkOfEntry(*dialog, ODS_COMBOBOXEDIT), 0);
+}
+
+// A dialog larger than the screen's work area (as the template at 150 % on a laptop) fits the
+// work area with scroll bars that bring every control into view and back; a spin's own
+// scroll messages scroll nothing.
+TEST(MainDialogFit, ScrollBarsReachAllOfADialogLargerThanTheScreen)
+{
+    const auto dialog = OpenMainDialog();
+    const HWND window = dialog->GetSafeHwnd();
+    const auto clientTop = [&](ControlId id) {
+        RECT place{};
+        GetWindowRect(dialog->Control(id), &place);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+        return place.top;
+    };
+    const auto scrollPosition = [&](int bar) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_ALL;
+        GetScrollInfo(window, bar, &info);
+        return info;
+    };
+    const int before = clientTop(BuzzerSetTimeEdit);
+
+    FitToWorkArea(window, 2000, 2000);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT place{};
+    GetWindowRect(window, &place);
+    EXPECT_GE(place.left, monitor.rcWork.left);
+    EXPECT_GE(place.top, monitor.rcWork.top);
+    EXPECT_LE(place.right, monitor.rcWork.right);
+    EXPECT_LE(place.bottom, monitor.rcWork.bottom);
+    const auto style = GetWindowLongW(window, GWL_STYLE);
+    EXPECT_TRUE(style & WS_VSCROLL);
+    EXPECT_TRUE(style & WS_HSCROLL);
+
+    SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+    const SCROLLINFO bottom = scrollPosition(SB_VERT);
+    EXPECT_EQ(bottom.nPos, bottom.nMax - static_cast<int>(bottom.nPage) + 1);
+    EXPECT_GT(bottom.nPos, 0);
+    EXPECT_EQ(clientTop(BuzzerSetTimeEdit), before - bottom.nPos);
+
+    SendMessageW(window, WM_VSCROLL, SB_LINEUP, reinterpret_cast<LPARAM>(dialog->Control(BuzzerSetTimeSpin)));
+    EXPECT_EQ(scrollPosition(SB_VERT).nPos, bottom.nPos);
+    SendMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    EXPECT_LT(scrollPosition(SB_VERT).nPos, bottom.nPos);
+    SendMessageW(window, WM_VSCROLL, SB_TOP, 0);
+    EXPECT_EQ(clientTop(BuzzerSetTimeEdit), before);
+
+    // Back at the template's own size, which the tests' screen holds: no bars.
+    FitToWorkArea(window, res::MainPanelTemplate().cx, res::MainPanelTemplate().cy);
+    EXPECT_FALSE(GetWindowLongW(window, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL));
+    EXPECT_EQ(clientTop(BuzzerSetTimeEdit), before);
 }
 
 }  // namespace
