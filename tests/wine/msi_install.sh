@@ -134,6 +134,8 @@ fi
 msiexec /x "$msi"
 [ -z "$(uninstall_entry "$product_code")" ] || fail "the uninstall entry is left"
 [ ! -e "$shortcut" ] || fail "the Start menu entry is left"
+# The icon the installer stored for the entry, in a folder of the product's own.
+[ -z "${link[2]:-}" ] || [ ! -e "$(unix_path "${link[2]%\\*}")" ] || fail "the folder of the entry's icon ${link[2]} is left"
 for folder in "$install_dir" "$local_app_data\\Programs" "$work_dir"; do
   [ ! -e "$(unix_path "$folder")" ] || fail "$folder is left: $(ls -A "$(unix_path "$folder")" | tr '\n' ' ')"
 done
