@@ -12,8 +12,12 @@ fail() {
   failures=$((failures + 1))
 }
 
-# The rows of a table, tab-separated, without the three header lines.
-rows() { msiinfo export "$msi" "$1" | tail -n +4 | tr -d '\r'; }
+msi=$(realpath "$msi")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# The rows of a table, tab-separated, without the three header lines. Run in a scratch folder:
+# the export of a table with streams (Icon) writes them as files beside it.
+rows() { (cd "$scratch" && msiinfo export "$msi" "$1") | tail -n +4 | tr -d '\r'; }
 # The value of a property ("" when the table lacks it).
 property() { rows Property | awk -F'\t' -v name="$1" '$1 == name { print $2 }'; }
 # Whether the table holds the row, given as its fields joined by tabs.
@@ -58,8 +62,7 @@ done
 
 files=$(rows File | cut -f3 | sort | tr '\n' ' ')
 [ "$files" = "quivo-cli.exe quivo.exe はじめに.txt " ] || fail "the installed files are $files"
-extracted=$(mktemp -d)
-trap 'rm -rf "$extracted"' EXIT
+extracted=$scratch/extracted
 msiextract -C "$extracted" "$msi" >/dev/null
 cmp -s "$extracted/Programs/Quivo/はじめに.txt" "$repo/packaging/windows/はじめに.txt" || fail "the guide differs from packaging/windows/はじめに.txt"
 for program in quivo.exe quivo-cli.exe; do
