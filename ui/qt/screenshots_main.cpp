@@ -153,7 +153,8 @@ int main(int argc, char** argv)
             noticeSaved = SavePixmap(Composite(dialog, {{notice, false}}), directory, "wait-notice.png");
         }
     });
-    noticeWatch.start(20);
+    if (!scrolledToEnd)
+        noticeWatch.start(20);
     download->click();
     noticeWatch.stop();
     if (scrolledToEnd) {

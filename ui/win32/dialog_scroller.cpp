@@ -143,6 +143,25 @@ bool OnScrollMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+void ScrollIntoView(HWND dialog, HWND control)
+{
+    if (control == nullptr || !IsChild(dialog, control))
+        return;
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+    RECT client{};
+    GetClientRect(dialog, &client);
+    // How far the view must move for the control to show, its far edge first, then its near
+    // one, which wins when the control is larger than the view.
+    const auto needed = [](LONG nearEdge, LONG farEdge, LONG size) {
+        LONG move = farEdge > size ? farEdge - size : 0;
+        return nearEdge - move < 0 ? nearEdge : move;
+    };
+    ScrollTo(dialog, SB_VERT, Position(dialog, SB_VERT) + needed(place.top, place.bottom, client.bottom));
+    ScrollTo(dialog, SB_HORZ, Position(dialog, SB_HORZ) + needed(place.left, place.right, client.right));
+}
+
 void ScrollHome(HWND dialog)
 {
     ScrollTo(dialog, SB_HORZ, 0);

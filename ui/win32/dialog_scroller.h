@@ -18,6 +18,10 @@ void FitToWorkArea(HWND dialog, int width, int height);
 /// one of those. A control's scroll messages (a spin's) are left to the dialog.
 bool OnScrollMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
+/// Scrolls the least that brings `control`, a child of `dialog`, whole into view (as far as
+/// it fits), so that the keyboard's focus never rests on a control out of sight.
+void ScrollIntoView(HWND dialog, HWND control);
+
 /// Scrolls back to the template's origin, as the dialog manager expects before it scales
 /// the controls for a new DPI.
 void ScrollHome(HWND dialog);

@@ -31,6 +31,8 @@ namespace {
 
 // Posted from WM_DPICHANGED: the dialog is fitted to the screen again once it is scaled.
 constexpr UINT kFitAfterDpiChange = WM_APP + 0x60;
+// Posted from WM_NEXTDLGCTL (Tab, Shift+Tab): the control that took the focus is scrolled into view.
+constexpr UINT kShowFocus = WM_APP + 0x61;
 
 using panel::ControlId;
 
@@ -211,6 +213,12 @@ std::optional<INT_PTR> CQuivoDlg::OnMessage(UINT message, WPARAM wParam, LPARAM 
         break;
     case kFitAfterDpiChange:
         FitToWorkArea();
+        return TRUE;
+    case WM_NEXTDLGCTL:
+        PostMessageW(m_hWnd, kShowFocus, 0, 0);
+        break;
+    case kShowFocus:
+        ScrollIntoView(m_hWnd, GetFocus());
         return TRUE;
     case WM_VSCROLL:
     case WM_HSCROLL:

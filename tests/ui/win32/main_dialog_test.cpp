@@ -437,6 +437,15 @@ TEST(MainDialogFit, ScrollBarsReachAllOfADialogLargerThanTheScreen)
     SendMessageW(window, WM_VSCROLL, SB_TOP, 0);
     EXPECT_EQ(clientTop(BuzzerSetTimeEdit), before);
 
+    // Tab onto a control out of sight scrolls it into view.
+    SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+    ASSERT_LT(clientTop(PortList), 0);
+    SendMessageW(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(dialog->Control(PortList)), TRUE);
+    PumpMessages();
+    EXPECT_EQ(GetFocus(), dialog->Control(PortList));
+    EXPECT_GE(clientTop(PortList), 0);
+    SendMessageW(window, WM_VSCROLL, SB_TOP, 0);
+
     // Back at the template's own size, which the tests' screen holds: no bars.
     FitToWorkArea(window, res::MainPanelTemplate().cx, res::MainPanelTemplate().cy);
     EXPECT_FALSE(GetWindowLongW(window, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL));
