@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "operations/button_dispatch.h"
 #include "operations/present_ports.h"
@@ -56,9 +57,9 @@ CQuivoDlg::CQuivoDlg(std::string pinnedPort, std::string pinnedDescription, QWid
     // No close box and no maximize box; the size is fixed.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint);
-    QWidget& page = ScrolledPage(*this);
-    m_panel = std::make_unique<QtPanel>(*this, BuildTemplate(*this, page, res::MainPanelTemplate()));
-    FitToScreen(*this, page);
+    m_page = &ScrolledPage(*this);
+    m_panel = std::make_unique<QtPanel>(*this, BuildTemplate(*this, *m_page, res::MainPanelTemplate()));
+    FitToScreen(*this, *m_page);
     OnInitDialog();
     ConnectControls();
     SetDialogServices(m_boxes, m_files);
@@ -208,6 +209,13 @@ void CQuivoDlg::OnMakeReport()
 void CQuivoDlg::contextMenuEvent(QContextMenuEvent* event)
 {
     m_sysMenu->exec(event->globalPos());
+}
+
+void CQuivoDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Fitted again once the window manager has framed the dialog, when the frame is known.
+    QTimer::singleShot(0, this, [this] { FitToScreen(*this, *m_page); });
 }
 
 void CQuivoDlg::closeEvent(QCloseEvent* event)

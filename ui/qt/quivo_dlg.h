@@ -90,6 +90,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void OnInitDialog();
@@ -108,7 +109,8 @@ private:
     DialogFileChooser m_files;
     ProgDialogs m_notices;
     QMenu* m_sysMenu = nullptr;
-    std::string m_openedAt;  // local with its offset, as the work record writes times
+    QWidget* m_page = nullptr;  // holds the template's items, in a scroll area
+    std::string m_openedAt;     // local with its offset, as the work record writes times
     DialogReportTexts m_reportTexts;
     SystemBrowser m_systemBrowser;
     report::BrowserOpener* m_browser = &m_systemBrowser;

@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "panel/dialog_fit.h"
 
@@ -13,8 +14,12 @@ namespace {
 
 // The window manager's frame is known only once the dialog is shown; until then, a caption
 // bar and a thin border of the style's measure are counted.
-QSize FrameEstimate(const QWidget& dialog)
+QSize Frame(const QWidget& dialog)
 {
+    if (const QWindow* window = dialog.windowHandle(); window != nullptr && !window->frameMargins().isNull()) {
+        const QMargins margins = window->frameMargins();
+        return {margins.left() + margins.right(), margins.top() + margins.bottom()};
+    }
     const int border = dialog.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &dialog);
     const int caption = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
     return {2 * border, caption + 2 * border};
@@ -38,7 +43,7 @@ QWidget& ScrolledPage(QDialog& dialog)
 void FitToScreen(QDialog& dialog, const QWidget& page)
 {
     const QRect available = dialog.screen()->availableGeometry();
-    const QSize frame = FrameEstimate(dialog);
+    const QSize frame = Frame(dialog);
     const int bar = dialog.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &dialog);
     const panel::DialogFit fit = panel::FitDialog(
         {page.width(), page.height()}, {available.width() - frame.width(), available.height() - frame.height()}, bar);
