@@ -13,7 +13,7 @@ namespace quivo::platform {
 std::string PermissionProblemText()
 {
     return "ポートを開く権限がありません(dialout グループに入っていますか? "
-           "sudo usermod -aG dialout $USER の後、ログインし直して下さい)";
+           "sudo usermod -aG dialout $USER の後、ログインし直してください)";
 }
 
 std::string SystemErrorText(int error)

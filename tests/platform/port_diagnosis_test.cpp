@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"Permission",
                                {PortProblem::Permission, EACCES},
                                "ポートを開く権限がありません(dialout グループに入っていますか? "
-                               "sudo usermod -aG dialout $USER の後、ログインし直して下さい)"},
+                               "sudo usermod -aG dialout $USER の後、ログインし直してください)"},
                       TextCase{"Busy", {PortProblem::Busy, EBUSY}, "ポートは他のプログラムが使用中です"},
                       TextCase{"NotATerminal", {PortProblem::NotATerminal, ENOTTY}, "シリアルポートではありません"},
                       TextCase{"OtherGivesTheSystemsWords", {PortProblem::Other, EIO}, std::strerror(EIO)}),
