@@ -6,6 +6,7 @@
 //   seismic-classes.png  the intensity class table
 //   preview-window.png   the preview window "動作図" of the unit's settings, 本震と余震
 //   port-list.png        the dialog with its port list dropped down, each port described
+//   quit-question.png    the question of 終了, its default button No, over the dialog
 // quivo-screenshots --scrolled-to-end FILE: the dialog after a read, scrolled to its end, into
 // FILE; for a screen too small for the dialog (a scale factor on a small screen).
 // Run it in a scratch folder: the reads write their working files into the current folder.
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
@@ -31,6 +33,7 @@
 #include "sim/demo_unit.h"
 #include "sim/simulated_unit.h"
 #include "ui/qt/preview_window.h"
+#include "ui/qt/quivo_app.h"
 #include "ui/qt/quivo_dlg.h"
 #include "ui/qt/seismic_class_dlg.h"
 #include "ui/qt/wait_notice_dialog.h"
@@ -81,8 +84,9 @@ QWidget* VisibleNotice(CQuivoDlg& dialog)
     return nullptr;
 }
 
-// Answers the operations' questions with yes unseen; a box with only OK is shown through
-// the dialog's own boxes when `onShown` is set, which then runs once it is open and closes it.
+// Answers the operations' questions with yes and their notices with OK, unseen. The next
+// notice is shown through the dialog's own boxes when `onShown` is set, the next question
+// when `onQuestion` is; the action then runs once the box is open and must answer it.
 class PictureBoxes final : public quivo::panel::MessageBoxes {
 public:
     explicit PictureBoxes(quivo::panel::MessageBoxes& real) : real_(real) {}
@@ -90,22 +94,19 @@ public:
     quivo::panel::BoxAnswer Show(const std::string& text, const std::string& caption,
                                  quivo::panel::BoxButtons buttons) override
     {
-        if (buttons != quivo::panel::BoxButtons::Ok)
-            return quivo::panel::BoxAnswer::Yes;
-        if (!onShown)
-            return quivo::panel::BoxAnswer::Ok;
-        auto act = std::exchange(onShown, nullptr);
-        QTimer::singleShot(0, [act] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (box == nullptr)
-                return;
-            act(*box);
-            QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+        const bool question = buttons != quivo::panel::BoxButtons::Ok;
+        std::function<void(QWidget&)>& pending = question ? onQuestion : onShown;
+        if (!pending)
+            return question ? quivo::panel::BoxAnswer::Yes : quivo::panel::BoxAnswer::Ok;
+        QTimer::singleShot(0, [act = std::exchange(pending, nullptr)] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                act(*box);
         });
         return real_.Show(text, caption, buttons);
     }
 
     std::function<void(QWidget&)> onShown;
+    std::function<void(QWidget&)> onQuestion;
 
 private:
     quivo::panel::MessageBoxes& real_;
@@ -118,6 +119,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The boxes' buttons in the words the program shows them in.
+    quivo::ui::InstallQtJapanese(app);
     const bool scrolledToEnd = argc == 3 && std::string_view(argv[1]) == "--scrolled-to-end";
     if (argc != 2 && !scrolledToEnd) {
         std::fputs("usage: quivo-screenshots DIR | quivo-screenshots --scrolled-to-end FILE\n", stderr);
@@ -182,6 +185,7 @@ int main(int argc, char** argv)
             over.push_back({notice, false});
         over.push_back({&box, true});
         errorSaved = SavePixmap(Composite(dialog, over), directory, "error-box.png");
+        QMetaObject::invokeMethod(&box, "accept", Qt::QueuedConnection);
     };
     download->click();
     saved = saved && errorSaved;
@@ -196,6 +200,22 @@ int main(int argc, char** argv)
     classes.show();
     QApplication::processEvents();
     saved = saved && SavePixmap(classes.grab(), directory, "seismic-classes.png");
+    // 終了, and Enter on its question as a hurried user would: the default button is No, so
+    // the dialog ends and the unit is sent nothing.
+    bool quitSaved = false;
+    const std::string receivedBefore = unit->ReceivedText();
+    boxes.onQuestion = [&](QWidget& box) {
+        quitSaved = SavePixmap(Composite(dialog, {{&box, true}}), directory, "quit-question.png");
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&box, &enter);
+    };
+    qobject_cast<QPushButton*>(dialog.Control(quivo::panel::ControlId::QuitButton))->click();
+    if (unit->ReceivedText() != receivedBefore) {
+        std::fputs("quivo-screenshots: Enter on the quit question sent something to the unit\n", stderr);
+        quitSaved = false;
+    }
+    saved = saved && quitSaved;
+
     if (!saved)
         std::fputs("quivo-screenshots: not every picture was made\n", stderr);
     return saved ? 0 : 1;
