@@ -94,10 +94,24 @@ const TestOutput* FindTestOutput(const std::string& name)
     return nullptr;
 }
 
-// The command line has no panel to show read values on and no button to release PC mode.
-operations::FrontEndWording CommandLineWording()
+// A command the user can run as shown to reach the same unit: with the port named, since
+// the one chosen by -p would not be chosen again without it. A name a shell would split or
+// expand is quoted.
+std::string CommandOnPort(const std::string& command, const std::string& port)
 {
-    return {"「quivo-cli pc-exit」を実行してください。", "読み込んだ値は出力していません。",
+    constexpr std::string_view kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/._-:\\";
+    if (!port.empty() && port.find_first_not_of(kPlain) == std::string::npos)
+        return "quivo-cli " + command + " -p " + port;
+    std::string quoted;
+    for (char c : port)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return "quivo-cli " + command + " -p '" + quoted + "'";
+}
+
+// The command line has no panel to show read values on and no button to release PC mode.
+operations::FrontEndWording CommandLineWording(const std::string& port)
+{
+    return {"「" + CommandOnPort("pc-exit", port) + "」を実行してください。", "読み込んだ値は出力していません。",
             "履歴は読み込んでいません。読み込んだ設定値も出力していません。"};
 }
 
@@ -111,7 +125,7 @@ struct HeadlessDialog {
         panel.SetSelection(ControlId::PortList, 0);
         context.stop = stop;
         context.readText = &readText;
-        context.wording = CommandLineWording();
+        context.wording = CommandLineWording(port);
     }
 
     panel::HeadlessPanel panel;
@@ -545,8 +559,8 @@ private:
             return boxes_.exitStatus();
         if (on)
             boxes_.SayOfPort(std::string(output->label) +
-                             "の動作試験を開始しました (ONのままです)。止めるには quivo-cli test " + output->name +
-                             " off を実行してください");
+                             "の動作試験を開始しました (ONのままです)。止めるには " +
+                             CommandOnPort(std::string("test ") + output->name + " off", port_) + " を実行してください");
         else
             boxes_.SayOfPort(std::string(output->label) + "の動作試験を停止しました");
         return boxes_.exitStatus();

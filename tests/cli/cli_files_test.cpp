@@ -253,7 +253,7 @@ TEST_F(CliFiles, EachExitStatusFromARealCause)
          {"read"},
          true,
          5,
-         "「quivo-cli pc-exit」を実行してください。"},
+         "「quivo-cli pc-exit -p PORT」を実行してください。"},
         {"local file",
          none,
          {"export", "/no-such-folder/out.csv"},
@@ -267,7 +267,8 @@ TEST_F(CliFiles, EachExitStatusFromARealCause)
         c.inject(unit_);
         const ChildResult result = RunCli(c.arguments, c.withPort);
         EXPECT_EQ(result.exit, c.exit) << c.name << ": " << result.err;
-        EXPECT_TRUE(Contains(result.err, c.message)) << c.name << ": " << result.err;
+        EXPECT_TRUE(Contains(result.err, test::Replaced(c.message, "PORT", unit_.DevicePath())))
+            << c.name << ": " << result.err;
     }
 }
 

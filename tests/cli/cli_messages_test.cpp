@@ -85,7 +85,8 @@ TEST_F(CliMessages, EachCommandSaysWhatItDidInItsOwnWords)
          sim::Fault::None,
          0,
          port +
-             ": A警報リレーの動作試験を開始しました (ONのままです)。止めるには quivo-cli test a off を実行してください"},
+             ": A警報リレーの動作試験を開始しました (ONのままです)。止めるには quivo-cli test a off -p " + port +
+             " を実行してください"},
         {"test off", {"test", "a", "off"}, sim::Fault::None, 0, port + ": A警報リレーの動作試験を停止しました"},
         {"pc-exit", {"pc-exit", "--yes"}, sim::Fault::None, 0, port + ": PCモードを解除しました"},
     };
@@ -98,6 +99,19 @@ TEST_F(CliMessages, EachCommandSaysWhatItDidInItsOwnWords)
         EXPECT_TRUE(result.err.ends_with("quivo-cli: " + c.arguments[0] + ": " + c.lastLine + "\n")) << result.err;
         EXPECT_FALSE(Contains(result.err, "パネルに")) << result.err;
     }
+}
+
+// The command that switches a test off reaches the same unit when run as shown: the port is
+// named in it, quoted where a shell would split or expand its name.
+TEST_F(CliMessages, TheCommandToSwitchOffNamesThePort)
+{
+    const fs::path link = folder_ / "unit's port $HOME";
+    fs::create_symlink(unit_.DevicePath(), link);
+    const ChildResult result = RunCli({"test", "b", "on", "--yes", "-p", link.string()});
+    EXPECT_EQ(result.exit, 0) << result.err;
+    EXPECT_TRUE(result.err.ends_with("止めるには quivo-cli test b off -p '" + folder_.string() +
+                                     "/unit'\\''s port $HOME' を実行してください\n"))
+        << result.err;
 }
 
 TEST_F(CliMessages, APortThatDoesNotOpenIsNamed)

@@ -173,14 +173,16 @@ TEST_F(CliCommands, FailuresExitWithTheirStatusAndMessage)
          "装置のPCモードへの移行に失敗しました。\n装置の電源やケーブルを確認して下さい。\n"},
         {"unanswered read", [](sim::SimulatedUnit& u) { u.SetFault("CSI R", sim::Fault::Silent); }, 5,
          "通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n"
-         "「quivo-cli pc-exit」を実行してください。\n"},
+         "「quivo-cli pc-exit -p PORT」を実行してください。\n"},
     };
     for (const Case& c : cases) {
         unit_.ClearFaults();
         c.inject(unit_);
         EXPECT_EQ(Run({"read"}), c.exit) << c.name;
         EXPECT_TRUE(out_.str().empty()) << c.name;
-        EXPECT_EQ(status_.str(), "quivo-cli: read: " + unit_.DevicePath() + ": " + c.message) << c.name;
+        EXPECT_EQ(status_.str(),
+                  "quivo-cli: read: " + unit_.DevicePath() + ": " + test::Replaced(c.message, "PORT", unit_.DevicePath()))
+            << c.name;
     }
 }
 
@@ -363,7 +365,7 @@ TEST_F(CliCommands, ConcurrentWritesInOneFolderNeverSendEachOthersSettings)
     };
     for (int trial = 0; trial < 24; ++trial) {
         SCOPED_TRACE(trial);
-        Run runs[2] = {{&unit_, "mine.csv", 61}, {&other, "theirs.csv", 62}};
+        Run runs[2] = {{&unit_, "mine.csv", 61, -1, {}, {}}, {&other, "theirs.csv", 62, -1, {}, {}}};
         for (Run& r : runs) {
             r.unit->ClearReceived();
             r.unit->SetParameter("ASI", 45);
@@ -407,7 +409,7 @@ TEST_F(CliCommands, ReplyOverTheRingsCapacityFailsTheRead)
     EXPECT_TRUE(out_.str().empty());
     EXPECT_EQ(status_.str(), "quivo-cli: read: " + unit_.DevicePath() +
                                  ": 通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n"
-                                 "「quivo-cli pc-exit」を実行してください。\n");
+                                 "「quivo-cli pc-exit -p " + unit_.DevicePath() + "」を実行してください。\n");
 }
 
 }  // namespace

@@ -30,6 +30,14 @@ inline bool Contains(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
+/// `text` with every `from` in it replaced by `to`: a port's name in a message, for example.
+inline std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    for (auto at = text.find(from); !from.empty() && at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 inline std::string FileText(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);

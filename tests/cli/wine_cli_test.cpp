@@ -24,16 +24,10 @@ using test::ChildProcess;
 using test::ChildResult;
 using test::ChildSetup;
 using test::Contains;
+using test::Replaced;
 using test::StartFile;
 
 namespace fs = std::filesystem;
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to)
-{
-    for (auto at = text.find(from); !from.empty() && at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 // A unit's terminal as a COM port of the test's Wine prefix, for as long as this lives. The
 // number is taken with an exclusive create, so that tests running side by side never share one.
