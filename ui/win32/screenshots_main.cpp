@@ -5,18 +5,22 @@
 // READY-FILE and stays until that file is removed, or for at most a minute; then it opens the
 // preview window "動作図" of the unit's settings under 本震と余震 and does the same for it.
 // With --scrolled-to-end the dialog is shown scrolled to its end instead (on a screen too small
-// for it), with --port-list with its port list dropped down; either ends after the one picture.
+// for it), with --port-list with its port list dropped down, with --quit-question with the
+// question of 終了 over it; each ends after the one picture. The question is then answered by
+// Enter as a hurried user would; the program fails if anything reached the unit after that.
 // Run it in a scratch folder: the read writes its working files into the current folder.
 #include <windows.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "platform/process/program_environment.h"
 #include "sim/demo_unit.h"
 #include "sim/simulated_unit.h"
+#include "ui/win32/dialog_message_boxes.h"
 #include "ui/win32/preview_window.h"
 #include "ui/win32/quivo_dlg.h"
 #include "ui/win32/system_menu.h"
@@ -63,6 +67,57 @@ void ShowUntilTaken(HWND window, const std::filesystem::path& ready)
     }
 }
 
+// The question box `owner` shows on `thread` once its default button has the focus, or
+// nothing after a minute.
+HWND QuestionWithFocus(DWORD thread, HWND owner)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < end) {
+        GUITHREADINFO focus{};
+        focus.cbSize = sizeof focus;
+        if (GetGUIThreadInfo(thread, &focus) && focus.hwndFocus != nullptr) {
+            HWND box = GetParent(focus.hwndFocus);
+            wchar_t name[16] = {};
+            GetClassNameW(box, name, 16);
+            if (box != owner && GetWindow(box, GW_OWNER) == owner && std::wstring(name) == L"#32770")
+                return box;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return nullptr;
+}
+
+// 終了 clicked, its question left on the screen for the picture, then Enter pressed on it.
+bool QuitWithEnter(quivo::ui::CQuivoDlg& dialog, const std::filesystem::path& ready)
+{
+    quivo::ui::DialogMessageBoxes boxes(dialog);
+    NoFiles files;
+    dialog.SetDialogServices(boxes, files);
+    const HWND owner = dialog.GetSafeHwnd();
+    std::thread watcher([owner, thread = GetCurrentThreadId(), &ready] {
+        const HWND box = QuestionWithFocus(thread, owner);
+        if (box == nullptr)
+            return;
+        RECT place{};
+        GetWindowRect(owner, &place);
+        {
+            std::ofstream(ready) << place.left << ' ' << place.top << ' ' << place.right - place.left << ' '
+                                 << place.bottom - place.top << '\n';
+        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::filesystem::exists(ready) && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        GUITHREADINFO focus{};
+        focus.cbSize = sizeof focus;
+        GetGUIThreadInfo(thread, &focus);
+        PostMessageW(focus.hwndFocus, WM_KEYDOWN, VK_RETURN, 0);
+        PostMessageW(focus.hwndFocus, WM_KEYUP, VK_RETURN, 0);
+    });
+    SendMessageW(dialog.Control(quivo::panel::ControlId::QuitButton), BM_CLICK, 0, 0);
+    watcher.join();
+    return !IsWindow(owner) || !IsWindowVisible(owner);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -70,8 +125,10 @@ int main(int argc, char** argv)
     const auto arguments = quivo::platform::ProgramArguments(argc, argv);
     const bool scrolledToEnd = arguments.size() == 2 && arguments[1] == "--scrolled-to-end";
     const bool portList = arguments.size() == 2 && arguments[1] == "--port-list";
-    if (arguments.empty() || arguments.size() > 2 || (arguments.size() == 2 && !scrolledToEnd && !portList)) {
-        std::fputs("usage: quivo-screenshots READY-FILE [--scrolled-to-end | --port-list]\n", stderr);
+    const bool quitQuestion = arguments.size() == 2 && arguments[1] == "--quit-question";
+    if (arguments.empty() || arguments.size() > 2 ||
+        (arguments.size() == 2 && !scrolledToEnd && !portList && !quitQuestion)) {
+        std::fputs("usage: quivo-screenshots READY-FILE [--scrolled-to-end | --port-list | --quit-question]\n", stderr);
         return 2;
     }
     const std::filesystem::path ready = std::filesystem::u8path(arguments[0]);
@@ -104,6 +161,15 @@ int main(int argc, char** argv)
         SendMessageW(dialog.Control(quivo::panel::ControlId::PortList), CB_SHOWDROPDOWN, TRUE, 0);
     RedrawWindow(dialog.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump();
+    if (quitQuestion) {
+        const std::string before = unit->ReceivedText();
+        const bool ended = QuitWithEnter(dialog, ready);
+        if (!ended || unit->ReceivedText() != before) {
+            std::fputs("quivo-screenshots: Enter on the quit question did not end the dialog untouched\n", stderr);
+            return 1;
+        }
+        return 0;
+    }
     ShowUntilTaken(dialog.GetSafeHwnd(), ready);
     if (scrolledToEnd || portList)
         return 0;
