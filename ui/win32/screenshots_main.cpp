@@ -16,6 +16,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/process/program_environment.h"
 #include "sim/demo_unit.h"
@@ -27,13 +28,27 @@
 
 namespace {
 
-// Answers the read's question with yes, unseen, so that only the dialog is on the screen.
-class YesBoxes final : public quivo::panel::MessageBoxes {
+// Answers the questions with yes and the notices with OK, unseen, so that only the dialog is
+// on the screen; the next question is shown through the dialog's own boxes when `showNext`
+// is set.
+class PictureBoxes final : public quivo::panel::MessageBoxes {
 public:
-    quivo::panel::BoxAnswer Show(const std::string&, const std::string&, quivo::panel::BoxButtons buttons) override
+    explicit PictureBoxes(quivo::panel::MessageBoxes& real) : real_(real) {}
+
+    quivo::panel::BoxAnswer Show(const std::string& text, const std::string& caption,
+                                 quivo::panel::BoxButtons buttons) override
     {
-        return buttons == quivo::panel::BoxButtons::Ok ? quivo::panel::BoxAnswer::Ok : quivo::panel::BoxAnswer::Yes;
+        if (buttons == quivo::panel::BoxButtons::Ok)
+            return quivo::panel::BoxAnswer::Ok;
+        if (std::exchange(showNext, false))
+            return real_.Show(text, caption, buttons);
+        return quivo::panel::BoxAnswer::Yes;
     }
+
+    bool showNext = false;
+
+private:
+    quivo::panel::MessageBoxes& real_;
 };
 
 class NoFiles final : public quivo::panel::FileChooser {
@@ -50,10 +65,12 @@ void Pump()
     }
 }
 
-// Writes the window's place on the screen into `ready` and keeps the window drawn until the
-// picture taker removes the file, or for at most a minute.
+// Writes the window's place on the screen into `ready` and waits until the picture taker
+// removes the file, or for at most a minute. On the window's own thread it keeps the window
+// drawn meanwhile; on another, the window's thread is in a modal loop that does.
 void ShowUntilTaken(HWND window, const std::filesystem::path& ready)
 {
+    const bool ownThread = GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
     RECT place{};
     GetWindowRect(window, &place);
     {
@@ -62,7 +79,8 @@ void ShowUntilTaken(HWND window, const std::filesystem::path& ready)
     }
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (std::filesystem::exists(ready) && std::chrono::steady_clock::now() < end) {
-        Pump();
+        if (ownThread)
+            Pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }
@@ -80,42 +98,30 @@ HWND QuestionWithFocus(DWORD thread, HWND owner)
             wchar_t name[16] = {};
             GetClassNameW(box, name, 16);
             if (box != owner && GetWindow(box, GW_OWNER) == owner && std::wstring(name) == L"#32770")
-                return box;
+                return focus.hwndFocus;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return nullptr;
 }
 
-// 終了 clicked, its question left on the screen for the picture, then Enter pressed on it.
-bool QuitWithEnter(quivo::ui::CQuivoDlg& dialog, const std::filesystem::path& ready)
+// 終了 clicked, its question left on the screen for the picture, then Enter pressed on it as
+// a hurried user would. Any question after it is answered yes unseen, so that a wrong default
+// would go on to a write the unit sees.
+void QuitWithEnter(quivo::ui::CQuivoDlg& dialog, PictureBoxes& boxes, const std::filesystem::path& ready)
 {
-    quivo::ui::DialogMessageBoxes boxes(dialog);
-    NoFiles files;
-    dialog.SetDialogServices(boxes, files);
+    boxes.showNext = true;
     const HWND owner = dialog.GetSafeHwnd();
     std::thread watcher([owner, thread = GetCurrentThreadId(), &ready] {
-        const HWND box = QuestionWithFocus(thread, owner);
-        if (box == nullptr)
+        const HWND button = QuestionWithFocus(thread, owner);
+        if (button == nullptr)
             return;
-        RECT place{};
-        GetWindowRect(owner, &place);
-        {
-            std::ofstream(ready) << place.left << ' ' << place.top << ' ' << place.right - place.left << ' '
-                                 << place.bottom - place.top << '\n';
-        }
-        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (std::filesystem::exists(ready) && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        GUITHREADINFO focus{};
-        focus.cbSize = sizeof focus;
-        GetGUIThreadInfo(thread, &focus);
-        PostMessageW(focus.hwndFocus, WM_KEYDOWN, VK_RETURN, 0);
-        PostMessageW(focus.hwndFocus, WM_KEYUP, VK_RETURN, 0);
+        ShowUntilTaken(owner, ready);
+        PostMessageW(button, WM_KEYDOWN, VK_RETURN, 0);
+        PostMessageW(button, WM_KEYUP, VK_RETURN, 0);
     });
     SendMessageW(dialog.Control(quivo::panel::ControlId::QuitButton), BM_CLICK, 0, 0);
     watcher.join();
-    return !IsWindow(owner) || !IsWindowVisible(owner);
 }
 
 }  // namespace
@@ -139,7 +145,8 @@ int main(int argc, char** argv)
     quivo::ui::CQuivoDlg dialog(unit->DevicePath(), quivo::sim::kDemoPortDescription);
     if (!dialog.Create(nullptr))
         return 1;
-    YesBoxes boxes;
+    quivo::ui::DialogMessageBoxes realBoxes(dialog);
+    PictureBoxes boxes(realBoxes);
     NoFiles files;
     dialog.SetDialogServices(boxes, files);
     // A dialog fitted to a small work area stays where the fit put it.
@@ -163,9 +170,9 @@ int main(int argc, char** argv)
     Pump();
     if (quitQuestion) {
         const std::string before = unit->ReceivedText();
-        const bool ended = QuitWithEnter(dialog, ready);
-        if (!ended || unit->ReceivedText() != before) {
-            std::fputs("quivo-screenshots: Enter on the quit question did not end the dialog untouched\n", stderr);
+        QuitWithEnter(dialog, boxes, ready);
+        if (unit->ReceivedText() != before) {
+            std::fputs("quivo-screenshots: Enter on the quit question sent something to the unit\n", stderr);
             return 1;
         }
         return 0;
