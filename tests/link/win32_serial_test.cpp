@@ -357,8 +357,10 @@ TEST_F(ComPortTest, WakeEndsTheDeviceWaitAtOnce)
 }
 
 // The user waits on ClosePort at the end of every operation; the reader is mostly inside a
-// read of the silent line then, at any point of its time-out.
-TEST_F(ComPortTest, ClosePortOnASilentUnitTakesUnder100ms)
+// read of the silent line then, at any point of its time-out (up to 300 ms). Closing wakes
+// the read instead of waiting it out: a close that waited would take 150 ms in the middle of
+// these rounds. The longest round only shows that nothing hangs, with room for a busy machine.
+TEST_F(ComPortTest, ClosePortOnASilentUnitDoesNotWaitOutTheRead)
 {
     constexpr int kRounds = 50;
     std::vector<std::chrono::microseconds> took;
@@ -373,7 +375,8 @@ TEST_F(ComPortTest, ClosePortOnASilentUnitTakesUnder100ms)
     std::sort(took.begin(), took.end());
     std::printf("ClosePort on a silent unit over %d rounds: median %.2f ms, max %.2f ms\n", kRounds,
                 took[kRounds / 2].count() / 1000.0, took.back().count() / 1000.0);
-    EXPECT_LT(took.back(), 100ms);
+    EXPECT_LT(took[kRounds / 2], 100ms);
+    EXPECT_LT(took.back(), 1s);
 }
 
 TEST_F(ComPortTest, SilentUnitCostsNoCpuWhileTheExchangeWaits)

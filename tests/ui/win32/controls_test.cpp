@@ -22,9 +22,12 @@ namespace {
 
 using panel::ControlId;
 
-// Moves the keyboard focus into `edit` and out again to the port list.
+// Moves the keyboard focus into `edit` and out again to the port list. The dialog is made
+// active first, as the system would: on a busy machine another test program may hold the
+// shared desktop's foreground, and a window that is not active takes no focus.
 void FocusInAndOut(const CQuivoDlg& dialog, HWND edit)
 {
+    SetActiveWindow(dialog.GetSafeHwnd());
     SetFocus(edit);
     ASSERT_EQ(GetFocus(), edit);
     SetFocus(dialog.Control(ControlId::PortList));

@@ -437,7 +437,11 @@ TEST(MainDialogFit, ScrollBarsReachAllOfADialogLargerThanTheScreen)
     SendMessageW(window, WM_VSCROLL, SB_TOP, 0);
     EXPECT_EQ(clientTop(BuzzerSetTimeEdit), before);
 
-    // Tab onto a control out of sight scrolls it into view.
+    // Tab onto a control out of sight scrolls it into view. The focus needs the dialog active,
+    // which the system may not make it while another test program holds the shared desktop's
+    // foreground: it is activated as the system would.
+    SetActiveWindow(window);
+    PumpMessages();
     SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
     ASSERT_LT(clientTop(PortList), 0);
     SendMessageW(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(dialog->Control(PortList)), TRUE);
