@@ -85,8 +85,8 @@ void ShowUntilTaken(HWND window, const std::filesystem::path& ready)
     }
 }
 
-// The question box `owner` shows on `thread` once its default button has the focus, or
-// nothing after a minute.
+// The button that has the focus in a question box `owner` shows on `thread` (its default
+// button once the box is up), or nothing after a minute.
 HWND QuestionWithFocus(DWORD thread, HWND owner)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
