@@ -19,7 +19,11 @@ bool SerialPort::OpenPort(const PortConfig& config)
 {
     if (!device_.Open(config.portName))
         return false;
-    device_.Purge();
+    // Only what came in before this open is stale. A port just opened has nothing of this
+    // process's going out, and on a virtual line (a pseudo-terminal, a COM port under Wine)
+    // discarding output would reach the last session's bytes the unit has not yet read: the
+    // EXIT that ends an operation just before the next one opens the port.
+    device_.PurgeInput();
     const platform::LineSettings line{
         .baudRate = config.baudRate,
         .byteSize = config.byteSize,

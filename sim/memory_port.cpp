@@ -35,12 +35,6 @@ MemoryPort::~MemoryPort()
     line_->CloseHost();
 }
 
-// Written bytes reach the unit at once, so there is never output left to discard.
-void MemoryPort::Purge()
-{
-    line_->DiscardReceived();
-}
-
 void MemoryPort::PurgeInput()
 {
     line_->DiscardReceived();

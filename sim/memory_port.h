@@ -18,7 +18,6 @@ public:
     MemoryPort(const MemoryPort&) = delete;
     MemoryPort& operator=(const MemoryPort&) = delete;
 
-    void Purge() override;
     void PurgeInput() override;
     bool Configure(const platform::LineSettings& settings) override;
     bool SetTimeouts(const platform::PortTimeouts& timeouts) override;

@@ -18,7 +18,6 @@ namespace quivo::platform {
 class SerialBackend {
 public:
     virtual ~SerialBackend() = default;
-    virtual void Purge() = 0;
     virtual void PurgeInput() = 0;
     virtual bool Configure(const LineSettings& settings) = 0;
     virtual bool SetTimeouts(const PortTimeouts& timeouts) = 0;

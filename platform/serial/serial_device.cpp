@@ -60,12 +60,6 @@ bool SerialDevice::Open(const std::string& portName)
     return backend_ != nullptr;
 }
 
-void SerialDevice::Purge()
-{
-    if (backend_)
-        backend_->Purge();
-}
-
 void SerialDevice::PurgeInput()
 {
     if (backend_)

@@ -60,8 +60,6 @@ public:
     /// or port object, or no serial device; DiagnosePortOpen tells which.
     bool Open(const std::string& portName);
     bool IsOpen() const { return backend_ != nullptr; }
-    /// Discards everything waiting in the port's input and output queues.
-    void Purge();
     /// Discards what was received and not yet read; bytes still going out are kept.
     void PurgeInput();
     /// Reads the port's settings, applies these line settings without flow control and in

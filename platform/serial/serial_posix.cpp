@@ -99,7 +99,6 @@ public:
         return true;
     }
 
-    void Purge() override { ::tcflush(fd_, TCIOFLUSH); }
     void PurgeInput() override { ::tcflush(fd_, TCIFLUSH); }
 
     bool Configure(const LineSettings& settings) override

@@ -58,8 +58,6 @@ public:
         return true;
     }
 
-    void Purge() override { ::PurgeComm(port_.Get(), PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR); }
-
     // The bytes a read already took belong to the reader thread and stay for its next Read.
     void PurgeInput() override { ::PurgeComm(port_.Get(), PURGE_RXCLEAR); }
 

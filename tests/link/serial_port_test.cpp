@@ -4,6 +4,7 @@
 #include "link/serial_port.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <time.h>
@@ -13,6 +14,7 @@
 
 #include "platform/process/cpu_time.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,7 @@
 #include <iterator>
 #include <thread>
 
+#include "sim/pseudo_terminal.h"
 #include "sim/simulated_unit.h"
 
 namespace quivo::link {
@@ -47,6 +50,34 @@ bool ClosesWithin(SerialPort& port, std::chrono::milliseconds limit)
 }
 
 using bench::ProcessCpuTime;
+
+// True once `count` bytes wait unread in the unit's side of a terminal, at most `limit`.
+bool WaitQueued(int masterFd, int count, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    int queued = 0;
+    while (::ioctl(masterFd, FIONREAD, &queued) == 0 && queued < count && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(1ms);
+    return queued >= count;
+}
+
+// What the unit's side of a terminal reads until `count` bytes have come or `limit` passes.
+std::string ReadUpTo(int masterFd, std::size_t count, std::chrono::milliseconds limit)
+{
+    std::string text;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (text.size() < count) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd readable{masterFd, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&readable, 1, static_cast<int>(left.count())) <= 0)
+            break;
+        char buffer[1024];
+        const ssize_t n = ::read(masterFd, buffer, std::min(sizeof buffer, count - text.size()));
+        if (n > 0)
+            text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
+}
 
 std::size_t Entries(const char* directory)
 {
@@ -237,6 +268,27 @@ TEST_F(SerialPortTest, BytesWrittenJustBeforeClosingStillGoOut)
     EXPECT_EQ(port.SerialWrite(sent), SerialWriteResult::Done);
     port.ClosePort();
     EXPECT_TRUE(unit.WaitForReceived(sent, 2s)) << unit.ReceivedText().size() << " bytes arrived";
+}
+
+// An operation ends with EXIT and closes the port, and the next one (a write's check) opens it
+// again at once. A unit takes its input at its own pace: opening must not discard what the
+// last session sent and the unit has not read yet. This unit reads nothing until the port is
+// open again, and its full input queue keeps the EXIT in the terminal's buffer on the way.
+TEST(SerialPortReopen, OpeningKeepsWhatTheLastSessionSentAndTheUnitHasNotRead)
+{
+    sim::PseudoTerminal unitSide;
+    ASSERT_TRUE(sim::OpenPseudoTerminal(unitSide));
+    const std::string lastSession = std::string(5000, '*') + "EXIT\r";
+    SerialPort port;
+    ASSERT_TRUE(port.OpenPort(ConfigFor(unitSide.slavePath)));
+    ASSERT_EQ(port.SerialWrite(lastSession), SerialWriteResult::Done);
+    port.ClosePort();
+    ASSERT_TRUE(WaitQueued(unitSide.master.Get(), 4000, 2s)) << "the unit's input queue never filled";
+    ASSERT_TRUE(port.OpenPort(ConfigFor(unitSide.slavePath)));
+    ASSERT_EQ(port.SerialWrite("\x03"), SerialWriteResult::Done);
+    const std::string arrived = ReadUpTo(unitSide.master.Get(), lastSession.size() + 1, 2s);
+    EXPECT_TRUE(arrived == lastSession + "\x03")
+        << arrived.size() << " bytes arrived, ending in \"" << arrived.substr(arrived.size() - std::min<std::size_t>(arrived.size(), 8)) << '"';
 }
 
 // A dead line reports itself on every look at it; the reader must wait rather than spin.

@@ -160,7 +160,7 @@ protected:
     void OpenDevice(SerialDevice& device, const platform::PortTimeouts& timeouts = kPortTimeouts) const
     {
         ASSERT_TRUE(device.Open(port));
-        device.Purge();
+        device.PurgeInput();
         ASSERT_TRUE(device.Configure(platform::LineSettings{}));
         ASSERT_TRUE(device.SetTimeouts(timeouts));
     }
@@ -413,9 +413,8 @@ TEST_F(ComPortTest, FloodFillsTheRingAndTheLinkStillCloses)
 
 // An operation ends with EXIT and closes the port at once: the command must still reach
 // the unit, behind a long write that a driver on Windows may still be sending when the port
-// closes. (Under Wine a completed write is already in the pseudo-terminal.) The port is
-// opened again only once the unit has taken the EXIT: opening purges what the unit has not
-// yet read.
+// closes. (Under Wine a completed write is already in the pseudo-terminal.) The next operation
+// opens the port again at once, and opening must not discard what the unit has not yet read.
 TEST_F(ComPortTest, WrittenCommandStillLeavesWhenThePortClosesAtOnce)
 {
     SerialPort link;
@@ -424,12 +423,12 @@ TEST_F(ComPortTest, WrittenCommandStillLeavesWhenThePortClosesAtOnce)
     const std::size_t before = RecordText(unitRecord).size();
     ASSERT_EQ(link.SerialWrite(LineFeeds(30000) + "EXIT\r"), SerialWriteResult::Done);
     link.ClosePort();
-    ASSERT_TRUE(UnitReceived(unitRecord, before, "EXIT\r", 10s));
     ASSERT_TRUE(link.OpenPort(Config()));
     // Out of PC mode the unit answers nothing but the handshake.
     EXPECT_EQ(Exchange(link, "ASI R\r", 1s), "");
     EXPECT_EQ(Exchange(link, "\x03"), "$>");
     EXPECT_EQ(Exchange(link, "ASI R\r").back(), '>');
+    EXPECT_TRUE(UnitReceived(unitRecord, before, "EXIT\rASI R\r\x03" "ASI R\r", 10s));
 }
 
 TEST_F(ComPortTest, WriteEndedByTheDriversWriteTimeOutIsShort)

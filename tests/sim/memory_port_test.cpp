@@ -195,17 +195,10 @@ TEST_F(MemoryPortTest, ReadOfSilenceEndsAtItsTotalTimeOut)
 
 TEST_F(MemoryPortTest, PurgeDiscardsWhatWasReceived)
 {
-    for (const bool inputOnly : {true, false}) {
-        SCOPED_TRACE(inputOnly ? "input only" : "both queues");
-        ArriveUnasked("stale");
-        if (inputOnly) {
-            port_->PurgeInput();
-        } else {
-            port_->Purge();
-        }
-        ArriveUnasked("$>");
-        EXPECT_EQ(ReadText(*port_), "$>");
-    }
+    ArriveUnasked("stale");
+    port_->PurgeInput();
+    ArriveUnasked("$>");
+    EXPECT_EQ(ReadText(*port_), "$>");
 }
 
 TEST_F(MemoryPortTest, NextPortStartsWithNothingReceived)
