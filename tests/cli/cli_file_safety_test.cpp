@@ -108,10 +108,11 @@ TEST_F(CliFileSafety, TheDatedBackupTakesNoNameThatIsAlreadyThere)
         std::vector<fs::path> made;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
             const std::string name = entry.path().filename().string();
-            if (name.starts_with("quivo-backup-") && name.ends_with("-2.csv"))
+            if (name.starts_with("quivo-backup-") && name.ends_with("-2.csv")) {
                 made.push_back(entry.path());
-            else if (!c.link && name.starts_with("quivo-backup-"))
+            } else if (!c.link && name.starts_with("quivo-backup-")) {
                 EXPECT_EQ(FileText(entry.path()), "MINE\n") << name;
+            }
         }
         ASSERT_EQ(made.size(), 1u) << result.err;
         EXPECT_FALSE(fs::is_symlink(made[0]));

@@ -187,10 +187,12 @@ TEST_F(CliProcess, AStoppedWriteSaysWhatReachedTheUnit)
         for (const char* untrue : {"実行中の操作は最後まで行いました", "装置には何も送信していません", "パネルに反映"})
             EXPECT_FALSE(Contains(result.err, untrue)) << result.err;
         EXPECT_EQ(Contains(unit.ReceivedText(), "SAVE\r"), c.saveSent) << unit.ReceivedText();
-        if (c.exit != 5)
+        if (c.exit != 5) {
             EXPECT_TRUE(unit.WaitForReceived("EXIT\r", 5s)) << unit.ReceivedText();
-        if (c.arguments[0] == "write" && c.faulty != "SAVE" && c.faulty != "BSI R")
+        }
+        if (c.arguments[0] == "write" && c.faulty != "SAVE" && c.faulty != "BSI R") {
             EXPECT_EQ(SetCommands(unit), c.faulty == "HIST" ? 0u : 3u);
+        }
     }
 }
 

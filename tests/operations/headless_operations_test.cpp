@@ -173,8 +173,9 @@ TEST_F(HeadlessStops, StopsEndWithTheirNoticeInTheFrontEndsWords)
         ASSERT_GE(this->Boxes().size(), c.texts.size());
         const ShownBox& told = this->Boxes()[this->Boxes().size() - c.texts.size()];
         this->ExpectOutcome(OutcomeKind::Stopped, c.error, &told);
-        if (c.stepToStopAt == nullptr)
+        if (c.stepToStopAt == nullptr) {
             EXPECT_TRUE(this->unit_.ReceivedText().empty());
+        }
     }
 }
 

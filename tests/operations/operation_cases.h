@@ -328,8 +328,9 @@ TYPED_TEST_P(OperationCases, ReadFailures)
         EXPECT_EQ(std::count(commands.begin(), commands.end(), "EXIT"), 0) << c.name << ": PC mode is not left";
         // The file is taken (and so made) before the first command, but written only once all
         // seventeen values are in.
-        if (!c.newParameters)
+        if (!c.newParameters) {
             EXPECT_EQ(FileContents("~download.txt"), "") << c.name;
+        }
         std::filesystem::remove("~download.txt");
     }
 }

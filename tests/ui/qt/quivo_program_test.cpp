@@ -112,8 +112,9 @@ TEST(QuivoProgram, WithoutDisplay)
         const Finished run = RunQuivo(c.arguments, c.environment);
         EXPECT_EQ(run.exit, c.exit) << c.name << ": " << run.err;
         EXPECT_EQ(run.out, c.out) << c.name;
-        if (c.err)
+        if (c.err) {
             EXPECT_EQ(run.err, *c.err) << c.name;
+        }
     }
 }
 
