@@ -428,7 +428,7 @@ TEST_F(ComPortTest, WrittenCommandStillLeavesWhenThePortClosesAtOnce)
     EXPECT_EQ(Exchange(link, "ASI R\r", 1s), "");
     EXPECT_EQ(Exchange(link, "\x03"), "$>");
     EXPECT_EQ(Exchange(link, "ASI R\r").back(), '>');
-    EXPECT_TRUE(UnitReceived(unitRecord, before, "EXIT\rASI R\r\x03" "ASI R\r", 10s));
+    EXPECT_TRUE(UnitReceived(unitRecord, before, std::string("EXIT\rASI R\r") + '\x03' + "ASI R\r", 10s));
 }
 
 TEST_F(ComPortTest, WriteEndedByTheDriversWriteTimeOutIsShort)
