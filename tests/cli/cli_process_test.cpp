@@ -139,7 +139,7 @@ TEST_F(CliProcess, AStoppedWriteSaysWhatReachedTheUnit)
         {"SAVE",
          {"write", settingsFile_, "--no-backup"},
          "SAVE",
-         sim::Fault::Silent,
+         sim::Fault::Late,
          130,
          "中断しました。17件の設定とSAVEを送信しました。書き込み後の確認は行っていません。PCモードは解除されています。",
          true},
@@ -156,8 +156,10 @@ TEST_F(CliProcess, AStoppedWriteSaysWhatReachedTheUnit)
          "CSI W",
          sim::Fault::Silent,
          5,
-         "17件中2件の設定を送信しましたが、SAVEは送信していないため装置には保存されていません。書き込み後の確認は行って"
-         "いません。",
+         // The unanswered one was sent all the same: the unit may have taken it.
+         "17件中3件の設定を送信しましたが、SAVEは送信していないため装置には保存されていません。装置が応答したのはそのう"
+         "ち"
+         "2件です。書き込み後の確認は行っていません。",
          false},
         {"read",
          {"read"},
