@@ -37,7 +37,7 @@ std::string ReportOptionsFault(const CliOptions& options)
 std::string ReportPageOf(const CliOptions& options, const std::string& port, const UnitReading& reading)
 {
     const std::string since = options.since.empty() ? report::StartOfToday() : options.since;
-    report::UnitRead unit{reading.values, reading.maximum, reading.history};
+    report::UnitRead unit{reading.values, reading.maximum, reading.history, reading.historyFaults};
     return report::CommissioningReportHtml(report::GatherReport(options.report, std::move(unit), port, since));
 }
 

@@ -317,7 +317,9 @@ private:
         boxes_.Report(operations::OnBnClickedButtonDownload(dialog->context), options_.command == "read");
         if (boxes_.failed() || Stopped())
             return std::nullopt;
-        return ReadingOf(dialog->panel, dialog->readText);
+        // A read that completed has noted its history; without it nothing of the history is known.
+        return ReadingOf(dialog->panel, dialog->readText,
+                         facts.history.value_or(protocol::HistoryReport{.numbersRead = 0}));
     }
 
     std::optional<UnitReading> ReadUnit() { return ReadUnit(facts_); }

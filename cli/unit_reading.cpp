@@ -50,7 +50,7 @@ std::string RelaysJson(const std::string& relays)
 
 }  // namespace
 
-UnitReading ReadingOf(const panel::Panel& panel, const std::string& unitText)
+UnitReading ReadingOf(const panel::Panel& panel, const std::string& unitText, const protocol::HistoryReport& history)
 {
     UnitReading reading;
     const std::vector<std::string> lines = settings::SplitTextLines(unitText);
@@ -61,6 +61,7 @@ UnitReading ReadingOf(const panel::Panel& panel, const std::string& unitText)
     reading.maximum = WithoutLineFeed(panel.Text(ControlId::MaxIntensityBox));
     for (const auto& row : panel.Rows(ControlId::HistoryList))
         reading.history.push_back({WithoutLineFeed(row[0]), WithoutLineFeed(row[1]), row[2]});
+    reading.historyFaults = panel::HistoryFaults(history);
     return reading;
 }
 
@@ -76,6 +77,8 @@ std::vector<std::string> UnshowableValues(const UnitReading& reading)
         lines.push_back(key + "," + std::to_string(reading.values[i]) + " (" + label +
                         "): ダイアログでは表示できない値です (ダイアログの " + key + " は" + fault + ")");
     }
+    for (const panel::HistoryFault& fault : reading.historyFaults)
+        lines.push_back(panel::HistoryFaultLine(fault));
     return lines;
 }
 

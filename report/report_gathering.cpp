@@ -5,6 +5,7 @@
 #include "operations/work_recorder.h"
 #include "panel/headless_panel.h"
 #include "panel/history_display.h"
+#include "panel/history_faults.h"
 #include "quivo_version.h"
 #include "report/report_time.h"
 
@@ -14,7 +15,8 @@ UnitRead UnitReadOf(const settings::SettingsValues& values, const protocol::Hist
 {
     panel::HeadlessPanel shown;
     panel::ShowHistoryReport(shown, history);
-    UnitRead unit{values, shown.Text(panel::ControlId::MaxIntensityBox), shown.Rows(panel::ControlId::HistoryList)};
+    UnitRead unit{values, shown.Text(panel::ControlId::MaxIntensityBox), shown.Rows(panel::ControlId::HistoryList),
+                  panel::HistoryFaults(history)};
     // The box's text ends in a line feed, which is the box's and not the value's.
     if (unit.maximum.ends_with('\n'))
         unit.maximum.pop_back();
