@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "cli/utf8_text.h"
+#include "platform/system_text/utf8_text.h"
 
 namespace quivo::cli {
 namespace {
@@ -21,7 +21,7 @@ std::string JsonString(std::string_view text)
 {
     std::string json = "\"";
     while (!text.empty()) {
-        const std::size_t length = Utf8CharacterLength(text);
+        const std::size_t length = platform::Utf8CharacterLength(text);
         const std::string_view character = text.substr(0, length == 0 ? 1 : length);
         text.remove_prefix(character.size());
         if (length == 0) {
@@ -49,8 +49,8 @@ std::string JsonString(std::string_view text)
             break;
         }
         // A control's code point is its last byte: 00 to 1F and 7F alone, 80 to 9F after C2.
-        json += IsControlCharacter(character) ? UnicodeEscape(static_cast<unsigned char>(character.back()))
-                                              : std::string(character);
+        json += platform::IsControlCharacter(character) ? UnicodeEscape(static_cast<unsigned char>(character.back()))
+                                                        : std::string(character);
     }
     return json + "\"";
 }

@@ -1,11 +1,11 @@
 // quivo-cli: the dialog's operations from the command line.
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "cli/cli_options.h"
 #include "cli/exit_codes.h"
 #include "cli/run_command.h"
+#include "cli/standard_output.h"
 #include "cli/stop_signals.h"
 #include "cli/system_words.h"
 #include "platform/process/program_environment.h"
@@ -20,7 +20,9 @@ namespace {
 // told there too.
 int Print(const std::string& text)
 {
-    const int error = quivo::platform::WriteAndCloseStandardOutput(text);
+    quivo::cli::StandardOutputStream output;
+    output << text;
+    const int error = output.Close();
     if (error == 0)
         return quivo::cli::kExitDone;
     std::cerr << "quivo-cli: 標準出力に書き込めません: " << quivo::platform::SystemErrorText(error) << "\n";
@@ -65,10 +67,11 @@ int main(int argc, char** argv)
     using quivo::platform::StandardStream;
     const quivo::cli::Terminal terminal{IsTerminal(StandardStream::Error), IsTerminal(StandardStream::Input),
                                         &std::cin};
-    // The reading is kept until the command is over, so that it goes out in checked writes.
-    std::ostringstream reading;
+    // Every write of the reading is checked; a command puts its reading there once it is over,
+    // the log as it reads the record.
+    quivo::cli::StandardOutputStream reading;
     const int status = quivo::cli::RunCommand(*options, reading, std::cerr, &quivo::cli::SignalStop(), terminal);
-    const int outputError = quivo::platform::WriteAndCloseStandardOutput(reading.view());
+    const int outputError = reading.Close();
     if (outputError != 0) {
         std::cerr << "quivo-cli: " << options->command
                   << ": 標準出力に書き込めません: " << quivo::platform::SystemErrorText(outputError) << "\n";

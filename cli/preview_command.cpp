@@ -3,7 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/backup_file.h"
 #include "cli/exit_codes.h"
+#include "platform/system_text/utf8_text.h"
 #include "preview/behaviour_assumptions.h"
 #include "preview/preview_picture.h"
 #include "preview/svg_writer.h"
@@ -74,6 +76,8 @@ public:
             boxes_.Fail("--course と --course-file は同時に使えません", kExitRefused);
             return kExitRefused;
         }
+        if (!OutputIsNoInput())
+            return kExitRefused;
         settings::SettingsValues values{};
         preview::IntensityCourse course;
         if (!LoadSettings(options_.args[0], values) || !LoadCourse(course))
@@ -82,13 +86,32 @@ public:
         if (!options_.output.empty() && !WriteSvg(preview::DrawPreview(values, course, timeline)))
             return kExitLocalFile;
         if (options_.json)
-            out_ << TimelineJson(course, timeline).dump(2) << "\n";
+            // A course file's name is its course's, and a name need not be UTF-8: its bytes that
+            // are none stand as U+FFFD.
+            out_ << TimelineJson(course, timeline).dump(2, ' ', false, json::error_handler_t::replace) << "\n";
         else
             PrintText(course, timeline);
         return kExitDone;
     }
 
 private:
+    // The picture would replace the very file it is drawn from.
+    bool OutputIsNoInput()
+    {
+        if (options_.output.empty())
+            return true;
+        for (const auto& [input, kind] :
+             {std::pair{options_.args[0], "設定ファイル"}, std::pair{options_.courseFile, "時刻歴ファイル"}}) {
+            if (!input.empty() && SameFile(options_.output, input)) {
+                boxes_.Fail("-o の " + options_.output + " は読み込む" + kind + " " + input +
+                                " と同じファイルです。別のファイルを指定してください",
+                            kExitRefused);
+                return false;
+            }
+        }
+        return true;
+    }
+
     bool LoadSettings(const std::string& path, settings::SettingsValues& values)
     {
         std::string bytes;
@@ -114,8 +137,10 @@ private:
             preview::CourseFault fault;
             if (preview::ReadCourseFile(options_.courseFile, course, fault))
                 return true;
+            // The fault quotes the file's line, whose bytes must not reach the terminal as they are.
             boxes_.Fail(
-                options_.courseFile + (fault.line > 0 ? ":" + std::to_string(fault.line) : "") + ": " + fault.what,
+                platform::PrintableText(options_.courseFile + (fault.line > 0 ? ":" + std::to_string(fault.line) : "") +
+                                        ": " + fault.what),
                 kExitRefused);
             return false;
         }
@@ -124,14 +149,15 @@ private:
             course = *builtIn;
             return true;
         }
-        boxes_.Fail("その時刻歴はありません: " + name + " (" + CourseNames() + ")", kExitRefused);
+        boxes_.Fail("その時刻歴はありません: " + platform::PrintableText(name) + " (" + CourseNames() + ")",
+                    kExitRefused);
         return false;
     }
 
     bool WriteSvg(const preview::Picture& picture)
     {
         const settings::WriteOutcome outcome =
-            settings::ReplaceTextFile(options_.output, preview::SvgDocument(picture));
+            settings::ReplaceTextFile(options_.output, preview::SvgDocument(picture), platform::FileLinks::Refuse);
         if (outcome.result != settings::WriteResult::Written) {
             boxes_.Fail(options_.output + " に書き込めません: " + settings::SystemErrorText(outcome.error),
                         kExitLocalFile);
@@ -144,7 +170,7 @@ private:
 
     void PrintText(const preview::IntensityCourse& course, const preview::Timeline& timeline)
     {
-        out_ << "動作図: " << course.name << "\n" << preview::kEstimateNote << "\n";
+        out_ << "動作図: " << platform::PrintableText(course.name) << "\n" << preview::kEstimateNote << "\n";
         for (preview::Lane lane : preview::kLanes) {
             if (!timeline.Used(lane))
                 out_ << preview::LaneLabel(lane) << "  使用しない\n";

@@ -267,8 +267,9 @@ private:
             return Ports();
         if (command == "preview")
             return RunPreview(options_, output_, boxes_);
+        // The log goes out as it is read, however large the record.
         if (command == "log")
-            return ShowWorkLog(options_, output_, boxes_);
+            return ShowWorkLog(options_, out_, boxes_);
         if (command == "read")
             return Read();
         if (command == "report")
@@ -311,9 +312,11 @@ private:
 
     std::optional<UnitReading> ReadUnit() { return ReadUnit(facts_); }
 
+    // A link at the output's name is refused, not followed: one planted under a name the user
+    // gave in a shared folder would send the output over a file of the user's elsewhere.
     bool WriteLocalFile(const std::string& path, const std::string& text)
     {
-        const settings::WriteOutcome outcome = settings::ReplaceTextFile(path, text);
+        const settings::WriteOutcome outcome = settings::ReplaceTextFile(path, text, platform::FileLinks::Refuse);
         if (outcome.result == settings::WriteResult::Written)
             return true;
         boxes_.Fail(path + " に書き込めません: " + settings::SystemErrorText(outcome.error), kExitLocalFile);
@@ -355,8 +358,15 @@ private:
             facts_.operation = "report";
         if (!reading)
             return boxes_.exitStatus();
-        if (!WriteLocalFile(options_.output, ReportPageOf(options_, port_, *reading)))
+        const ReportPage page = ReportPageOf(options_, port_, *reading);
+        if (!WriteLocalFile(options_.output, page.html))
             return kExitLocalFile;
+        // A report without the job's tests is no complete report: a script must learn it too.
+        if (!page.recordFault.empty()) {
+            boxes_.Fail(page.recordFault + "。" + options_.output + " の設定報告書には動作試験を載せていません",
+                        kExitLocalFile);
+            return kExitLocalFile;
+        }
         if (!options_.quiet)
             boxes_.Say(options_.output + " に設定報告書を書き込みました");
         return UnshowableStatus(*reading);

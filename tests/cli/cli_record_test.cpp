@@ -175,7 +175,7 @@ TEST_F(CliRecord, LogListsShowsAndPicks)
         return operations::RecordLineOf(record);
     };
     std::filesystem::create_directories(folder_ / "state" / "quivo");
-    std::ofstream((folder_ / "state" / "quivo" / operations::kWorkRecordName).string(), std::ios::binary)
+    std::ofstream((folder_ / "state" / "quivo" / operations::kUndatedWorkRecordName).string(), std::ios::binary)
         << make("2026-12-14T09:00:00+09:00", "/dev/ttyUSB0", "read", true, "読み込みが完了しました") << "\n"
         << "not a record\n"
         << make("2026-12-15T10:00:00+09:00", "/dev/ttyUSB1", "clear-max", false, "装置が応答しません\n二行目") << "\n"
@@ -220,6 +220,43 @@ TEST_F(CliRecord, LogListsShowsAndPicks)
     }
 }
 
+// Anyone may write to the record file: no text of it reaches the terminal as bytes that could
+// set its title or clear it, in the listing or a record shown whole.
+TEST_F(CliRecord, LogShowsTheRecordsTextsEscaped)
+{
+    operations::WorkRecord record;
+    record.time = "2026-12-15T10:00:00+09:00\x1B[2J";
+    record.program = "quivo";
+    record.version = "1.0";
+    record.port = {"/dev/ttyUSB0\x1B]0;title\x07", "USB \x1B[H", "0403", "6001",
+                   "A1\xC2\x9B"
+                   "0m"};
+    record.operation = "test";
+    record.relay = "A\x1B[2J";
+    record.state = "on";
+    record.ok = false;
+    record.message = "装置が応答しません\x1B]0;title\x07\n二行目\x1B[2J";
+    std::filesystem::create_directories(folder_ / "state" / "quivo");
+    std::ofstream((folder_ / "state" / "quivo" / operations::kUndatedWorkRecordName).string(), std::ios::binary)
+        << operations::RecordLineOf(record) << "\n";
+
+    const ChildResult listed = RunCli({"log"}, "");
+    EXPECT_EQ(listed.exit, 0) << listed.err;
+    EXPECT_EQ(listed.out,
+              "1  2026-12-15T10:00:00+09:00\\x1B[2J  /dev/ttyUSB0\\x1B]0;title\\x07  test A\\x1B[2J on  "
+              "失敗: 装置が応答しません\\x1B]0;title\\x07\n");
+    const ChildResult whole = RunCli({"log", "1"}, "");
+    EXPECT_EQ(whole.exit, 0) << whole.err;
+    for (const char* line :
+         {"port: /dev/ttyUSB0\\x1B]0;title\\x07 (USB \\x1B[H, 0403:6001, シリアル番号 A1\\xC2\\x9B0m)\n",
+          "relay: A\\x1B[2J\n", "message: 装置が応答しません\\x1B]0;title\\x07\n  二行目\\x1B[2J\n"})
+        EXPECT_TRUE(Contains(whole.out, line)) << whole.out;
+    for (const ChildResult& result : {listed, whole}) {
+        EXPECT_FALSE(Contains(result.out, "\x1B")) << result.out;
+        EXPECT_FALSE(Contains(result.out, "\xC2\x9B")) << result.out;
+    }
+}
+
 // The state folder's place is taken by a file: the command does its work, exits as it would
 // have, and says once that its record could not be written.
 TEST_F(CliRecord, ARecordThatCannotBeWrittenChangesNothingOfTheCommand)
@@ -256,8 +293,10 @@ TEST_F(CliRecord, TwoProgramsAppendingAtOnceLoseNoLine)
     }
     const operations::WorkRecords read = operations::ReadWorkRecords();
     ASSERT_EQ(read.outcome.error, 0) << read.outcome.text;
-    const std::vector<std::string> lines = platform::ReadRecordLines(operations::kWorkRecordName).lines;
-    EXPECT_EQ(lines.size(), 2u * kRounds);
+    std::size_t lines = 0;
+    for (const std::string& name : platform::ListRecordFiles().names)
+        platform::ReadRecordLines(name, [&](std::string_view) { ++lines; });
+    EXPECT_EQ(lines, 2u * kRounds);
     ASSERT_EQ(read.records.size(), 2u * kRounds) << "every line is a whole record";
     std::size_t first = 0;
     for (const operations::WorkRecord& record : read.records)
