@@ -4,6 +4,8 @@
 // command; two programs appending at once lose no line.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -255,6 +257,47 @@ TEST_F(CliRecord, LogShowsTheRecordsTextsEscaped)
         EXPECT_FALSE(Contains(result.out, "\x1B")) << result.out;
         EXPECT_FALSE(Contains(result.out, "\xC2\x9B")) << result.out;
     }
+}
+
+// A record of an earlier version, one file past the 64 MiB that once made every log fail:
+// listed to its last record, in memory that does not grow with it.
+TEST_F(CliRecord, LogListsARecordOfAnySizeInBoundedMemory)
+{
+    operations::WorkRecord record;
+    record.time = "2026-12-15T10:00:00+09:00";
+    record.port.name = "/dev/ttyUSB0";
+    record.operation = "read";
+    record.ok = true;
+    record.message = std::string(4000, 'x');
+    const std::string filler = operations::RecordLineOf(record) + "\n";
+    std::filesystem::create_directories(folder_ / "state" / "quivo");
+    std::ofstream file((folder_ / "state" / "quivo" / operations::kUndatedWorkRecordName).string(), std::ios::binary);
+    const std::size_t fillers = (std::size_t{80} << 20) / filler.size();
+    for (std::size_t i = 0; i < fillers; ++i)
+        file << filler;
+    record.port.name = "/dev/ttyUSB1";
+    record.message = "the last";
+    file << operations::RecordLineOf(record) << "\n";
+    file.close();
+
+    const ChildResult result = RunCli({"log", "--port", "/dev/ttyUSB1"}, "");
+    EXPECT_EQ(result.exit, 0) << result.err;
+    EXPECT_EQ(result.out, std::to_string(fillers + 1) + "  2026-12-15T10:00:00+09:00  /dev/ttyUSB1  read  成功\n");
+    rusage children{};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &children), 0);
+    EXPECT_LT(children.ru_maxrss, 40 * 1024) << "KiB at the most of one child";
+}
+
+// A report without the job's tests says so on standard error and by its status, and still
+// writes the page, which says it too.
+TEST_F(CliRecord, AReportThatCouldNotReadTheRecordTellsIt)
+{
+    std::filesystem::create_directories(folder_ / "state" / "quivo" / operations::kUndatedWorkRecordName);
+    const ChildResult result = RunCli({"report", "-o", "report.html"});
+    EXPECT_EQ(result.exit, 6) << result.err;
+    EXPECT_TRUE(Contains(result.err, "work-record.jsonl を読み込めませんでした: ")) << result.err;
+    EXPECT_TRUE(Contains(result.err, "report.html の設定報告書には動作試験を載せていません")) << result.err;
+    EXPECT_TRUE(Contains(test::FileText(folder_ / "report.html"), "を読み込めませんでした"));
 }
 
 // The state folder's place is taken by a file: the command does its work, exits as it would
