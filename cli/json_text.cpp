@@ -1,6 +1,7 @@
 // JSON text for the command line's --json output.
 #include "cli/json_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/system_text/utf8_text.h"
@@ -53,6 +54,19 @@ std::string JsonString(std::string_view text)
                                                         : std::string(character);
     }
     return json + "\"";
+}
+
+std::string WithC1ControlsEscaped(std::string_view json)
+{
+    std::string escaped;
+    while (!json.empty()) {
+        const std::size_t length = std::max<std::size_t>(platform::Utf8CharacterLength(json), 1);
+        const std::string_view character = json.substr(0, length);
+        json.remove_prefix(length);
+        const bool isC1 = length == 2 && platform::IsControlCharacter(character);
+        escaped += isC1 ? UnicodeEscape(static_cast<unsigned char>(character.back())) : std::string(character);
+    }
+    return escaped;
 }
 
 }  // namespace quivo::cli

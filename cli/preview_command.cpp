@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/backup_file.h"
 #include "cli/exit_codes.h"
+#include "cli/output_file.h"
 #include "platform/system_text/utf8_text.h"
 #include "preview/behaviour_assumptions.h"
 #include "preview/preview_picture.h"
@@ -95,21 +95,17 @@ public:
     }
 
 private:
-    // The picture would replace the very file it is drawn from.
+    // The picture would replace the very file it is drawn from, or the work record.
     bool OutputIsNoInput()
     {
         if (options_.output.empty())
             return true;
-        for (const auto& [input, kind] :
-             {std::pair{options_.args[0], "設定ファイル"}, std::pair{options_.courseFile, "時刻歴ファイル"}}) {
-            if (!input.empty() && SameFile(options_.output, input)) {
-                boxes_.Fail("-o の " + options_.output + " は読み込む" + kind + " " + input +
-                                " と同じファイルです。別のファイルを指定してください",
-                            kExitRefused);
-                return false;
-            }
-        }
-        return true;
+        const std::string fault = OutputOverInputFault(
+            "-o の ", options_.output,
+            {{"読み込む設定ファイル", options_.args[0]}, {"読み込む時刻歴ファイル", options_.courseFile}});
+        if (!fault.empty())
+            boxes_.Fail(fault, kExitRefused);
+        return fault.empty();
     }
 
     bool LoadSettings(const std::string& path, settings::SettingsValues& values)

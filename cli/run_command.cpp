@@ -9,6 +9,7 @@
 #include "cli/backup_file.h"
 #include "cli/console_boxes.h"
 #include "cli/exit_codes.h"
+#include "cli/output_file.h"
 #include "cli/port_choice.h"
 #include "cli/port_listing.h"
 #include "cli/preview_command.h"
@@ -333,8 +334,19 @@ private:
         return lines.empty() ? kExitDone : kExitUnshowable;
     }
 
+    // An output that would replace the work record is refused before the unit is read.
+    bool OutputIsNoInput(const std::string& label, const std::string& output)
+    {
+        const std::string fault = output.empty() ? std::string() : OutputOverInputFault(label, output, {});
+        if (!fault.empty())
+            boxes_.Fail(fault, kExitRefused);
+        return fault.empty();
+    }
+
     int Read()
     {
+        if (!OutputIsNoInput("-o の ", options_.output))
+            return kExitRefused;
         const auto reading = ReadUnit();
         if (!reading)
             return boxes_.exitStatus();
@@ -353,6 +365,8 @@ private:
     // The job is the report: its record keeps the read made for it under that name.
     int Report()
     {
+        if (!OutputIsNoInput("-o の ", options_.output))
+            return kExitRefused;
         const auto reading = ReadUnit();
         if (!facts_.operation.empty())
             facts_.operation = "report";
@@ -374,6 +388,8 @@ private:
 
     int Export()
     {
+        if (!OutputIsNoInput("", options_.args[0]))
+            return kExitRefused;
         const auto reading = ReadUnit();
         if (!reading || !WriteLocalFile(options_.args[0], reading->exportText))
             return boxes_.exitStatus();

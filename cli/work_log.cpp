@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "cli/exit_codes.h"
+#include "cli/json_text.h"
 #include "platform/system_text/utf8_text.h"
 #include "settings/parameter_table.h"
 
@@ -144,7 +145,7 @@ int ShowWorkLog(const CliOptions& options, std::ostream& out, ConsoleBoxes& boxe
             return;
         ++shown;
         if (options.json)
-            out << operations::RecordLineOf(record) << "\n";
+            out << WithC1ControlsEscaped(operations::RecordLineOf(record)) << "\n";
         else
             out << (options.args.empty() ? LogLine(count, record) : RecordText(count, record));
     });
@@ -154,7 +155,8 @@ int ShowWorkLog(const CliOptions& options, std::ostream& out, ConsoleBoxes& boxe
         return kExitLocalFile;
     }
     if (!options.args.empty() && shown == 0) {
-        boxes.Fail("番号 " + options.args[0] + " の記録はありません (記録は " + std::to_string(count) + " 件です)",
+        boxes.Fail("番号 " + PrintableText(options.args[0]) + " の記録はありません (記録は " + std::to_string(count) +
+                       " 件です)",
                    kExitRefused);
         return kExitRefused;
     }

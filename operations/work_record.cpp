@@ -268,18 +268,27 @@ platform::RecordOutcome AppendWorkRecord(const WorkRecord& record)
     return outcome;
 }
 
-platform::RecordOutcome ForEachWorkRecord(const std::function<void(WorkRecord&& record)>& each)
+WorkRecordFiles ListWorkRecordFiles()
 {
     platform::RecordNames listed = platform::ListRecordFiles();
-    if (listed.outcome.error != 0)
-        return listed.outcome;
-    std::vector<std::pair<FilePlace, std::string>> files;
+    std::vector<std::pair<FilePlace, std::string>> placed;
     for (std::string& name : listed.names)
         if (const std::optional<FilePlace> place = PlaceOfFile(name))
-            files.emplace_back(*place, std::move(name));
-    std::sort(files.begin(), files.end());
-    platform::RecordOutcome outcome = listed.outcome;
-    for (const auto& [place, name] : files) {
+            placed.emplace_back(*place, std::move(name));
+    std::sort(placed.begin(), placed.end());
+    WorkRecordFiles files{std::move(listed.outcome), {}};
+    for (auto& [place, name] : placed)
+        files.names.push_back(std::move(name));
+    return files;
+}
+
+platform::RecordOutcome ForEachWorkRecord(const std::function<void(WorkRecord&& record)>& each)
+{
+    const WorkRecordFiles files = ListWorkRecordFiles();
+    if (files.outcome.error != 0)
+        return files.outcome;
+    platform::RecordOutcome outcome = files.outcome;
+    for (const std::string& name : files.names) {
         outcome = platform::ReadRecordLines(name, [&](std::string_view line) {
             if (std::optional<WorkRecord> record = ParseRecordLine(line))
                 each(std::move(*record));

@@ -58,11 +58,20 @@ std::string RecordLineOf(const WorkRecord& record);
 /// A line of the record file back as a record; nullopt for a line that is no record.
 std::optional<WorkRecord> ParseRecordLine(std::string_view line);
 
+struct WorkRecordFiles {
+    platform::RecordOutcome outcome;  // its path is the state folder's
+    std::vector<std::string> names;   // in the state folder, oldest first
+};
+
+/// The files of the user's work record: the undated file, then the months in order, each
+/// part in order. No other file of the state folder is one.
+WorkRecordFiles ListWorkRecordFiles();
+
 /// Appends `record` to the file of its month, in the first part with room.
 platform::RecordOutcome AppendWorkRecord(const WorkRecord& record);
 
-/// Gives `each` every record of the user's work record, oldest first: the undated file, then
-/// the months in order, each part in order. A record at a time, so that memory stays flat
+/// Gives `each` every record of the user's work record, oldest first, file by file as
+/// ListWorkRecordFiles orders them. A record at a time, so that memory stays flat
 /// however large the record has grown; lines that are no record are passed over. The outcome
 /// names the file that could not be read; the records before it have been given.
 platform::RecordOutcome ForEachWorkRecord(const std::function<void(WorkRecord&& record)>& each);

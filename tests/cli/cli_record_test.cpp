@@ -253,7 +253,13 @@ TEST_F(CliRecord, LogShowsTheRecordsTextsEscaped)
          {"port: /dev/ttyUSB0\\x1B]0;title\\x07 (USB \\x1B[H, 0403:6001, シリアル番号 A1\\xC2\\x9B0m)\n",
           "relay: A\\x1B[2J\n", "message: 装置が応答しません\\x1B]0;title\\x07\n  二行目\\x1B[2J\n"})
         EXPECT_TRUE(Contains(whole.out, line)) << whole.out;
-    for (const ChildResult& result : {listed, whole}) {
+    const ChildResult json = RunCli({"log", "--json"}, "");
+    EXPECT_EQ(json.exit, 0) << json.err;
+    const std::optional<operations::WorkRecord> parsed =
+        operations::ParseRecordLine(json.out.substr(0, json.out.find('\n')));
+    ASSERT_TRUE(parsed) << json.out;
+    EXPECT_EQ(parsed->port.serialNumber, record.port.serialNumber) << "JSON escapes, and the text stays as it was";
+    for (const ChildResult& result : {listed, whole, json}) {
         EXPECT_FALSE(Contains(result.out, "\x1B")) << result.out;
         EXPECT_FALSE(Contains(result.out, "\xC2\x9B")) << result.out;
     }
@@ -298,6 +304,33 @@ TEST_F(CliRecord, AReportThatCouldNotReadTheRecordTellsIt)
     EXPECT_TRUE(Contains(result.err, "work-record.jsonl を読み込めませんでした: ")) << result.err;
     EXPECT_TRUE(Contains(result.err, "report.html の設定報告書には動作試験を載せていません")) << result.err;
     EXPECT_TRUE(Contains(test::FileText(folder_ / "report.html"), "を読み込めませんでした"));
+}
+
+// An output named as a file of the record, under any name, would put a page or a picture in
+// the place of the user's record: refused before the unit is read.
+TEST_F(CliRecord, AnOutputOverTheWorkRecordIsRefused)
+{
+    ASSERT_EQ(RunCli({"pc-exit", "--yes"}).exit, 0);
+    const operations::WorkRecordFiles files = operations::ListWorkRecordFiles();
+    ASSERT_EQ(files.names.size(), 1u);
+    const std::filesystem::path record = folder_ / "state" / "quivo" / files.names[0];
+    std::filesystem::create_symlink(record, folder_ / "link.jsonl");
+    const std::string before = test::FileText(record);
+    const std::size_t commands = unit_.ReceivedCommands().size();
+    const std::string link = (folder_ / "link.jsonl").string();
+    for (const auto& arguments : std::vector<std::vector<std::string>>{{"export", record.string()},
+                                                                       {"read", "-o", link},
+                                                                       {"report", "-o", record.string()},
+                                                                       {"preview", "start.csv", "-o", link}}) {
+        SCOPED_TRACE(arguments[0]);
+        const ChildResult result = RunCli(arguments);
+        EXPECT_EQ(result.exit, 2) << result.err;
+        EXPECT_TRUE(Contains(result.err, "は作業記録のファイル " + record.string() +
+                                             " と同じファイルです。別のファイルを指定してください"))
+            << result.err;
+        EXPECT_EQ(unit_.ReceivedCommands().size(), commands) << "nothing reached the unit";
+    }
+    EXPECT_EQ(test::FileText(record), before);
 }
 
 // The state folder's place is taken by a file: the command does its work, exits as it would
