@@ -34,11 +34,12 @@ std::string ReportOptionsFault(const CliOptions& options)
     return {};
 }
 
-std::string ReportPageOf(const CliOptions& options, const std::string& port, const UnitReading& reading)
+ReportPage ReportPageOf(const CliOptions& options, const std::string& port, const UnitReading& reading)
 {
     const std::string since = options.since.empty() ? report::StartOfToday() : options.since;
     report::UnitRead unit{reading.values, reading.maximum, reading.history, reading.historyFaults};
-    return report::CommissioningReportHtml(report::GatherReport(options.report, std::move(unit), port, since));
+    const report::ReportInput input = report::GatherReport(options.report, std::move(unit), port, since);
+    return {report::CommissioningReportHtml(input), input.recordFault};
 }
 
 }  // namespace quivo::cli

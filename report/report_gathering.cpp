@@ -32,7 +32,10 @@ ReportInput GatherReport(ReportTexts typed, UnitRead unit, const std::string& po
     input.made = operations::LocalTimeText(std::chrono::system_clock::now());
     input.version = kQuivoVersion;
     input.port = operations::DescribeRecordedPort(port);
-    const operations::WorkRecords records = operations::ReadWorkRecords();
+    // The records of other ports are never shown: not holding them keeps memory small
+    // however large the record has grown.
+    const operations::WorkRecords records =
+        operations::ReadWorkRecords([&](const operations::WorkRecord& record) { return record.port.name == port; });
     if (records.outcome.error != 0)
         input.recordFault = "作業記録" + (records.outcome.path.empty() ? "" : " " + records.outcome.path) +
                             " を読み込めませんでした: " + records.outcome.text;
