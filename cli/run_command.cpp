@@ -9,6 +9,7 @@
 #include "cli/backup_file.h"
 #include "cli/console_boxes.h"
 #include "cli/exit_codes.h"
+#include "cli/intensity_command.h"
 #include "cli/port_choice.h"
 #include "cli/port_listing.h"
 #include "cli/preview_command.h"
@@ -267,6 +268,8 @@ private:
             return Ports();
         if (command == "preview")
             return RunPreview(options_, output_, boxes_);
+        if (command == "intensity")
+            return RunIntensity(options_, output_, boxes_);
         if (command == "log")
             return ShowWorkLog(options_, output_, boxes_);
         if (command == "read")

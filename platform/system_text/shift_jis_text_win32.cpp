@@ -1,5 +1,5 @@
 // Shift_JIS to UTF-8 through code page 932, one character at a time, so that a byte the
-// code page rejects is replaced alone and the rest of the text survives.
+// code page rejects is replaced alone and the rest of the text survives, as iconv does it.
 #include "platform/system_text/shift_jis_text.h"
 
 #include <windows.h>
@@ -26,14 +26,17 @@ std::string Utf8FromShiftJis(std::string_view text)
     while (!text.empty()) {
         const std::size_t length = CharacterLength(text);
         wchar_t wide[2];
-        const int converted = ::MultiByteToWideChar(kShiftJis, MB_ERR_INVALID_CHARS, text.data(),
-                                                    static_cast<int>(length), wide, 2);
+        const int converted =
+            ::MultiByteToWideChar(kShiftJis, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(length), wide, 2);
         const bool cutShort = length == 1 && ::IsDBCSLeadByteEx(kShiftJis, static_cast<BYTE>(text[0]));
-        if (converted > 0 && !cutShort)
+        if (converted > 0 && !cutShort) {
             utf8 += Utf8FromUtf16(std::wstring_view(wide, static_cast<std::size_t>(converted)));
-        else
+            text.remove_prefix(length);
+        } else {
+            // Only the lead byte is lost: the byte after it may start a character of its own.
             utf8 += kReplacement;
-        text.remove_prefix(length);
+            text.remove_prefix(1);
+        }
     }
     return utf8;
 }

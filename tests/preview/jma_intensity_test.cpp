@@ -42,10 +42,10 @@ TEST(JmaIntensity, IsTheSameForTheKnetCopyOfTheRecord)
 double AgencyFilterGain(double hertz)
 {
     const double y = hertz / 10;
-    const double highCut = std::pow(1 + 0.694 * std::pow(y, 2) + 0.241 * std::pow(y, 4) + 0.0557 * std::pow(y, 6) +
-                                        0.009664 * std::pow(y, 8) + 0.00134 * std::pow(y, 10) +
-                                        0.000155 * std::pow(y, 12),
-                                    -0.5);
+    const double highCut =
+        std::pow(1 + 0.694 * std::pow(y, 2) + 0.241 * std::pow(y, 4) + 0.0557 * std::pow(y, 6) +
+                     0.009664 * std::pow(y, 8) + 0.00134 * std::pow(y, 10) + 0.000155 * std::pow(y, 12),
+                 -0.5);
     return std::sqrt(1 / hertz) * highCut * std::sqrt(1 - std::exp(-std::pow(hertz / 0.5, 3)));
 }
 

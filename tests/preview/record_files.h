@@ -35,21 +35,34 @@ inline std::string WriteScratchFile(const std::string& name, const std::string& 
 /// The agency's header lines for `rate` ("100Hz"), up to " NS,EW,UD".
 inline std::string JmaCsvHeader(const std::string& rate = "100Hz", const std::string& unit = "gal(cm/s/s)")
 {
-    return "SITE CODE= TST\x8E\x8E\x8C\xB1        ,35.0,135.0,  10,6.0,0,0,0\r\n LAT.=    0.0000\r\n LON.=    0.0000\r\n"
+    return "SITE CODE= TST\x8E\x8E\x8C\xB1        ,35.0,135.0,  10,6.0,0,0,0\r\n LAT.=    0.0000\r\n LON.=    "
+           "0.0000\r\n"
            " SAMPLING RATE= " +
            rate + " \r\n UNIT  = " + unit + " \r\nINITIAL TIME = 2024 01 01 16 10 09\r\n NS,EW,UD\r\n";
 }
 
 /// The K-NET header of one component, with its sampling rate ("100Hz") and scale factor.
 inline std::string KnetHeader(const std::string& rate = "100Hz", const std::string& scale = "1(gal)/100",
-                              const std::string& station = "TST001", const std::string& recordTime = "2024/01/01 16:10:09")
+                              const std::string& station = "TST001",
+                              const std::string& recordTime = "2024/01/01 16:10:09")
 {
-    const std::vector<std::pair<std::string, std::string>> lines = {
-        {"Origin Time", "2024/01/01 16:10:00"}, {"Lat.", "37.5"}, {"Long.", "137.2"}, {"Depth. (km)", "10"},
-        {"Mag.", "7.6"}, {"Station Code", station}, {"Station Lat.", "37.0"}, {"Station Long.", "137.0"},
-        {"Station Height(m)", "5"}, {"Record Time", recordTime}, {"Sampling Freq(Hz)", rate},
-        {"Duration Time(s)", "1"}, {"Dir.", "N-S"}, {"Scale Factor", scale}, {"Max. Acc. (gal)", "1.0"},
-        {"Last Correction", "2024/01/01 16:10:09"}, {"Memo.", ""}};
+    const std::vector<std::pair<std::string, std::string>> lines = {{"Origin Time", "2024/01/01 16:10:00"},
+                                                                    {"Lat.", "37.5"},
+                                                                    {"Long.", "137.2"},
+                                                                    {"Depth. (km)", "10"},
+                                                                    {"Mag.", "7.6"},
+                                                                    {"Station Code", station},
+                                                                    {"Station Lat.", "37.0"},
+                                                                    {"Station Long.", "137.0"},
+                                                                    {"Station Height(m)", "5"},
+                                                                    {"Record Time", recordTime},
+                                                                    {"Sampling Freq(Hz)", rate},
+                                                                    {"Duration Time(s)", "1"},
+                                                                    {"Dir.", "N-S"},
+                                                                    {"Scale Factor", scale},
+                                                                    {"Max. Acc. (gal)", "1.0"},
+                                                                    {"Last Correction", "2024/01/01 16:10:09"},
+                                                                    {"Memo.", ""}};
     std::string header;
     for (const auto& [label, value] : lines)
         header += label + std::string(18 - label.size(), ' ') + value + "\n";
