@@ -25,7 +25,8 @@ double IntensityFilter(double f)
     const double y = f / 10;
     const double y2 = y * y;
     const double highCut =
-        1 / std::sqrt(1 + y2 * (0.694 + y2 * (0.241 + y2 * (0.0557 + y2 * (0.009664 + y2 * (0.00134 + y2 * 0.000155))))));
+        1 /
+        std::sqrt(1 + y2 * (0.694 + y2 * (0.241 + y2 * (0.0557 + y2 * (0.009664 + y2 * (0.00134 + y2 * 0.000155))))));
     const double lowCut = std::sqrt(1 - std::exp(-std::pow(f / 0.5, 3)));
     return std::sqrt(1 / f) * highCut * lowCut;
 }

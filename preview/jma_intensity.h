@@ -12,9 +12,9 @@ namespace quivo::preview {
 /// An intensity as the agency gives it: 2 log10 a + 0.94, rounded at the third decimal
 /// (hundredths) and cut below the first (the shown intensity, in tenths like a course).
 struct InstrumentalIntensity {
-    double a = 0;         // gal: the filtered vector acceleration reached for 0.3 s in all
-    int hundredths = 0;   // 515 for 5.15
-    Tenths shown = 0;     // 51 for 5.1
+    double a = 0;        // gal: the filtered vector acceleration reached for 0.3 s in all
+    int hundredths = 0;  // 515 for 5.15
+    Tenths shown = 0;    // 51 for 5.1
 };
 
 /// The intensity of `a` gal. The unit's scale starts at 0.0, so weaker shaking (a below

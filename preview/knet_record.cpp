@@ -95,8 +95,9 @@ bool ReadCounts(std::string_view line, std::size_t index, bool last, std::vector
         rest = end == std::string_view::npos ? std::string_view() : Trimmed(rest.substr(end));
     }
     if (read > kCountsPerLine || read == 0 || (!last && read != kCountsPerLine))
-        return Fail(fault, index,
-                    "カウント値が8個の行ではありません (" + std::to_string(read) + " 個。8個に満たないのは最後の行だけです)");
+        return Fail(
+            fault, index,
+            "カウント値が8個の行ではありません (" + std::to_string(read) + " 個。8個に満たないのは最後の行だけです)");
     return true;
 }
 

@@ -12,9 +12,9 @@
 namespace quivo::preview {
 
 struct KnetComponent {
-    std::string station;  // "TTR009"
-    std::string start;    // the record time: "2000-10-06 13:30:18"
-    double rate = 0;      // samples per second
+    std::string station;                // "TTR009"
+    std::string start;                  // the record time: "2000-10-06 13:30:18"
+    double rate = 0;                    // samples per second
     std::vector<double> accelerations;  // gal, the component's mean removed
 };
 

@@ -80,7 +80,8 @@ IntensityCourse RealtimeIntensityCourse(const StrongMotionRecord& record)
     const std::size_t reached = SamplesInThreeTenths(record.rate);
     LevelWindow window(levels, windowSamples);
     // The value at each tenth of a second counts every sample up to that moment.
-    const auto lastTenth = static_cast<std::size_t>(std::floor(static_cast<double>(levels.size() - 1) * 10 / record.rate + 1e-9));
+    const auto lastTenth =
+        static_cast<std::size_t>(std::floor(static_cast<double>(levels.size() - 1) * 10 / record.rate + 1e-9));
     course.samples.reserve(lastTenth + 1);
     for (std::size_t tenth = 0; tenth <= lastTenth; ++tenth) {
         window.ExtendTo(static_cast<std::size_t>(std::floor(static_cast<double>(tenth) * record.rate / 10 + 1e-9)) + 1);

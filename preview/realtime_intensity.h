@@ -20,7 +20,8 @@ inline constexpr double kRealtimeWindowSeconds = 3;
 // 0.5 Hz shaking 0.1 low); a longer one keeps the course up after the shaking has stopped.
 inline constexpr Assumption kRealtimeIntensityWindow = {
     "RealtimeIntensityWindow",
-    "地震記録からの震度は、近似フィルター (功刀ほか、2013年) を通した3成分の合成加速度が直前の3秒間に合計0.3秒以上達した値から、"
+    "地震記録からの震度は、近似フィルター (功刀ほか、2013年) "
+    "を通した3成分の合成加速度が直前の3秒間に合計0.3秒以上達した値から、"
     "気象庁の計測震度と同じ式で0.1秒ごとに求めます。"};
 
 /// The record's real-time intensity course, named for the record, in tenths from 0.0 to 9.9.

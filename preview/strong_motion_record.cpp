@@ -20,8 +20,8 @@ using platform::FileLinks;
 constexpr std::size_t kRecordFileLimit = std::size_t{256} << 20;
 
 // The component files' names: K-NET's, and KiK-net's surface sensor's.
-constexpr std::array<std::array<std::string_view, 3>, 2> kComponentSuffixes = {{{".NS", ".EW", ".UD"},
-                                                                               {".NS2", ".EW2", ".UD2"}}};
+constexpr std::array<std::array<std::string_view, 3>, 2> kComponentSuffixes = {
+    {{".NS", ".EW", ".UD"}, {".NS2", ".EW2", ".UD2"}}};
 
 constexpr std::string_view kHowToName =
     "記録は気象庁の CSV ファイル1つ、K-NET・KiK-net の成分ファイル3つ (.NS .EW .UD または .NS2 .EW2 .UD2)、"
@@ -38,9 +38,9 @@ std::optional<std::string> FileBytes(const std::string& path, RecordFault& fault
         return bytes;
     const std::string reason =
         error == platform::kFileTooLarge ? "ファイルが大きすぎます (256 MiB まで)" : settings::SystemErrorText(error);
-    fault = {path, 0,
-             (openError != 0 ? "ファイルが開けませんでした: " : "ファイルの読み込み中にエラーが発生しました: ") +
-                 reason};
+    fault = {
+        path, 0,
+        (openError != 0 ? "ファイルが開けませんでした: " : "ファイルの読み込み中にエラーが発生しました: ") + reason};
     return std::nullopt;
 }
 
@@ -73,23 +73,10 @@ std::optional<std::pair<Component, std::string>> ComponentOfName(const std::stri
     return std::nullopt;
 }
 
-const char* ComponentName(Component component)
-{
-    switch (component) {
-    case Component::NS:
-        return "NS";
-    case Component::EW:
-        return "EW";
-    case Component::UD:
-        break;
-    }
-    return "UD";
-}
-
 // The fault of a component that does not belong with the first one read; empty when it does.
 std::string MismatchWith(const KnetComponent& first, Component firstComponent, const KnetComponent& other)
 {
-    const std::string name = ComponentName(firstComponent);
+    const std::string name(ComponentName(firstComponent));
     if (other.rate != first.rate)
         return "サンプリング周波数が " + name + " の成分と違います";
     if (other.accelerations.size() != first.accelerations.size())
@@ -142,7 +129,8 @@ bool ReadComponentFiles(const std::vector<std::string>& paths, StrongMotionRecor
         }
         std::string& slot = byComponent[static_cast<std::size_t>(component->first)];
         if (!slot.empty()) {
-            fault = {path, 0, std::string("同じ成分 (") + ComponentName(component->first) + ") のファイルが2つあります"};
+            fault = {path, 0,
+                     "同じ成分 (" + std::string(ComponentName(component->first)) + ") のファイルが2つあります"};
             return false;
         }
         slot = path;

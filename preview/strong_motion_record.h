@@ -6,12 +6,27 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quivo::preview {
 
 enum class Component { NS, EW, UD };
 inline constexpr std::array<Component, 3> kComponents = {Component::NS, Component::EW, Component::UD};
+
+/// "NS", "EW", "UD".
+constexpr std::string_view ComponentName(Component component)
+{
+    switch (component) {
+    case Component::NS:
+        return "NS";
+    case Component::EW:
+        return "EW";
+    case Component::UD:
+        break;
+    }
+    return "UD";
+}
 
 struct StrongMotionRecord {
     std::string name;   // the CSV file, or the component files' common stem
