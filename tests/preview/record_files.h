@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -24,10 +25,22 @@ inline std::string YonagoStem()
     return QUIVO_RECORDS_DIR "/AA06EA01";
 }
 
-/// Writes `bytes` to `name` in the current folder and returns its path.
+/// The running test's own folder in the scratch folder: ctest runs the tests of one program
+/// side by side, in one working folder, and their files must not meet.
+inline std::filesystem::path ScratchFolder()
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    const std::filesystem::path folder = std::filesystem::current_path() / name;
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+/// Writes `bytes` to `name` in the test's own folder and returns its path.
 inline std::string WriteScratchFile(const std::string& name, const std::string& bytes)
 {
-    const std::filesystem::path path = std::filesystem::current_path() / name;
+    const std::filesystem::path path = ScratchFolder() / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
 }

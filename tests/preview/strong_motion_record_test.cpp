@@ -70,7 +70,7 @@ TEST(KnetRecord, FindsKikNetSurfaceFilesByTheirStem)
     const std::string counts = KnetCounts(2);
     for (const char* suffix : {".NS2", ".EW2", ".UD2"})
         WriteScratchFile(std::string("kik") + suffix, KnetHeader() + counts);
-    const StrongMotionRecord record = ReadRecord({(std::filesystem::current_path() / "kik").string()});
+    const StrongMotionRecord record = ReadRecord({(ScratchFolder() / "kik").string()});
     EXPECT_EQ(record.Samples(), 16u);
     EXPECT_EQ(record.site, "TST001");
 }
@@ -107,11 +107,11 @@ TEST_P(RecordRefusal, NamesTheFileTheLineAndTheReason)
         WriteScratchFile(name, bytes);
     std::vector<std::string> paths;
     for (const std::string& name : c.named)
-        paths.push_back((std::filesystem::current_path() / name).string());
+        paths.push_back((ScratchFolder() / name).string());
     StrongMotionRecord record;
     RecordFault fault;
     ASSERT_FALSE(preview::ReadStrongMotionRecord(paths, record, fault));
-    const std::string file = *c.faultFile ? (std::filesystem::current_path() / c.faultFile).string() : "";
+    const std::string file = *c.faultFile ? (ScratchFolder() / c.faultFile).string() : "";
     EXPECT_EQ(fault.file, file);
     EXPECT_EQ(fault.line, c.line);
     EXPECT_NE(fault.what.find(c.reason), std::string::npos) << fault.what;
