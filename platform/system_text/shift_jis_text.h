@@ -7,8 +7,9 @@
 
 namespace quivo::platform {
 
-/// The UTF-8 form of Shift_JIS text; each byte that starts no Shift_JIS character (a lone
-/// trail byte, a lead byte cut short at the end) becomes U+FFFD.
+/// The UTF-8 form of Shift_JIS text; a lead byte before no trail byte, or cut short at the
+/// end, becomes U+FFFD. (The bytes the code page leaves undefined, 0x80 and 0xA0 among them,
+/// differ by system: the C library refuses them, Windows gives them code points of their own.)
 std::string Utf8FromShiftJis(std::string_view text);
 
 }  // namespace quivo::platform
