@@ -14,16 +14,9 @@ constexpr std::size_t kLongestHeader = 20;
 
 struct Header {
     std::size_t columnsLine = 0;  // the 0-based index of " NS,EW,UD"
-    std::optional<double> rate;
+    double rate = 0;              // 0 until read
     bool unitRead = false;
 };
-
-bool Fail(RecordFault& fault, std::size_t index, std::string what)
-{
-    fault.line = static_cast<int>(index) + 1;
-    fault.what = std::move(what);
-    return false;
-}
 
 // "SAMPLING RATE= 100Hz" as its key and value.
 std::pair<std::string_view, std::string_view> KeyAndValue(std::string_view line)
@@ -41,20 +34,13 @@ bool ReadHeaderLine(std::string_view line, std::size_t index, StrongMotionRecord
     if (StartsWithWord(key, "SITE CODE")) {
         record.site = platform::Utf8FromShiftJis(Trimmed(value.substr(0, value.find(','))));
     } else if (StartsWithWord(key, "SAMPLING RATE")) {
-        header.rate = RateOf(value);
-        if (!header.rate)
-            return Fail(fault, index, "SAMPLING RATE が周波数 (100Hz など) ではありません: " + std::string(value));
-        if (const std::string problem = RateFault(*header.rate); !problem.empty())
-            return Fail(fault, index, problem);
+        return ReadRate("SAMPLING RATE", value, index, header.rate, fault);
     } else if (StartsWithWord(key, "UNIT")) {
         if (!StartsWithWord(value, "gal"))
-            return Fail(fault, index, "加速度の単位が gal ではありません: " + std::string(value));
+            return FailAtLine(fault, index, "加速度の単位が gal ではありません: " + std::string(value));
         header.unitRead = true;
     } else if (StartsWithWord(key, "INITIAL TIME")) {
-        const std::optional<std::string> start = StartTimeOf(value);
-        if (!start)
-            return Fail(fault, index, "INITIAL TIME が日時ではありません: " + std::string(value));
-        record.start = *start;
+        return ReadStartTime("INITIAL TIME", value, index, record.start, fault);
     }
     return true;
 }
@@ -65,10 +51,10 @@ bool ReadHeader(const std::vector<std::string_view>& lines, StrongMotionRecord& 
     for (std::size_t i = 0; i < lines.size() && i < kLongestHeader; ++i) {
         if (Trimmed(lines[i]) == "NS,EW,UD") {
             header.columnsLine = i;
-            if (!header.rate)
-                return Fail(fault, i, "見出しに SAMPLING RATE の行がありません");
+            if (header.rate == 0)
+                return FailAtLine(fault, i, "見出しに SAMPLING RATE の行がありません");
             if (!header.unitRead)
-                return Fail(fault, i, "見出しに UNIT の行がありません");
+                return FailAtLine(fault, i, "見出しに UNIT の行がありません");
             return true;
         }
         if (!ReadHeaderLine(lines[i], i, record, header, fault))
@@ -84,11 +70,12 @@ bool ReadAcceleration(std::string_view field, std::size_t index, double& value, 
     case NumberReading::Number:
         return true;
     case NumberReading::NotFinite:
-        return Fail(fault, index, "加速度が有限の数ではありません (NaN または無限大): " + std::string(Trimmed(field)));
+        return FailAtLine(fault, index,
+                          "加速度が有限の数ではありません (NaN または無限大): " + std::string(Trimmed(field)));
     case NumberReading::NotANumber:
         break;
     }
-    return Fail(fault, index, "加速度が数ではありません: " + std::string(Trimmed(field)));
+    return FailAtLine(fault, index, "加速度が数ではありません: " + std::string(Trimmed(field)));
 }
 
 bool ReadRow(std::string_view line, std::size_t index, StrongMotionRecord& record, RecordFault& fault)
@@ -96,7 +83,7 @@ bool ReadRow(std::string_view line, std::size_t index, StrongMotionRecord& recor
     const std::size_t first = line.find(',');
     const std::size_t second = first == std::string_view::npos ? first : line.find(',', first + 1);
     if (second == std::string_view::npos || line.find(',', second + 1) != std::string_view::npos)
-        return Fail(fault, index, "NS、EW、UD の3つの加速度の行ではありません");
+        return FailAtLine(fault, index, "NS、EW、UD の3つの加速度の行ではありません");
     const std::array<std::string_view, 3> fields = {line.substr(0, first), line.substr(first + 1, second - first - 1),
                                                     line.substr(second + 1)};
     for (std::size_t c = 0; c < fields.size(); ++c) {
@@ -118,7 +105,7 @@ bool ParseJmaCsvRecord(std::string_view bytes, StrongMotionRecord& record, Recor
     Header header;
     if (!ReadHeader(lines, record, header, fault))
         return false;
-    record.rate = *header.rate;
+    record.rate = header.rate;
     const std::size_t longest = LongestRecordSamples(record.rate);
     for (std::vector<double>& component : record.accelerations) {
         component.clear();
@@ -126,7 +113,7 @@ bool ParseJmaCsvRecord(std::string_view bytes, StrongMotionRecord& record, Recor
     }
     for (std::size_t i = header.columnsLine + 1; i < lines.size(); ++i) {
         if (record.Samples() == longest)
-            return Fail(fault, i, "記録が2時間を超えます");
+            return FailAtLine(fault, i, "記録が2時間を超えます");
         if (!ReadRow(lines[i], i, record, fault))
             return false;
     }

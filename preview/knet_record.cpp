@@ -2,6 +2,7 @@
 #include "preview/knet_record.h"
 
 #include <numeric>
+#include <optional>
 
 #include "preview/record_header.h"
 #include "preview/record_text.h"
@@ -14,15 +15,8 @@ constexpr std::size_t kCountsPerLine = 8;
 // The label stands in the first 18 columns, the value after it.
 constexpr std::size_t kLabelWidth = 18;
 
-bool Fail(RecordFault& fault, std::size_t index, std::string what)
-{
-    fault.line = static_cast<int>(index) + 1;
-    fault.what = std::move(what);
-    return false;
-}
-
 struct Header {
-    std::optional<double> rate;
+    double rate = 0;              // 0 until read
     std::optional<double> scale;  // gal per count
 };
 
@@ -45,20 +39,13 @@ bool ReadHeaderLine(std::string_view line, std::size_t index, KnetComponent& com
     if (StartsWithWord(line, "Station Code")) {
         component.station = std::string(value);
     } else if (StartsWithWord(line, "Record Time")) {
-        const std::optional<std::string> start = StartTimeOf(value);
-        if (!start)
-            return Fail(fault, index, "Record Time が日時ではありません: " + std::string(value));
-        component.start = *start;
+        return ReadStartTime("Record Time", value, index, component.start, fault);
     } else if (StartsWithWord(line, "Sampling Freq(Hz)")) {
-        header.rate = RateOf(value);
-        if (!header.rate)
-            return Fail(fault, index, "Sampling Freq(Hz) が周波数 (100Hz など) ではありません: " + std::string(value));
-        if (const std::string problem = RateFault(*header.rate); !problem.empty())
-            return Fail(fault, index, problem);
+        return ReadRate("Sampling Freq(Hz)", value, index, header.rate, fault);
     } else if (StartsWithWord(line, "Scale Factor")) {
         header.scale = ScaleOf(value);
         if (!header.scale)
-            return Fail(fault, index, "Scale Factor が「A(gal)/B」ではありません: " + std::string(value));
+            return FailAtLine(fault, index, "Scale Factor が「A(gal)/B」ではありません: " + std::string(value));
     }
     return true;
 }
@@ -67,14 +54,14 @@ bool ReadHeader(const std::vector<std::string_view>& lines, KnetComponent& compo
                 RecordFault& fault)
 {
     if (lines.size() <= kHeaderLines)
-        return Fail(fault, lines.size(), "見出しの17行の後にカウント値の行がありません");
+        return FailAtLine(fault, lines.size(), "見出しの17行の後にカウント値の行がありません");
     for (std::size_t i = 0; i < kHeaderLines; ++i)
         if (!ReadHeaderLine(lines[i], i, component, header, fault))
             return false;
-    if (!header.rate)
-        return Fail(fault, kHeaderLines - 1, "見出しに Sampling Freq(Hz) の行がありません");
+    if (header.rate == 0)
+        return FailAtLine(fault, kHeaderLines - 1, "見出しに Sampling Freq(Hz) の行がありません");
     if (!header.scale)
-        return Fail(fault, kHeaderLines - 1, "見出しに Scale Factor の行がありません");
+        return FailAtLine(fault, kHeaderLines - 1, "見出しに Scale Factor の行がありません");
     return true;
 }
 
@@ -88,14 +75,15 @@ bool ReadCounts(std::string_view line, std::size_t index, bool last, std::vector
         double count = 0;
         const NumberReading reading = ReadNumber(field, count);
         if (reading == NumberReading::NotFinite)
-            return Fail(fault, index, "カウント値が有限の数ではありません (NaN または無限大): " + std::string(field));
+            return FailAtLine(fault, index,
+                              "カウント値が有限の数ではありません (NaN または無限大): " + std::string(field));
         if (reading == NumberReading::NotANumber)
-            return Fail(fault, index, "カウント値が数ではありません: " + std::string(field));
+            return FailAtLine(fault, index, "カウント値が数ではありません: " + std::string(field));
         counts.push_back(count);
         rest = end == std::string_view::npos ? std::string_view() : Trimmed(rest.substr(end));
     }
     if (read > kCountsPerLine || read == 0 || (!last && read != kCountsPerLine))
-        return Fail(
+        return FailAtLine(
             fault, index,
             "カウント値が8個の行ではありません (" + std::to_string(read) + " 個。8個に満たないのは最後の行だけです)");
     return true;
@@ -120,7 +108,7 @@ bool ParseKnetComponent(std::string_view bytes, KnetComponent& component, Record
     }
     if (!ReadHeader(lines, component, header, fault))
         return false;
-    component.rate = *header.rate;
+    component.rate = header.rate;
     const std::size_t longest = LongestRecordSamples(component.rate);
     std::vector<double>& counts = component.accelerations;
     counts.clear();
@@ -129,7 +117,7 @@ bool ParseKnetComponent(std::string_view bytes, KnetComponent& component, Record
         if (!ReadCounts(lines[i], i, i + 1 == lines.size(), counts, fault))
             return false;
         if (counts.size() > longest)
-            return Fail(fault, i, "記録が2時間を超えます");
+            return FailAtLine(fault, i, "記録が2時間を超えます");
     }
     const double mean = std::accumulate(counts.begin(), counts.end(), 0.0) / static_cast<double>(counts.size());
     for (double& value : counts)

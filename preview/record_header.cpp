@@ -5,11 +5,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "preview/record_text.h"
 #include "preview/strong_motion_record.h"
 
 namespace quivo::preview {
+namespace {
 
 std::optional<double> RateOf(std::string_view text)
 {
@@ -22,10 +24,8 @@ std::optional<double> RateOf(std::string_view text)
     return rate;
 }
 
-std::string RateFault(double rate)
+std::string RangeFault(double rate)
 {
-    if (rate >= kLowestRate && rate <= kHighestRate)
-        return {};
     char text[160];
     std::snprintf(text, sizeof text, "サンプリング周波数が %g Hz から %g Hz の範囲にありません: %g Hz", kLowestRate,
                   kHighestRate, rate);
@@ -54,6 +54,37 @@ std::optional<std::string> StartTimeOf(std::string_view text)
     char start[32];
     std::snprintf(start, sizeof start, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
     return std::string(start);
+}
+
+}  // namespace
+
+bool FailAtLine(RecordFault& fault, std::size_t index, std::string what)
+{
+    fault.line = static_cast<int>(index) + 1;
+    fault.what = std::move(what);
+    return false;
+}
+
+bool ReadRate(std::string_view label, std::string_view value, std::size_t index, double& rate, RecordFault& fault)
+{
+    const std::optional<double> read = RateOf(value);
+    if (!read)
+        return FailAtLine(fault, index,
+                          std::string(label) + " が周波数 (100Hz など) ではありません: " + std::string(value));
+    if (*read < kLowestRate || *read > kHighestRate)
+        return FailAtLine(fault, index, RangeFault(*read));
+    rate = *read;
+    return true;
+}
+
+bool ReadStartTime(std::string_view label, std::string_view value, std::size_t index, std::string& start,
+                   RecordFault& fault)
+{
+    const std::optional<std::string> read = StartTimeOf(value);
+    if (!read)
+        return FailAtLine(fault, index, std::string(label) + " が日時ではありません: " + std::string(value));
+    start = *read;
+    return true;
 }
 
 std::size_t LongestRecordSamples(double rate)

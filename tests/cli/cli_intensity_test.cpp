@@ -3,12 +3,9 @@
 // refuses with status 2.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "tests/cli/child_process.h"
-#include "tests/cli/cli_test_support.h"
+#include "tests/cli/cli_folder_test.h"
 
 namespace quivo::test {
 namespace {
@@ -17,27 +14,8 @@ using nlohmann::json;
 
 const std::string kRecords = QUIVO_RECORDS_DIR;
 
-class IntensityCli : public ::testing::Test {
+class IntensityCli : public CliFolderTest {
 protected:
-    void SetUp() override { folder_ = FreshTestFolder(); }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::string Put(const std::string& name, const std::string& bytes)
-    {
-        std::ofstream((folder_ / name).string(), std::ios::binary) << bytes;
-        return (folder_ / name).string();
-    }
-
-    ChildResult RunCli(std::vector<std::string> arguments)
-    {
-        arguments.insert(arguments.begin(), QUIVO_CLI_PROGRAM);
-        ChildSetup setup;
-        setup.folder = folder_.string();
-        ChildProcess child;
-        EXPECT_TRUE(child.Start(std::move(arguments), setup));
-        return child.Finish();
-    }
-
     json RunJson(std::vector<std::string> arguments)
     {
         arguments.push_back("--json");
@@ -47,8 +25,6 @@ protected:
         EXPECT_FALSE(measured.is_discarded()) << result.out;
         return measured;
     }
-
-    std::filesystem::path folder_;
 };
 
 TEST_F(IntensityCli, PrintsTheWorkedExample)
@@ -144,12 +120,8 @@ TEST_F(IntensityCli, RefusesWhatIsNoRecordWithStatusTwo)
         {{"intensity", "missing.csv"}, "missing.csv: ファイルが開けませんでした"},
         {{"intensity"}, "intensity の引数は 1 個か 3 個です"},
     };
-    for (const Case& c : cases) {
-        const ChildResult result = RunCli(c.arguments);
-        EXPECT_EQ(result.exit, 2) << c.message;
-        EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
-        EXPECT_EQ(result.out, "");
-    }
+    for (const Case& c : cases)
+        ExpectRefused(c.arguments, c.message);
 }
 
 }  // namespace
