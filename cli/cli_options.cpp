@@ -70,6 +70,14 @@ const std::vector<CommandEntry>& Commands()
          "時刻 (秒) と計測震度の2列の CSV ファイル。-o は動作図を SVG で"
          "書き込みます。装置には何も送りません",
          {"--course", "--course-file", "--output", "--json"}},
+        {"intensity",
+         1,
+         "intensity FILE... [--json]",
+         "強震記録の計測震度 (気象庁の方法)、震度階級、a、最大加速度、リアルタイム震度の最大、観測点、記録開始時刻、"
+         "サンプリング周波数、データ数を表示します。記録は気象庁の CSV ファイル1つ、K-NET・KiK-net の成分ファイル3つ "
+         "(.NS .EW .UD または .NS2 .EW2 .UD2)、またはその共通の名前。装置には何も送りません",
+         {"--json"},
+         2},
         {"log",
          0,
          std::string("log [NUMBER] [--date YYYY-MM-DD] [-p ") + PortPlaceholder() + "] [--json]",
@@ -150,7 +158,8 @@ bool CommandTakes(const CommandEntry& command, const std::string& option)
 
 bool NeedsUnit(const std::string& command)
 {
-    return command != "ports" && command != "check" && command != "preview" && command != "log";
+    return command != "ports" && command != "check" && command != "preview" && command != "intensity" &&
+           command != "log";
 }
 
 std::string CliVersion()

@@ -10,6 +10,7 @@
 #include "cli/console_boxes.h"
 #include "cli/exit_codes.h"
 #include "cli/output_file.h"
+#include "cli/intensity_command.h"
 #include "cli/port_choice.h"
 #include "cli/port_listing.h"
 #include "cli/preview_command.h"
@@ -279,6 +280,8 @@ private:
             return Ports();
         if (command == "preview")
             return RunPreview(options_, output_, boxes_);
+        if (command == "intensity")
+            return RunIntensity(options_, output_, boxes_);
         // The log goes out as it is read, however large the record.
         if (command == "log")
             return ShowWorkLog(options_, out_.stream, boxes_);

@@ -7,8 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/system_text/utf8_text.h"
-#include "tests/cli/child_process.h"
-#include "tests/cli/cli_test_support.h"
+#include "tests/cli/cli_folder_test.h"
 #include "tests/preview/preview_cases.h"
 
 namespace quivo::test {
@@ -16,17 +15,8 @@ namespace {
 
 using nlohmann::json;
 
-class PreviewCli : public ::testing::Test {
+class PreviewCli : public CliFolderTest {
 protected:
-    void SetUp() override { folder_ = FreshTestFolder(); }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::string Put(const std::string& name, const std::string& bytes)
-    {
-        std::ofstream((folder_ / name).string(), std::ios::binary) << bytes;
-        return (folder_ / name).string();
-    }
-
     std::string SettingsFile(const PreviewCase& c)
     {
         return Put("settings.csv", settings::SettingsValuesText(CaseValues(c)));
@@ -41,18 +31,6 @@ protected:
                      "." + std::to_string(samples[i] % 10) + "\n";
         return Put("course.csv", bytes);
     }
-
-    ChildResult RunCli(std::vector<std::string> arguments)
-    {
-        arguments.insert(arguments.begin(), QUIVO_CLI_PROGRAM);
-        ChildSetup setup;
-        setup.folder = folder_.string();
-        ChildProcess child;
-        EXPECT_TRUE(child.Start(std::move(arguments), setup));
-        return child.Finish();
-    }
-
-    std::filesystem::path folder_;
 };
 
 // A lane of the JSON written as the case table writes it.
@@ -132,12 +110,8 @@ TEST_F(PreviewCli, RefusesWhatItCannotPreview)
         {{"preview", Put("ajt.csv", StartFile("AJT", "15"))}, "ajt.csv: "},
         {{"preview", Put("short.csv", "ASI,45\n")}, "short.csv: "},
     };
-    for (const Case& c : cases) {
-        const ChildResult result = RunCli(c.arguments);
-        EXPECT_EQ(result.exit, 2) << c.message;
-        EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
-        EXPECT_EQ(result.out, "");
-    }
+    for (const Case& c : cases)
+        ExpectRefused(c.arguments, c.message);
 }
 
 bool IsUtf8(std::string_view text)
