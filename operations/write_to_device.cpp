@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "operations/device_session.h"
+#include "operations/tests_off_at_end.h"
 #include "protocol/command_exchange.h"
 #include "settings/panel_binding.h"
 #include "settings/settings_line.h"
@@ -81,10 +82,11 @@ Outcome Upload(DialogContext& context)
     if (const Outcome checked = CheckBeforeWrite(context.panel, context.boxes); !checked.Done())
         return checked;
     if (context.startValues != nullptr && context.startValues->Untouched(context.panel) &&
-        !AskYes(context, kStartValuesQuestion, kCaption, panel::BoxButtons::YesNoDefaultNo))
+        !AskYes(context, panel::QuestionKind::Confirm, kStartValuesQuestion, kCaption,
+                panel::BoxButtons::YesNoDefaultNo))
         return Declined(kStartValuesQuestion, kCaption);
     notice->Create();
-    if (!AskYes(context, kStartQuestion, kCaption, panel::BoxButtons::YesNoDefaultNo)) {
+    if (!AskYes(context, panel::QuestionKind::GoAhead, kStartQuestion, kCaption, panel::BoxButtons::YesNoDefaultNo)) {
         notice->End();
         return Declined(kStartQuestion, kCaption);
     }
@@ -141,13 +143,22 @@ Outcome OnBnClickedButtonUpload(DialogContext& context)
     return Upload(context);
 }
 
-Outcome OnBnClickedOk(DialogContext& context)
+Outcome OnBnClickedOk(WorkRecorder& recorder, DialogContext& context)
 {
-    if (!AskYes(context, "終了前に装置への書き込みを行いますか?", "終了", panel::BoxButtons::YesNoDefaultNo))
-        return {};
+    constexpr const char* kQuitQuestion = "終了前に装置への書き込みを行いますか?";
+    constexpr const char* kQuitCaption = "終了";
+    const panel::BoxAnswer answer =
+        context.boxes.Ask(panel::QuestionKind::Confirm, kQuitQuestion, kQuitCaption, panel::BoxButtons::YesNoCancel);
+    if (answer == panel::BoxAnswer::Cancel)
+        return Declined(kQuitQuestion, kQuitCaption);
+    if (answer != panel::BoxAnswer::Yes)
+        return recorder.Run(SwitchOffRunningTests, context);
     if (const Outcome checked = CheckBeforeWrite(context.panel, context.boxes); !checked.Done())
         return checked;
-    return Upload(context);
+    // The write button is off while a test runs: the unit is not written with an output on.
+    if (const Outcome off = recorder.Run(SwitchOffRunningTests, context); !off.Done())
+        return off;
+    return recorder.Run(Upload, context);
 }
 
 }  // namespace quivo::operations

@@ -7,7 +7,8 @@
 // With --scrolled-to-end the dialog is shown scrolled to its end instead (on a screen too small
 // for it), with --port-list with its port list dropped down, with --quit-question with the
 // question of 終了 over it; each ends after the one picture. The question is then answered by
-// Enter as a hurried user would; the program fails if anything reached the unit after that.
+// Enter as a hurried user would; the program fails if anything reached the unit after that,
+// or the dialog ended (キャンセル is the default button).
 // Run it in a scratch folder: the read writes its working files into the current folder.
 #include <windows.h>
 
@@ -173,6 +174,10 @@ int main(int argc, char** argv)
         QuitWithEnter(dialog, boxes, ready);
         if (unit->ReceivedText() != before) {
             std::fputs("quivo-screenshots: Enter on the quit question sent something to the unit\n", stderr);
+            return 1;
+        }
+        if (dialog.Ended()) {
+            std::fputs("quivo-screenshots: Enter on the quit question ended the dialog\n", stderr);
             return 1;
         }
         return 0;
