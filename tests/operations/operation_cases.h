@@ -11,6 +11,7 @@
 #include <iterator>
 #include <set>
 
+#include "operations/test_outputs.h"
 #include "operations/work_record.h"
 #include "settings/panel_binding.h"
 #include "settings/settings_line.h"
@@ -898,7 +899,11 @@ TYPED_TEST_P(OperationCases, TestsStillRunningAreSwitchedOffWhenTheDialogEnds)
         for (ControlId run : c.runs)
             this->dialog_->Click(run);
         this->Boxes().clear();
-        ASSERT_TRUE(c.runs.empty() || this->unit_.WaitForReceived("EXIT\r", 2s));
+        // The unit may still be reading the last test's session.
+        for (const TestOutput& output : kTestOutputs)
+            if (!c.runs.empty() && output.run == c.runs.back()) {
+                ASSERT_TRUE(this->unit_.WaitForReceived(std::string(output.switchHead) + " 1\rEXIT\r", 5s));
+            }
         this->unit_.ClearReceived();
         const std::size_t recordsBefore = this->Records().size();
 
@@ -955,6 +960,7 @@ TYPED_TEST_P(OperationCases, ASwitchOffThatFailsKeepsTheDialogOpen)
     const std::string way = "装置の電源やケーブルを確認し、試験の「停止」をクリックしてOFFにしてください。";
     this->dialog_->Click(ControlId::ATestRunButton);
     this->dialog_->Click(ControlId::BTestRunButton);
+    ASSERT_TRUE(this->unit_.WaitForReceived("BRL W 1\rEXIT\r", 5s));
     ASSERT_TRUE(this->unit_.TestOutputOn('A'));
     ASSERT_TRUE(this->unit_.TestOutputOn('B'));
 
