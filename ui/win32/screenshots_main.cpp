@@ -68,12 +68,16 @@ void Pump()
 
 // Writes the window's place on the screen into `ready` and waits until the picture taker
 // removes the file, or for at most a minute. On the window's own thread it keeps the window
-// drawn meanwhile; on another, the window's thread is in a modal loop that does.
-void ShowUntilTaken(HWND window, const std::filesystem::path& ready)
+// drawn meanwhile; on another, the window's thread is in a modal loop that does. The place
+// takes in `alsoShown` too, a box that stands out of the window.
+void ShowUntilTaken(HWND window, const std::filesystem::path& ready, HWND alsoShown = nullptr)
 {
     const bool ownThread = GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
     RECT place{};
     GetWindowRect(window, &place);
+    RECT other{};
+    if (alsoShown != nullptr && GetWindowRect(alsoShown, &other))
+        UnionRect(&place, &place, &other);
     {
         std::ofstream(ready) << place.left << ' ' << place.top << ' ' << place.right - place.left << ' '
                              << place.bottom - place.top << '\n';
@@ -117,7 +121,7 @@ void QuitWithEnter(quivo::ui::CQuivoDlg& dialog, PictureBoxes& boxes, const std:
         const HWND button = QuestionWithFocus(thread, owner);
         if (button == nullptr)
             return;
-        ShowUntilTaken(owner, ready);
+        ShowUntilTaken(owner, ready, GetParent(button));
         PostMessageW(button, WM_KEYDOWN, VK_RETURN, 0);
         PostMessageW(button, WM_KEYUP, VK_RETURN, 0);
     });
