@@ -221,8 +221,8 @@ TEST_F(DialogOnUnit, RelayTestSwitchesTheUnitsOutputAndItsStopButton)
 }
 
 // A relay test still on when the dialog ends is switched off first, through the real boxes:
-// on Escape (as the dialog manager passes it on), on 終了 answered いいえ, and at the end of
-// the user's session.
+// on Escape (as the dialog manager passes it on), on a close asked by another program, on
+// 終了 answered いいえ, and at the end of the user's session.
 TEST_F(DialogOnUnit, RelayTestStillOnIsSwitchedOffWhenTheDialogEnds)
 {
     struct Case {
@@ -233,6 +233,15 @@ TEST_F(DialogOnUnit, RelayTestStillOnIsSwitchedOffWhenTheDialogEnds)
     };
     const Case cases[] = {
         {"Escape", {IDOK}, [](HWND window) { SendMessageW(window, WM_COMMAND, IDCANCEL, 0); }, true},
+        // As taskkill without /F asks a program's windows to end.
+        {"a close from another program",
+         {IDOK},
+         [](HWND window) {
+             // The dialog manager posts its cancel command.
+             SendMessageW(window, WM_CLOSE, 0, 0);
+             PumpMessages();
+         },
+         true},
         {"終了, いいえ", {IDNO, IDOK}, [this](HWND) { Click(*dialog_, ControlId::QuitButton); }, true},
         {"the session's end",
          {IDOK},
