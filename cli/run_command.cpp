@@ -21,6 +21,7 @@
 #include "operations/button_handlers.h"
 #include "operations/dated_backup.h"
 #include "operations/read_from_device.h"
+#include "operations/test_outputs.h"
 #include "operations/work_recorder.h"
 #include "operations/write_to_device.h"
 #include "panel/headless_panel.h"
@@ -76,22 +77,9 @@ std::string Visible(std::string_view bytes)
 }
 
 // An output the test command switches, with the dialog's buttons for it.
-struct TestOutput {
-    const char* name;   // on the command line
-    const char* label;  // as the dialog names it
-    ControlId run;
-    ControlId stop;
-};
-
-const TestOutput* FindTestOutput(const std::string& name)
+const operations::TestOutput* FindTestOutput(const std::string& name)
 {
-    static constexpr TestOutput outputs[] = {
-        {"a", "A警報リレー", ControlId::ATestRunButton, ControlId::ATestStopButton},
-        {"b", "B警報リレー", ControlId::BTestRunButton, ControlId::BTestStopButton},
-        {"c", "C解除リレー", ControlId::CTestRunButton, ControlId::CTestStopButton},
-        {"buzzer", "ブザー", ControlId::BuzzerTestRunButton, ControlId::BuzzerTestStopButton},
-    };
-    for (const TestOutput& output : outputs)
+    for (const operations::TestOutput& output : operations::kTestOutputs)
         if (name == output.name)
             return &output;
     return nullptr;
@@ -587,7 +575,7 @@ private:
     // which it was and how to switch it off.
     int Test()
     {
-        const TestOutput* output = FindTestOutput(options_.args[0]);
+        const operations::TestOutput* output = FindTestOutput(options_.args[0]);
         const std::string& state = options_.args[1];
         if (output == nullptr || (state != "on" && state != "off")) {
             boxes_.Fail("test には a, b, c, buzzer のどれかと on か off を指定してください", kExitRefused);
@@ -599,32 +587,33 @@ private:
         if (boxes_.failed() || !boxes_.stopNotice().empty() || options_.quiet)
             return boxes_.exitStatus();
         if (on)
-            boxes_.SayOfPort(std::string(output->label) +
-                             "の動作試験を開始しました (ONのままです)。止めるには " +
-                             CommandOnPort(std::string("test ") + output->name + " off", port_) + " を実行してください");
+            boxes_.SayOfPort(std::string(output->label) + "の動作試験を開始しました (ONのままです)。止めるには " +
+                             CommandOnPort(std::string("test ") + output->name + " off", port_) +
+                             " を実行してください");
         else
             boxes_.SayOfPort(std::string(output->label) + "の動作試験を停止しました");
         return boxes_.exitStatus();
     }
 
-    // The dialog runs these at a click; from a shell a typo must not clear anything, so
-    // they ask first.
+    // From a shell a typo must not change anything, so each asks first: the erasing ones
+    // with the question the dialog asks too, the PC-mode release, which the dialog does at a
+    // click, with one of its own.
     int Maintenance()
     {
         struct Step {
             const char* command;
-            const char* question;
+            const char* question;  // none: the operation asks its own
             ControlId button;
             const char* done;
         };
         for (const Step step :
-             {Step{"clear-max", "計測最大震度をクリアしますか?", ControlId::ClearMaxButton,
-                   "計測最大震度をクリアしました"},
-              Step{"delete-history", "履歴を消去しますか?", ControlId::DeleteHistoryButton, "履歴を消去しました"},
+             {Step{"clear-max", nullptr, ControlId::ClearMaxButton, "計測最大震度をクリアしました"},
+              Step{"delete-history", nullptr, ControlId::DeleteHistoryButton, "履歴を消去しました"},
               Step{"pc-exit", "PCモードを解除しますか?", ControlId::PcExitButton, "PCモードを解除しました"}}) {
             if (options_.command != step.command)
                 continue;
-            if (boxes_.Show(step.question, "", panel::BoxButtons::YesNoDefaultNo) != panel::BoxAnswer::Yes)
+            if (step.question != nullptr &&
+                boxes_.Show(step.question, "", panel::BoxButtons::YesNoDefaultNo) != panel::BoxAnswer::Yes)
                 return boxes_.exitStatus();
             const auto dialog = MakeDialog();
             boxes_.Report(operations::OperationOfButton(step.button)(dialog->context));

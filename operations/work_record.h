@@ -45,11 +45,13 @@ struct WorkRecord {
     std::string message;                             // the message shown; empty when none was
     std::optional<int> exitStatus;                   // the command-line tool's
     std::optional<settings::SettingsValues> values;  // a read: the unit's values, key order
-    std::optional<protocol::HistoryReport> history;  // a read: the maximum and the history
+    std::optional<protocol::HistoryReport> history;  // a read, clear-max, delete-history: the maximum and
+                                                     // the history (before they were erased)
     std::optional<settings::SettingsValues> sent;    // a write
     std::optional<settings::SettingsValues> before;  // a write: null when not known
     std::optional<bool> verified;                    // a write: the check after it, when it ran
-    std::string relay;                               // a test: "A", "B", "C" or "buzzer"
+    std::string relay;                               // a test: "A", "B", "C" or "buzzer"; the tests
+                                                     // switched off as the dialog ended: "A,C"
     std::string state;                               // a test: "on" or "off"
 };
 
