@@ -12,13 +12,10 @@ namespace quivo::report {
 
 UnitRead UnitReadOf(const settings::SettingsValues& values, const protocol::HistoryReport& history)
 {
-    panel::HeadlessPanel shown;
-    panel::ShowHistoryReport(shown, history);
-    UnitRead unit{values, shown.Text(panel::ControlId::MaxIntensityBox), shown.Rows(panel::ControlId::HistoryList)};
-    // The box's text ends in a line feed, which is the box's and not the value's.
-    if (unit.maximum.ends_with('\n'))
-        unit.maximum.pop_back();
-    return unit;
+    panel::HeadlessPanel display;
+    panel::ShowHistoryReport(display, history);
+    panel::ShownHistory shown = panel::ShownHistoryOf(display);
+    return {values, std::move(shown.maximum), std::move(shown.rows)};
 }
 
 ReportInput GatherReport(ReportTexts typed, UnitRead unit, const std::string& port, const std::string& since)

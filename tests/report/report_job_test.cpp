@@ -124,6 +124,8 @@ TEST_F(ReportJob, WritesTheReportOfTheReadAndOpensItInTheBrowser)
     EXPECT_NE(html.find("中央ビル &lt;1&gt;"), std::string::npos);
     EXPECT_NE(html.find("震度5.0以上が3秒継続したらON / 設定時間 12秒500ミリ秒が経過したらOFF"), std::string::npos);
     EXPECT_NE(html.find("<td>5.8</td><th>震度階級</th><td>6弱</td>"), std::string::npos);
+    // Every event as the read showed it, rated like the maximum.
+    EXPECT_NE(html.find("<td>2</td><td>5.2</td><td>5強</td><td>A, C</td>"), std::string::npos);
     // The read asked its question and told its completion, as the read button does.
     ASSERT_GE(boxes_.shown.size(), 2u);
     EXPECT_EQ(boxes_.shown.front(), "装置からの読み込み: 開始しますか?");
