@@ -17,7 +17,8 @@ std::string* ReportOption(CliOptions& options, const std::string& name);
 std::string ReportOptionsFault(const CliOptions& options);
 
 /// The report's page of the read made for it through `port`: the tests of that port since
-/// --since, or since the start of today when it is not given.
+/// --since; without it, since quivo-cli's last read or write of the port, or the start of
+/// today when the record has neither.
 std::string ReportPageOf(const CliOptions& options, const std::string& port, const UnitReading& reading);
 
 }  // namespace quivo::cli

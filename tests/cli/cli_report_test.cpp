@@ -6,6 +6,7 @@
 
 #include "cli/exit_codes.h"
 #include "tests/cli/cli_commands_fixture.h"
+#include "tests/support/state_folder.h"
 
 namespace quivo::cli {
 namespace {
@@ -39,6 +40,32 @@ TEST_F(CliCommands, ReportWritesThePageOfAReadWithTheTextsGivenAndTheJobsTests)
           "<td>1</td><td>4.5</td><td>5弱</td><td>A, C</td>", "<td>A警報リレー</td><td>実行 (ON)</td>"})
         EXPECT_TRUE(Has(html, shown)) << shown;
     EXPECT_FALSE(Has(html, "<b>"));
+}
+
+// Two units commissioned one after the other through one adapter on one day.
+TEST_F(CliCommands, EachUnitsReportHoldsItsOwnTestsOnly)
+{
+    const quivo::testing::ScratchStateFolder state((dir_ / "state").string());
+    std::ofstream("second.csv", std::ios::binary) << test::StartFile();
+    ASSERT_EQ(Run({"read"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"test", "a", "on", "--yes"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"test", "a", "off"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"report", "-o", "first.html"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"write", "second.csv", "--no-backup"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"test", "b", "on", "--yes"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"report", "-o", "second.html"}), kExitDone) << status_.str();
+
+    const std::string first = FileText("first.html");
+    EXPECT_TRUE(Has(first, "<td>A警報リレー</td><td>実行 (ON)</td><td>正常</td>")) << first;
+    EXPECT_TRUE(Has(first, "<td>A警報リレー</td><td>停止 (OFF)</td><td>正常</td>"));
+    EXPECT_FALSE(Has(first, "B警報リレー</td>"));
+    const std::string second = FileText("second.html");
+    EXPECT_TRUE(
+        Has(second, "<td>B警報リレー</td><td>実行 (ON)</td><td class=\"unconfirmed\">OFFを確認していません</td>"))
+        << second;
+    EXPECT_FALSE(Has(second, "A警報リレー</td>"));
+    // The command's own hint of how to switch the output off is no result.
+    EXPECT_FALSE(Has(second, "quivo-cli test"));
 }
 
 TEST_F(CliCommands, ReportOfAUnitValueTheDialogCannotShowSaysItAndExitsAsRead)
