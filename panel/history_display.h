@@ -25,7 +25,7 @@ void ShowHistoryReport(Panel& panel, const protocol::HistoryReport& report);
 /// What ShowHistoryReport put on a panel, as values: without the line feed the box's and the
 /// rows' texts keep, which is the display's and would make "4.5\n" no intensity to rate.
 struct ShownHistory {
-    std::string maximum;                          // "4.5", or "--" below 1.0
+    std::string maximum;                         // "4.5", or "--" below 1.0
     std::vector<std::vector<std::string>> rows;  // number, intensity, relays ("A, C")
 };
 
