@@ -98,13 +98,13 @@ TransferOutcome RunFullWrite(link::SerialPort& port)
         const std::string head = std::string(sim::kParameterKeys[i]) + " W";
         const std::int32_t value = sim::kStartValues[i];
         outcome.commandBytes += head.size() + 1 + std::to_string(value).size() + 1;
-        if (!protocol::WriteParameter(port, head, value))
+        if (!protocol::Answered(protocol::WriteParameter(port, head, value)))
             return Fail(outcome, "WriteParameter " + head);
         outcome.replyBytes += kSetReply;
         std::this_thread::sleep_for(kOperationPause);
     }
     outcome.commandBytes += 5;
-    if (!protocol::SendCommand(port, "SAVE\r"))
+    if (protocol::SendCommand(port, "SAVE\r") != protocol::CommandAnswer::Confirmed)
         return Fail(outcome, "SendCommand SAVE");
     outcome.replyBytes += kSetReply;
     Exit(port, outcome);

@@ -108,6 +108,9 @@ void ConsoleBoxes::Report(const operations::Outcome& outcome, bool tellCompletio
     case LocalFileError:
         Fail(outcome.text, kExitLocalFile);
         return;
+    case NotKept:
+        Fail(OfPort(outcome.text), kExitDifferent);
+        return;
     case Stopped:
         // The command tells what it did as a whole, and the exit status then comes from the
         // signal; unless the stop could not take the unit out of PC mode.

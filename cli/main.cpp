@@ -1,7 +1,6 @@
 // quivo-cli: the dialog's operations from the command line.
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "cli/cli_options.h"
 #include "cli/exit_codes.h"
@@ -65,14 +64,7 @@ int main(int argc, char** argv)
     using quivo::platform::StandardStream;
     const quivo::cli::Terminal terminal{IsTerminal(StandardStream::Error), IsTerminal(StandardStream::Input),
                                         &std::cin};
-    // The reading is kept until the command is over, so that it goes out in checked writes.
-    std::ostringstream reading;
-    const int status = quivo::cli::RunCommand(*options, reading, std::cerr, &quivo::cli::SignalStop(), terminal);
-    const int outputError = quivo::platform::WriteAndCloseStandardOutput(reading.view());
-    if (outputError != 0) {
-        std::cerr << "quivo-cli: " << options->command
-                  << ": 標準出力に書き込めません: " << quivo::platform::SystemErrorText(outputError) << "\n";
-        return status == 0 ? quivo::cli::kExitLocalFile : status;
-    }
-    return status;
+    // The reading goes out in one checked write once the command is over.
+    return quivo::cli::RunCommand(*options, quivo::platform::WriteAndCloseStandardOutput, std::cerr,
+                                  &quivo::cli::SignalStop(), terminal);
 }

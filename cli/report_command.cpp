@@ -40,7 +40,7 @@ std::string ReportPageOf(const CliOptions& options, const std::string& port, con
     const report::JobStart start =
         options.since.empty() ? report::JobStart{report::JobStart::Kind::CommandLineReadWrite, report::StartOfToday()}
                               : report::JobStart{report::JobStart::Kind::At, options.since};
-    report::UnitRead unit{reading.values, reading.maximum, reading.history};
+    report::UnitRead unit{reading.values, reading.maximum, reading.history, reading.historyFaults};
     return report::CommissioningReportHtml(report::GatherReport(options.report, std::move(unit), port, start));
 }
 

@@ -17,6 +17,7 @@
 #include "cli/work_log.h"
 #include "cli/write_report.h"
 #include "operations/button_handlers.h"
+#include "operations/dated_backup.h"
 #include "operations/read_from_device.h"
 #include "operations/work_recorder.h"
 #include "operations/write_to_device.h"
@@ -126,6 +127,8 @@ struct HeadlessDialog {
         context.stop = stop;
         context.readText = &readText;
         context.wording = CommandLineWording(port);
+        // The command keeps the backup and checks the write under its own options.
+        context.guardedWrite = false;
     }
 
     panel::HeadlessPanel panel;
@@ -139,7 +142,7 @@ struct HeadlessDialog {
 
 class CommandRun {
 public:
-    CommandRun(const CliOptions& options, std::ostream& out, std::ostream& status, const operations::StopRequest* stop,
+    CommandRun(const CliOptions& options, const OutputSink& out, std::ostream& status, const operations::StopRequest* stop,
                const Terminal& terminal)
         : options_(options), out_(out), status_(status), stop_(stop), terminal_(terminal),
           boxes_(Settings(), status, terminal.answers != nullptr ? *terminal.answers : emptyAnswers_)
@@ -147,7 +150,7 @@ public:
 
     int Run()
     {
-        const int status = RunAndTell();
+        const int status = DeliverTheReading(RunAndTell());
         RecordTheJob(status);
         return status;
     }
@@ -164,6 +167,19 @@ private:
         if (const auto failure =
                 recorder_.Append(operations::CompletedRecord(facts_, ok, boxes_.message(), port_, recorder_.program())))
             boxes_.Say(*failure);
+    }
+
+    // The record tells what the user was told: a reading that could not be put out fails
+    // the command, also after the unit's part went through.
+    int DeliverTheReading(int status)
+    {
+        if (!readingReady_)
+            return status;
+        const int error = out_(output_.view());
+        if (error == 0)
+            return status;
+        boxes_.Fail("標準出力に書き込めません: " + settings::SystemErrorText(error), kExitLocalFile);
+        return status == kExitDone ? kExitLocalFile : status;
     }
 
     int RunAndTell()
@@ -189,7 +205,7 @@ private:
                 boxes_.SayOfPort(WriteReport(write_));
             return boxes_.exitStatus();
         }
-        out_ << output_.str();
+        readingReady_ = true;
         return status;
     }
 
@@ -247,11 +263,6 @@ private:
                 [this](bool sent, std::string_view bytes) { boxes_.Line((sent ? "> " : "< ") + Visible(bytes)); });
         }
         dialog->context.progress = [this](const std::string& step, int done, int total) {
-            // The set commands the unit answered: what a write that ends early has sent.
-            if (step == "書き込み中") {
-                write_.setsAnswered = static_cast<std::size_t>(done);
-                write_.setCount = static_cast<std::size_t>(total);
-            }
             if (terminal_.statusIsTerminal && !options_.quiet)
                 boxes_.Progress(step, done, total);
         };
@@ -306,7 +317,9 @@ private:
         boxes_.Report(operations::OnBnClickedButtonDownload(dialog->context), options_.command == "read");
         if (boxes_.failed() || Stopped())
             return std::nullopt;
-        return ReadingOf(dialog->panel, dialog->readText);
+        // A read that completed has noted its history; without it nothing of the history is known.
+        return ReadingOf(dialog->panel, dialog->readText,
+                         facts.history.value_or(protocol::HistoryReport{.numbersRead = 0}));
     }
 
     std::optional<UnitReading> ReadUnit() { return ReadUnit(facts_); }
@@ -471,7 +484,7 @@ private:
         const std::string text = settings::SettingsValuesText(values);
         std::string path = options_.backup;
         if (path.empty()) {
-            const SavedBackup saved = SaveDatedBackup(text);
+            const operations::SavedBackup saved = operations::SaveDatedBackup(text);
             path = saved.path;
             if (saved.outcome.result != settings::WriteResult::Written) {
                 boxes_.Fail(path + " に書き込めません: " + settings::SystemErrorText(saved.outcome.error),
@@ -520,11 +533,10 @@ private:
         }
         write_.started = true;
         const operations::Outcome upload = operations::Upload(dialog->context);
+        if (upload.write)
+            write_.course = *upload.write;
         boxes_.Report(upload, true);
         const bool written = upload.Done();
-        // Past the last set command with no stop, SAVE went out even when EXIT then failed.
-        write_.saveSent =
-            written || (write_.setsAnswered == write_.setCount && upload.kind != operations::OutcomeKind::Stopped);
         if (!written)
             return boxes_.exitStatus();
         if (options_.noVerify) {
@@ -595,7 +607,7 @@ private:
     }
 
     const CliOptions& options_;
-    std::ostream& out_;
+    const OutputSink& out_;
     std::ostream& status_;
     const operations::StopRequest* stop_;
     Terminal terminal_;
@@ -606,11 +618,12 @@ private:
     std::string port_;
     WriteRecord write_;
     std::ostringstream output_;  // goes out only when the command did not fail
+    bool readingReady_ = false;
 };
 
 }  // namespace
 
-int RunCommand(const CliOptions& options, std::ostream& out, std::ostream& status, const operations::StopRequest* stop,
+int RunCommand(const CliOptions& options, const OutputSink& out, std::ostream& status, const operations::StopRequest* stop,
                const Terminal& terminal)
 {
     return CommandRun(options, out, status, stop, terminal).Run();

@@ -2,8 +2,10 @@
 // in-memory panel in its start state, one panel per operation.
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <ostream>
+#include <string_view>
 
 #include "cli/cli_options.h"
 #include "operations/stop_request.h"
@@ -17,11 +19,16 @@ struct Terminal {
     std::istream* answers = nullptr;
 };
 
+/// Puts out what the command read, all at once: 0, or the system's error number when it
+/// could not be written whole.
+using OutputSink = std::function<int(std::string_view reading)>;
+
 /// Runs the command (options.port already chosen for commands that talk to a unit, or
-/// empty to choose one). What the command reads goes to `out`, every message to `status`.
-/// Returns the exit status of exit_codes.h; 128 plus the reason when `stop` was requested
-/// (then nothing is put on `out`).
-int RunCommand(const CliOptions& options, std::ostream& out, std::ostream& status,
+/// empty to choose one). What the command reads goes to `out` once the command has gone
+/// through (not at all when it failed or was stopped), every message to `status`. Returns
+/// the exit status of exit_codes.h, kExitLocalFile when `out` failed; 128 plus the reason
+/// when `stop` was requested. The work record is written last, with that status.
+int RunCommand(const CliOptions& options, const OutputSink& out, std::ostream& status,
                const operations::StopRequest* stop = nullptr, const Terminal& terminal = {});
 
 }  // namespace quivo::cli

@@ -42,7 +42,7 @@ std::string RelaysJson(const std::string& relays)
 
 }  // namespace
 
-UnitReading ReadingOf(const panel::Panel& panel, const std::string& unitText)
+UnitReading ReadingOf(const panel::Panel& panel, const std::string& unitText, const protocol::HistoryReport& history)
 {
     UnitReading reading;
     const std::vector<std::string> lines = settings::SplitTextLines(unitText);
@@ -53,6 +53,7 @@ UnitReading ReadingOf(const panel::Panel& panel, const std::string& unitText)
     panel::ShownHistory shown = panel::ShownHistoryOf(panel);
     reading.maximum = std::move(shown.maximum);
     reading.history = std::move(shown.rows);
+    reading.historyFaults = panel::HistoryFaults(history);
     return reading;
 }
 
@@ -68,6 +69,8 @@ std::vector<std::string> UnshowableValues(const UnitReading& reading)
         lines.push_back(key + "," + std::to_string(reading.values[i]) + " (" + label +
                         "): ダイアログでは表示できない値です (ダイアログの " + key + " は" + fault + ")");
     }
+    for (const panel::HistoryFault& fault : reading.historyFaults)
+        lines.push_back(panel::HistoryFaultLine(fault));
     return lines;
 }
 

@@ -23,15 +23,22 @@ std::string CheckText(WriteRecord::Check check)
 
 std::string WriteReport(const WriteRecord& record)
 {
-    if (!record.started || (record.setsAnswered == 0 && !record.saveSent))
+    const operations::WriteCourse& course = record.course;
+    if (!record.started || (course.setsSent == 0 && !course.saveSent))
         return "設定は送信していません。装置の設定は変わっていません。";
-    const std::string count = std::to_string(record.setCount);
-    // The unit keeps the values it took only once SAVE has come.
-    const std::string sent = record.saveSent
-                                 ? count + "件の設定とSAVEを送信しました。"
-                                 : count + "件中" + std::to_string(record.setsAnswered) +
-                                       "件の設定を送信しましたが、SAVEは送信していないため装置には保存されていません。";
-    return sent + CheckText(record.check);
+    const std::string count = std::to_string(course.setCount);
+    // The unit keeps the values it took only once it has confirmed SAVE.
+    if (course.saveStored)
+        return count + "件の設定とSAVEを送信しました。" + CheckText(record.check);
+    if (course.saveSent)
+        return count + "件の設定とSAVEを送信しましたが、装置は保存を確認していません。" + CheckText(record.check);
+    // A set command that got no answer was still sent; the unit may have taken it.
+    const std::string answered = course.setsAnswered == course.setsSent
+                                     ? std::string()
+                                     : "装置が応答したのはそのうち" + std::to_string(course.setsAnswered) + "件です。";
+    return count + "件中" + std::to_string(course.setsSent) +
+           "件の設定を送信しましたが、SAVEは送信していないため装置には保存されていません。" + answered +
+           CheckText(record.check);
 }
 
 }  // namespace quivo::cli

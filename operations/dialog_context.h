@@ -40,6 +40,11 @@ struct DialogContext {
     /// it has come past its questions and rules, the values it read or sent, the test's
     /// output and state. Left alone by an operation that ended before that.
     WorkRecord* record = nullptr;
+    /// The dialogs' write: its question lists what changes from the values the dialog last
+    /// knew of this unit, it keeps the unit's values before the write in a dated backup in the
+    /// current folder, and it reads the unit back after SAVE. The command-line tool takes
+    /// these steps itself, under its own options, and clears it.
+    bool guardedWrite = true;
 };
 
 }  // namespace quivo::operations

@@ -2,6 +2,7 @@
 // time it is returned; the command-line tool tells it in its own lines and exit status.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,17 @@ enum class OutcomeKind {
     CommunicationError,  // an exchange or the EXIT failed: the unit may still be in PC mode
     LocalFileError,      // a temporary file, or the file of an import or export
     Stopped,             // the stop request ended it; with PcModeReleaseFailed when its EXIT failed
+    NotKept,             // a write the unit stored, but reading it back found values it did not keep
+};
+
+/// How far a write came: what was written to the port and what the unit answered, also
+/// when the write ended early.
+struct WriteCourse {
+    std::size_t setCount = 0;      // the set commands the write was to send
+    std::size_t setsSent = 0;      // written to the port
+    std::size_t setsAnswered = 0;  // of those, answered by the unit (refusals too)
+    bool saveSent = false;
+    bool saveStored = false;  // the unit answered SAVE with OK
 };
 
 struct Outcome {
@@ -29,6 +41,8 @@ struct Outcome {
     /// none was shown: a short operation that went through, a file choice cancelled.
     std::string text{};
     std::string caption{};
+    /// A write's course, from the moment it opened the port.
+    std::optional<WriteCourse> write{};
 
     bool Done() const { return kind == OutcomeKind::Done; }
 };

@@ -36,6 +36,21 @@ std::string DownloadText(const std::array<std::int32_t, settings::kParameterCoun
 
 }  // namespace
 
+ParametersRead ReadParameterValues(DialogContext& context, settings::SettingsValues& values, const std::string& step)
+{
+    for (std::size_t i = 0; i < ReadCommandTable.size(); ++i) {
+        if (StopRequested(context))
+            return ParametersRead::Stopped;
+        std::this_thread::sleep_for(kPauseBeforeRead);
+        const std::optional<std::int32_t> value = protocol::ReadParameter(context.port, ReadCommandTable[i]);
+        if (!value)
+            return ParametersRead::Failed;
+        values[i] = *value;
+        ReportProgress(context, step, i + 1, ReadCommandTable.size());
+    }
+    return ParametersRead::Done;
+}
+
 Outcome OnBnClickedButtonDownload(DialogContext& context)
 {
     const std::unique_ptr<panel::WaitNotice> notice = context.notices.Make();
@@ -64,16 +79,14 @@ Outcome OnBnClickedButtonDownload(DialogContext& context)
     if (entry != protocol::PcModeEntry::Entered)
         return ShowDeviceError(context, protocol::PcModeEntryError(entry), kOperation);
 
-    std::array<std::int32_t, settings::kParameterCount> values{};
-    for (std::size_t i = 0; i < ReadCommandTable.size(); ++i) {
-        if (StopRequested(context))
-            return StopInPcMode(context, kOperation, context.wording.readValuesNotShown);
-        std::this_thread::sleep_for(kPauseBeforeRead);
-        const std::optional<std::int32_t> value = protocol::ReadParameter(context.port, ReadCommandTable[i]);
-        if (!value)
-            return ShowDeviceError(context, DeviceError::CommunicationError, kOperation);
-        values[i] = *value;
-        ReportProgress(context, "読み込み中", i + 1, ReadCommandTable.size());
+    settings::SettingsValues values{};
+    switch (ReadParameterValues(context, values, "読み込み中")) {
+    case ParametersRead::Done:
+        break;
+    case ParametersRead::Stopped:
+        return StopInPcMode(context, kOperation, context.wording.readValuesNotShown);
+    case ParametersRead::Failed:
+        return ShowDeviceError(context, DeviceError::CommunicationError, kOperation);
     }
     if (context.record != nullptr)
         context.record->values = values;

@@ -4,11 +4,15 @@
 #include <chrono>
 #include <thread>
 
+#include "operations/dated_backup.h"
 #include "operations/device_session.h"
+#include "operations/read_from_device.h"
 #include "protocol/command_exchange.h"
 #include "settings/panel_binding.h"
+#include "settings/parameter_meaning.h"
 #include "settings/settings_line.h"
 #include "settings/settings_validation.h"
+#include "settings/text_file.h"
 #include "settings/working_file.h"
 
 namespace quivo::operations {
@@ -65,6 +69,92 @@ settings::SettingsValues SentValues(const std::vector<std::string>& lines)
     return values;
 }
 
+// "A警報リレー A警報震度 4.5 → 5.0" for each key whose value differs, as the dialog shows them.
+std::string ChangeLines(const settings::SettingsValues& from, const settings::SettingsValues& to)
+{
+    std::string lines;
+    for (std::size_t i = 0; i < settings::kParameterCount; ++i) {
+        if (from[i] == to[i])
+            continue;
+        const settings::ParameterMeaning before = settings::MeaningOf(i, from[i]);
+        lines += "\n" + before.label + " " + before.shown + " → " + settings::MeaningOf(i, to[i]).shown;
+    }
+    return lines;
+}
+
+// The write's question; in the dialogs, after what it changes of the values last read from
+// this unit.
+std::string StartQuestion(const DialogContext& context, const settings::SettingsValues& sent)
+{
+    if (!context.guardedWrite || context.record == nullptr || !context.record->before)
+        return kStartQuestion;
+    const std::string changes = ChangeLines(*context.record->before, sent);
+    if (changes.empty())
+        return std::string("装置から読み込んだ設定と同じ値を書き込みます。\n") + kStartQuestion;
+    return "装置の設定を次のとおり変更します:" + changes + "\n\n" + kStartQuestion;
+}
+
+// Why the unit did not take a command, in the words of the refusals of PC mode.
+std::string RefusalWords(protocol::CommandAnswer answer)
+{
+    using protocol::CommandAnswer;
+    switch (answer) {
+    case CommandAnswer::Rejected:
+        return "装置が受け付けませんでした (NG)";
+    case CommandAnswer::Calibrating:
+        return "装置は校正中です (E1)";
+    case CommandAnswer::BusyOrAsleep:
+        return "装置は運転中または休止中です (E2)";
+    case CommandAnswer::AlarmActive:
+        return "装置は警報中です (E3)";
+    case CommandAnswer::NoAnswer:
+        return "装置から応答がありませんでした";
+    case CommandAnswer::NotSent:
+        return "SAVEをポートに送信できませんでした";
+    case CommandAnswer::Unrecognised:
+    case CommandAnswer::Confirmed:
+        break;
+    }
+    return "装置の応答が保存の完了を示していません";
+}
+
+// SAVE the unit did not confirm: the values it took run until it restarts, then the stored
+// ones come back.
+std::string NotStoredText(protocol::CommandAnswer answer, const WriteCourse& course)
+{
+    return "設定の保存(SAVE)に失敗しました: " + RefusalWords(answer) + "。\n" + std::to_string(course.setsSent) +
+           "件の設定は装置で動作していますが保存されていないため、装置を再起動すると元の設定に戻ります。\n"
+           "装置の状態を確かめてから、もう一度書き込んでください。";
+}
+
+// A set command the unit answered with a refusal: it and the rest were not taken.
+std::string RefusedSetText(const std::string& line, protocol::CommandAnswer answer, const WriteCourse& course)
+{
+    return "設定 " + line + " を送信しましたが、" + RefusalWords(answer) + "。\n" + std::to_string(course.setCount) +
+           "件中" + std::to_string(course.setsSent) +
+           "件の設定を送信しましたが、SAVEは送信していないため装置には保存されていません。";
+}
+
+// The keys the unit did not keep, with what was written and what it holds.
+std::string NotKeptText(const settings::SettingsValues& sent, const settings::SettingsValues& held)
+{
+    std::string text = "書き込み後に読み返した装置の値が、書き込んだ値と異なります:";
+    for (std::size_t i = 0; i < settings::kParameterCount; ++i) {
+        if (sent[i] == held[i])
+            continue;
+        const settings::ParameterMeaning written = settings::MeaningOf(i, sent[i]);
+        text += "\n" + written.label + ": 書き込んだ値 " + written.shown + "、装置の値 " +
+                settings::MeaningOf(i, held[i]).shown;
+    }
+    return text;
+}
+
+Outcome WithCourse(Outcome outcome, const WriteCourse& course)
+{
+    outcome.write = course;
+    return outcome;
+}
+
 }  // namespace
 
 Outcome CheckBeforeWrite(const panel::Panel& panel, panel::MessageBoxes& boxes)
@@ -75,6 +165,34 @@ Outcome CheckBeforeWrite(const panel::Panel& panel, panel::MessageBoxes& boxes)
     return {OutcomeKind::RefusedByRule, std::nullopt, kept.text, kept.caption};
 }
 
+// The unit's values before the write, in the write's PC-mode session: kept in a dated backup
+// and in the record. Nothing when they could not be kept; the outcome then tells why.
+std::optional<Outcome> KeepValuesBefore(DialogContext& context, std::string& backupPath)
+{
+    const std::string caption = protocol::DeviceErrorCaption(kOperation);
+    settings::SettingsValues before{};
+    switch (ReadParameterValues(context, before, "書き込み前の読み込み中")) {
+    case ParametersRead::Done:
+        break;
+    case ParametersRead::Stopped:
+        return StopInPcMode(context, kOperation, "設定は送信していません。");
+    case ParametersRead::Failed:
+        return ShowDeviceError(context, DeviceError::CommunicationError, kOperation);
+    }
+    if (context.record != nullptr)
+        context.record->before = before;
+    const SavedBackup saved = SaveDatedBackup(settings::SettingsValuesText(before));
+    backupPath = saved.path;
+    if (saved.outcome.result == settings::WriteResult::Written)
+        return std::nullopt;
+    if (!protocol::ExitPcMode(context.port))
+        return ShowDeviceError(context, DeviceError::PcModeReleaseFailed, kOperation);
+    return Tell(context, OutcomeKind::LocalFileError,
+                "書き込み前の装置の設定を " + saved.path + " に保存できませんでした: " +
+                    settings::SystemErrorText(saved.outcome.error) + "\n装置には設定を送信していません。",
+                caption);
+}
+
 Outcome Upload(DialogContext& context)
 {
     const std::unique_ptr<panel::WaitNotice> notice = context.notices.Make();
@@ -83,10 +201,12 @@ Outcome Upload(DialogContext& context)
     if (context.startValues != nullptr && context.startValues->Untouched(context.panel) &&
         !AskYes(context, kStartValuesQuestion, kCaption, panel::BoxButtons::YesNoDefaultNo))
         return Declined(kStartValuesQuestion, kCaption);
+    const std::string settingsText = settings::BuildSettingsText(context.panel);
+    const std::string question = StartQuestion(context, SentValues(settings::SplitTextLines(settingsText)));
     notice->Create();
-    if (!AskYes(context, kStartQuestion, kCaption, panel::BoxButtons::YesNoDefaultNo)) {
+    if (!AskYes(context, question, kCaption, panel::BoxButtons::YesNoDefaultNo)) {
         notice->End();
-        return Declined(kStartQuestion, kCaption);
+        return Declined(question, kCaption);
     }
     if (context.record != nullptr)
         context.record->operation = "write";
@@ -97,43 +217,78 @@ Outcome Upload(DialogContext& context)
     // sent. All of this happens before the port is opened, so a file fault sends nothing.
     const std::string caption = protocol::DeviceErrorCaption(kOperation);
     settings::WorkingFile file;
-    if (!file.Open(kUploadFile) || !file.Write(settings::BuildSettingsText(context.panel)))
+    if (!file.Open(kUploadFile) || !file.Write(settingsText))
         return Tell(context, OutcomeKind::LocalFileError, "一時ファイル(~upload.txt)のオープン(W)に失敗しました",
                     caption);
     std::vector<std::string> lines;
     if (!file.ReadBack(lines))
         return Tell(context, OutcomeKind::LocalFileError, "一時ファイル(~upload.txt)のオープン(R)に失敗しました",
                     caption);
+    const settings::SettingsValues sent = SentValues(lines);
     if (context.record != nullptr)
-        context.record->sent = SentValues(lines);
+        context.record->sent = sent;
     if (StopRequested(context))
         return StoppedBeforePcMode(context, kOperation);
 
     PortSession session(context.port);
+    WriteCourse course{lines.size()};
     if (!session.Open(context.panel))
-        return ShowDeviceError(context, DeviceError::PortOpenFailed, kOperation);
+        return WithCourse(ShowDeviceError(context, DeviceError::PortOpenFailed, kOperation), course);
     const protocol::PcModeEntry entry = protocol::EnterPcMode(context.port, false);
     if (entry != protocol::PcModeEntry::Entered)
-        return ShowDeviceError(context, protocol::PcModeEntryError(entry), kOperation);
+        return WithCourse(ShowDeviceError(context, protocol::PcModeEntryError(entry), kOperation), course);
+    std::string backupPath;
+    if (context.guardedWrite) {
+        if (std::optional<Outcome> failed = KeepValuesBefore(context, backupPath))
+            return WithCourse(*failed, course);
+    }
 
-    for (std::size_t sent = 0; sent < lines.size(); ++sent) {
+    for (const std::string& line : lines) {
         if (StopRequested(context))
-            return StopInPcMode(context, kOperation, StoppedWriteText(sent, lines.size()));
-        const settings::SettingsLine split = settings::SplitSettingsLine(lines[sent]);
-        const bool answered = protocol::WriteParameter(context.port, split.key + " W", split.value);
+            return WithCourse(StopInPcMode(context, kOperation, StoppedWriteText(course.setsSent, lines.size())),
+                              course);
+        const settings::SettingsLine split = settings::SplitSettingsLine(line);
+        const protocol::CommandAnswer answer = protocol::WriteParameter(context.port, split.key + " W", split.value);
         std::this_thread::sleep_for(kPauseAfterSet);
-        if (!answered)
-            return ShowDeviceError(context, DeviceError::CommunicationError, kOperation);
-        ReportProgress(context, "書き込み中", sent + 1, lines.size());
+        course.setsSent += answer != protocol::CommandAnswer::NotSent;
+        course.setsAnswered += protocol::Answered(answer);
+        if (!protocol::Answered(answer))
+            return WithCourse(ShowDeviceError(context, DeviceError::CommunicationError, kOperation), course);
+        if (protocol::Refused(answer)) {
+            if (!protocol::ExitPcMode(context.port))
+                return WithCourse(ShowDeviceError(context, DeviceError::PcModeReleaseFailed, kOperation), course);
+            return WithCourse(
+                Tell(context, OutcomeKind::CommunicationError, RefusedSetText(line, answer, course), caption), course);
+        }
+        ReportProgress(context, "書き込み中", course.setsSent, lines.size());
     }
     if (StopRequested(context))
-        return StopInPcMode(context, kOperation, StoppedWriteText(lines.size(), lines.size()));
+        return WithCourse(StopInPcMode(context, kOperation, StoppedWriteText(lines.size(), lines.size())), course);
 
-    protocol::SendCommand(context.port, "SAVE\r");
-    if (!protocol::ExitPcMode(context.port))
-        return ShowDeviceError(context, DeviceError::PcModeReleaseFailed, kOperation);
+    const protocol::CommandAnswer saved = protocol::SendCommand(context.port, "SAVE\r");
+    course.saveSent = saved != protocol::CommandAnswer::NotSent;
+    course.saveStored = saved == protocol::CommandAnswer::Confirmed;
+    settings::SettingsValues held{};
+    if (context.guardedWrite && course.saveStored) {
+        if (ReadParameterValues(context, held, "書き込み後の確認中") != ParametersRead::Done)
+            return WithCourse(ShowDeviceError(context, DeviceError::CommunicationError, kOperation), course);
+        if (context.record != nullptr)
+            context.record->verified = held == sent;
+    }
+    const bool exited = protocol::ExitPcMode(context.port);
+    if (!course.saveStored) {
+        Outcome outcome = Tell(context, OutcomeKind::CommunicationError, NotStoredText(saved, course), caption);
+        if (!exited)
+            ShowDeviceError(context, DeviceError::PcModeReleaseFailed, kOperation);
+        return WithCourse(outcome, course);
+    }
+    if (!exited)
+        return WithCourse(ShowDeviceError(context, DeviceError::PcModeReleaseFailed, kOperation), course);
     notice->End();
-    return Tell(context, OutcomeKind::Done, "書き込みが完了しました", kCaption);
+    if (context.guardedWrite && held != sent)
+        return WithCourse(Tell(context, OutcomeKind::NotKept, NotKeptText(sent, held), kCaption), course);
+    const std::string kept = backupPath.empty() ? "" : "\n書き込み前の装置の設定は " + backupPath + " に保存しました。";
+    return WithCourse(Tell(context, OutcomeKind::Done, "書き込みが完了しました" + kept, kCaption), course);
 }
 
 Outcome OnBnClickedButtonUpload(DialogContext& context)

@@ -14,8 +14,11 @@ inline constexpr const char* kUploadFile = "~upload.txt";
 Outcome CheckBeforeWrite(const panel::Panel& panel, panel::MessageBoxes& boxes);
 
 /// Checks the panel's rules, asks, then sends the seventeen set commands, "SAVE\r" and
-/// "EXIT\r". Done when every set command was answered and EXIT was written; otherwise what
-/// ended it (a broken rule, No, or a failure), already shown to the user.
+/// "EXIT\r"; with `guardedWrite`, reads the unit's values into a dated backup first and reads
+/// them back after SAVE. Done only when every set command was taken, the unit confirmed SAVE,
+/// EXIT was written and (guarded) the unit gave back every value written; otherwise what ended
+/// it (a broken rule, No, a refusal or a failure, NotKept for values the unit did not keep),
+/// already shown to the user. The outcome tells how far the write came.
 Outcome Upload(DialogContext& context);
 
 /// UploadButton "装置への書き込み".

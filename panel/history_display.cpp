@@ -7,7 +7,7 @@ namespace {
 // "%d.%d\n": tenths as the unit reports them, with the line feed the box and rows keep.
 std::string Tenths(unsigned tenths)
 {
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "\n";
+    return TenthsText(tenths) + "\n";
 }
 
 std::string WithoutLineFeed(std::string text)
@@ -17,10 +17,14 @@ std::string WithoutLineFeed(std::string text)
     return text;
 }
 
-constexpr unsigned kHighestIntensity = 79;
 constexpr unsigned kLowestShownMaximum = 10;
 
 }  // namespace
+
+std::string TenthsText(unsigned tenths)
+{
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
 
 std::string RelaySetLabel(std::uint8_t relays)
 {
@@ -37,7 +41,7 @@ void ShowHistoryReport(Panel& panel, const protocol::HistoryReport& report)
     panel.DeleteAllRows(ControlId::HistoryList);
     for (unsigned k = 0; k < report.entries.size(); ++k) {
         const auto& entry = report.entries[k];
-        if (entry.intensity > kHighestIntensity)
+        if (entry.intensity > kHighestShownIntensity)
             break;
         panel.AppendRow(ControlId::HistoryList,
                         {std::to_string(k + 1) + "\n", Tenths(entry.intensity), RelaySetLabel(entry.relays)});

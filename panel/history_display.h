@@ -11,6 +11,13 @@
 
 namespace quivo::panel {
 
+/// The highest intensity, in tenths, that the box and the list show as an intensity: the
+/// list ends at the first entry above it.
+inline constexpr unsigned kHighestShownIntensity = 79;
+
+/// Tenths as "%d.%d": 45 gives "4.5", 255 gives "25.5".
+std::string TenthsText(unsigned tenths);
+
 /// Texts of a relay set: bit 0 the A alarm relay, bit 1 the B alarm relay, bit 2 the C release relay.
 inline constexpr std::array<const char*, 8> RelaySetLabels = {"", "A", "B", "A, B", "C", "A, C", "B, C", "A, B, C"};
 

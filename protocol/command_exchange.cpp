@@ -60,21 +60,23 @@ std::optional<std::int32_t> ReadParameter(link::SerialPort& port, std::string_vi
     return value;
 }
 
-bool WriteParameter(link::SerialPort& port, std::string_view head, std::int32_t value)
+CommandAnswer WriteParameter(link::SerialPort& port, std::string_view head, std::int32_t value)
 {
     return SendCommand(port, std::string(head) + ' ' + std::to_string(value) + '\r');
 }
 
-bool SendCommand(link::SerialPort& port, std::string_view command)
+CommandAnswer SendCommand(link::SerialPort& port, std::string_view command)
 {
     if (!StartExchange(port, command))
-        return false;
+        return CommandAnswer::NotSent;
     std::this_thread::sleep_for(kCommandPause);
-    if (!AwaitAnswer(port, 1))
-        return false;
-    // The answer is not examined: any answer means the unit took the command.
-    TakeAll(port);
-    return true;
+    // Two bytes tell what the unit said; a single byte is still an answer, told when the
+    // wait for the second has run out.
+    const bool whole = AwaitAnswer(port, 2);
+    const std::string answer = TakeAll(port);
+    if (!whole && port.RingOverflowed())
+        return CommandAnswer::NoAnswer;
+    return JudgeCommandAnswer(answer);
 }
 
 }  // namespace quivo::protocol

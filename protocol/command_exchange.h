@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "link/serial_port.h"
+#include "protocol/command_answer.h"
 #include "protocol/pc_mode_entry.h"
 
 namespace quivo::protocol {
@@ -27,11 +28,11 @@ bool ExitPcMode(link::SerialPort& port);
 /// complete reply is appended to the communication log.
 std::optional<std::int32_t> ReadParameter(link::SerialPort& port, std::string_view command);
 
-/// Sends head, a space, the value in decimal and CR ("ARL W 1\r"): true when any answer
-/// came, false when the command was not written or nothing came.
-bool WriteParameter(link::SerialPort& port, std::string_view head, std::int32_t value);
+/// Sends head, a space, the value in decimal and CR ("ARL W 1\r") and tells how the unit
+/// answered (`Answered` is true when any answer came).
+CommandAnswer WriteParameter(link::SerialPort& port, std::string_view head, std::int32_t value);
 
-/// Sends the command text unchanged ("CLR\r"): true when any answer came.
-bool SendCommand(link::SerialPort& port, std::string_view command);
+/// Sends the command text unchanged ("CLR\r") and tells how the unit answered.
+CommandAnswer SendCommand(link::SerialPort& port, std::string_view command);
 
 }  // namespace quivo::protocol

@@ -5,6 +5,7 @@
 #include "operations/work_recorder.h"
 #include "panel/headless_panel.h"
 #include "panel/history_display.h"
+#include "panel/history_faults.h"
 #include "quivo_version.h"
 
 namespace quivo::report {
@@ -14,7 +15,7 @@ UnitRead UnitReadOf(const settings::SettingsValues& values, const protocol::Hist
     panel::HeadlessPanel display;
     panel::ShowHistoryReport(display, history);
     panel::ShownHistory shown = panel::ShownHistoryOf(display);
-    return {values, std::move(shown.maximum), std::move(shown.rows)};
+    return {values, std::move(shown.maximum), std::move(shown.rows), panel::HistoryFaults(history)};
 }
 
 ReportInput GatherReport(ReportTexts typed, UnitRead unit, const std::string& port, const JobStart& start)

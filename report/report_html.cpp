@@ -1,6 +1,7 @@
 // The commissioning report as one self-contained HTML page.
 #include "report/report_html.h"
 
+#include "panel/history_faults.h"
 #include "report/intensity_class.h"
 #include "report/job_tests.h"
 #include "report/rule_check.h"
@@ -108,19 +109,46 @@ std::string ClassCell(const std::string& intensity)
     return Cell(IntensityClassOf(intensity).value_or("—"));
 }
 
+// Rows hold the entries in order, the first row entry 1. A relay set missing from the reply
+// or one the dialog cannot name is marked.
+std::string RelaysCell(const UnitRead& unit, std::size_t rowIndex)
+{
+    const std::vector<std::string>& row = unit.history[rowIndex];
+    const std::string relays = row.size() > 2 && !row[2].empty() ? row[2] : "なし";
+    for (const panel::HistoryFault& fault : unit.historyFaults) {
+        if (static_cast<std::size_t>(fault.number) != rowIndex + 1)
+            continue;
+        if (fault.kind == panel::HistoryFaultKind::RelaysMissing)
+            return Cell("不明", "td", "unshowable");
+        if (fault.kind == panel::HistoryFaultKind::RelaysUnknown)
+            return Cell(relays, "td", "unshowable");
+    }
+    return Cell(relays);
+}
+
+// A maximum the dialog shows falsely (25.5 for the unit's -1) or that the unit never sent is
+// marked and not rated; so is a reply that held fewer than the nine entries.
 std::string HistorySection(const UnitRead& unit)
 {
-    std::string html = "<section><h2>計測最大震度と履歴</h2><table>\n<tr>" + Cell("計測最大震度", "th") +
-                       Cell(unit.maximum) + Cell("震度階級", "th") + ClassCell(unit.maximum) + "</tr>\n</table>\n";
-    if (unit.history.empty())
-        return html + "<p>履歴はありません</p></section>\n";
-    html += "<table>\n<tr>" + Cell("番号", "th") + Cell("最大震度", "th") + Cell("震度階級", "th") +
-            Cell("動作したリレー", "th") + "</tr>\n";
-    for (const std::vector<std::string>& row : unit.history) {
-        const std::string relays = row.size() > 2 && !row[2].empty() ? row[2] : "なし";
-        html += "<tr>" + Cell(row.at(0)) + Cell(row.at(1)) + ClassCell(row.at(1)) + Cell(relays) + "</tr>\n";
+    const bool maximumShown = panel::MaximumIsShown(unit.historyFaults);
+    const std::string maximumCell = maximumShown ? Cell(unit.maximum) : Cell(unit.maximum, "td", "unshowable");
+    const std::string classCell = maximumShown ? ClassCell(unit.maximum) : Cell("—");
+    std::string html = "<section><h2>計測最大震度と履歴</h2><table>\n<tr>" + Cell("計測最大震度", "th") + maximumCell +
+                       Cell("震度階級", "th") + classCell + "</tr>\n</table>\n";
+    if (!unit.history.empty()) {
+        html += "<table>\n<tr>" + Cell("番号", "th") + Cell("最大震度", "th") + Cell("震度階級", "th") +
+                Cell("動作したリレー", "th") + "</tr>\n";
+        for (std::size_t k = 0; k < unit.history.size(); ++k) {
+            const std::vector<std::string>& row = unit.history[k];
+            html += "<tr>" + Cell(row.at(0)) + Cell(row.at(1)) + ClassCell(row.at(1)) + RelaysCell(unit, k) + "</tr>\n";
+        }
+        html += "</table>\n";
+    } else if (panel::HistoryIsWhole(unit.historyFaults)) {
+        html += "<p>履歴はありません</p>\n";
     }
-    return html + "</table></section>\n";
+    for (const panel::HistoryFault& fault : unit.historyFaults)
+        html += "<p class=\"unshowable\">装置の " + HtmlEscaped(panel::HistoryFaultLine(fault)) + "</p>\n";
+    return html + "</section>\n";
 }
 
 std::string RelayName(const std::string& relay)

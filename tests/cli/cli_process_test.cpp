@@ -139,7 +139,7 @@ TEST_F(CliProcess, AStoppedWriteSaysWhatReachedTheUnit)
         {"SAVE",
          {"write", settingsFile_, "--no-backup"},
          "SAVE",
-         sim::Fault::Silent,
+         sim::Fault::Late,
          130,
          "中断しました。17件の設定とSAVEを送信しました。書き込み後の確認は行っていません。PCモードは解除されています。",
          true},
@@ -156,8 +156,10 @@ TEST_F(CliProcess, AStoppedWriteSaysWhatReachedTheUnit)
          "CSI W",
          sim::Fault::Silent,
          5,
-         "17件中2件の設定を送信しましたが、SAVEは送信していないため装置には保存されていません。書き込み後の確認は行って"
-         "いません。",
+         // The unanswered one was sent all the same: the unit may have taken it.
+         "17件中3件の設定を送信しましたが、SAVEは送信していないため装置には保存されていません。装置が応答したのはそのう"
+         "ち"
+         "2件です。書き込み後の確認は行っていません。",
          false},
         {"read",
          {"read"},
@@ -259,6 +261,20 @@ TEST_F(CliProcess, StandardOutputThatCannotBeWrittenFailsTheRead)
     EXPECT_TRUE(text.str().starts_with("ASI,")) << text.str();
     EXPECT_TRUE(Contains(text.str(), "\nBZC,")) << text.str();
     EXPECT_TRUE(text.str().ends_with("\n") && Contains(text.str(), "\nmax,")) << text.str();
+}
+
+// A unit that sends a maximum of -1 and one of the nine entries: the read prints what the
+// dialog shows, names both values on standard error and exits 7, as for a parameter.
+TEST_F(CliProcess, AReadOfAHistoryTheDialogCannotShowNamesItAndExits7)
+{
+    sim::SimulatedUnit unit;
+    ASSERT_TRUE(unit.Start());
+    unit.SetReply("HIST", "-1\r\n52,1\r\n>");
+    const ChildResult result = RunCli({"read", "--port", unit.DevicePath()});
+    EXPECT_EQ(result.exit, 7) << result.err;
+    EXPECT_TRUE(Contains(result.out, "max,25.5\nhistory,1,5.2,A\n")) << result.out;
+    EXPECT_TRUE(Contains(result.err, "警告: 装置の 計測最大震度 255: ダイアログでは表示できない値です")) << result.err;
+    EXPECT_TRUE(Contains(result.err, "警告: 装置の 履歴: 応答にあったのは 9 件中 1 件だけです")) << result.err;
 }
 
 // A working folder deleted under the shell: the command's own file step reports it, and

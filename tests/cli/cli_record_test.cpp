@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "operations/work_record.h"
 #include "sim/simulated_unit.h"
@@ -15,6 +16,8 @@
 
 namespace quivo::cli {
 namespace {
+
+using namespace std::chrono_literals;
 
 using test::ChildProcess;
 using test::ChildResult;
@@ -38,12 +41,11 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
-    ChildResult RunCli(std::vector<std::string> arguments, const std::string& port)
+    ChildResult RunCli(std::vector<std::string> arguments, const std::string& port, ChildSetup setup = {})
     {
         arguments.insert(arguments.begin(), QUIVO_CLI_PROGRAM);
         if (!port.empty())
             arguments.insert(arguments.end(), {"--port", port});
-        ChildSetup setup;
         setup.folder = folder_.string();
         ChildProcess child;
         EXPECT_TRUE(child.Start(std::move(arguments), setup));
@@ -141,6 +143,69 @@ TEST_F(CliRecord, AWriteKeepsTheValuesBeforeAndTheCheck)
     EXPECT_EQ(records[1].sent, start);
     EXPECT_FALSE(records[1].before);
     EXPECT_FALSE(records[1].verified);
+}
+
+// The check after a write reads the unit's running values, which hold what was sent until the
+// unit restarts: only the unit's answer to SAVE tells that it stored them. A SAVE it refused,
+// or left unanswered, is a failed write, said so and recorded so.
+TEST_F(CliRecord, AWriteWhoseSaveTheUnitDidNotConfirmFails)
+{
+    struct Case {
+        const char* name;
+        std::function<void(sim::SimulatedUnit&)> arrange;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {"busy", [](sim::SimulatedUnit& u) { u.SetFault("SAVE", sim::Fault::RefuseBusy); }, "運転中または休止中"},
+        {"calibrating", [](sim::SimulatedUnit& u) { u.SetFault("SAVE", sim::Fault::RefuseCalibrating); }, "校正中"},
+        {"alarm", [](sim::SimulatedUnit& u) { u.SetFault("SAVE", sim::Fault::RefuseAlarm); }, "警報中"},
+        // What a unit that cannot write its store answers.
+        {"refused", [](sim::SimulatedUnit& u) { u.SetReply("SAVE", "NG\r\n>"); }, "(NG)"},
+        {"silent", [](sim::SimulatedUnit& u) { u.SetFault("SAVE", sim::Fault::Silent); }, "応答がありませんでした"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unit_.ClearFaults();
+        unit_.ClearReceived();
+        c.arrange(unit_);
+        const ChildResult result = RunCli({"write", "start.csv", "--no-backup"});
+        EXPECT_EQ(result.exit, 5) << result.err;
+        EXPECT_TRUE(Contains(result.err, "設定の保存(SAVE)に失敗しました")) << result.err;
+        EXPECT_TRUE(Contains(result.err, c.why)) << result.err;
+        EXPECT_TRUE(Contains(result.err, "装置を再起動すると元の設定に戻ります")) << result.err;
+        for (const char* untrue : {"書き込みが完了しました", "一致しました"})
+            EXPECT_FALSE(Contains(result.err, untrue)) << result.err;
+        // PC mode is left all the same: the unit answered, or may be able to.
+        EXPECT_TRUE(unit_.WaitForReceived("SAVE\rEXIT\r", 5s)) << unit_.ReceivedText();
+        const std::vector<operations::WorkRecord> records = Records();
+        ASSERT_FALSE(records.empty());
+        EXPECT_EQ(records.back().operation, "write");
+        EXPECT_FALSE(records.back().ok);
+        EXPECT_EQ(records.back().exitStatus, 5);
+    }
+}
+
+// A reading that never reached standard output is a failed command, and its record says so:
+// written after the output, with the status the command ended with.
+TEST_F(CliRecord, TheRecordTellsAReadingThatCouldNotBePutOut)
+{
+    ChildSetup full;
+    full.output = ChildSetup::Output::File;
+    full.outputFile = "/dev/full";
+    EXPECT_EQ(RunCli({"read"}, unit_.DevicePath(), full).exit, 6);
+    ChildSetup closed;
+    closed.output = ChildSetup::Output::Closed;
+    EXPECT_EQ(RunCli({"read", "--json"}, unit_.DevicePath(), closed).exit, 6);
+    ASSERT_EQ(RunCli({"read"}).exit, 0);
+    const std::vector<operations::WorkRecord> records = Records();
+    ASSERT_EQ(records.size(), 3u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_FALSE(records[i].ok) << i;
+        EXPECT_EQ(records[i].exitStatus, 6) << i;
+        EXPECT_TRUE(Contains(records[i].message, "標準出力に書き込めません")) << records[i].message;
+    }
+    EXPECT_TRUE(records[2].ok);
+    EXPECT_EQ(records[2].exitStatus, 0);
 }
 
 TEST_F(CliRecord, ReadKeepsTheValuesTheMaximumAndTheHistory)

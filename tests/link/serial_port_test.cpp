@@ -327,6 +327,11 @@ TEST_F(SerialPortTest, ClosesPromptlyWhetherTheUnitIsSilentOrFloods)
 
 TEST_F(SerialPortTest, OpenAndCloseLeaveNoThreadOrDescriptorBehind)
 {
+    // ThreadSanitizer's runtime starts a thread of its own once the process makes its first:
+    // the count is taken after one open and close, so that only the reader is counted.
+    SerialPort warmUp;
+    ASSERT_TRUE(warmUp.OpenPort(ConfigFor(unit.DevicePath())));
+    warmUp.ClosePort();
     const std::size_t fds = Entries("/proc/self/fd");
     const std::size_t threads = Entries("/proc/self/task");
     SerialPort port;
@@ -340,6 +345,11 @@ TEST_F(SerialPortTest, OpenAndCloseLeaveNoThreadOrDescriptorBehind)
         EXPECT_EQ(Taken(port), "$>");
         port.ClosePort();
         EXPECT_EQ(Entries("/proc/self/fd"), fds);
+        // The reader is joined by the close; a thread of the unit's that is just ending may
+        // still be listed for a moment on a busy machine.
+        const platform::Deadline settled(2s);
+        while (Entries("/proc/self/task") != threads && !settled.Passed())
+            std::this_thread::sleep_for(5ms);
         EXPECT_EQ(Entries("/proc/self/task"), threads);
     }
 }

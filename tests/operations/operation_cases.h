@@ -40,6 +40,24 @@ inline const char* kStartValuesQuestion =
     "パネルの値は、装置からもファイルからも読み込んでいない初期値のままです。\n"
     "この初期値を装置に書き込みますか?";
 
+// The seventeen read commands as a read sends them; the dialog's write sends them too, before
+// its set commands for its backup and after SAVE for its check.
+inline const std::string kReadCommands =
+    "ASI R\rBSI R\rCSI R\rDSI R\rESI R\rAJT R\rBJT R\rCJT R\rART R\rBRT R\rCRT R\rBZT R\rAPR R\rBPR R\r"
+    "CPR R\rDPR R\rBZC R\r";
+
+// The simulated unit's own settings, as a read finds them.
+inline const settings::SettingsValues kUnitValues = {50,  55,   20,  30, 15, 30, 20, 90, 320,
+                                                     141, 7706, 256, 2,  3,  4,  0,  4};
+
+// The completion of the dialog's write: its notice, then the file that keeps the unit's
+// values from before it.
+inline bool IsWriteCompletion(const std::string& text)
+{
+    return text.starts_with("書き込みが完了しました\n書き込み前の装置の設定は quivo-backup-") &&
+           text.ends_with(".csv に保存しました。");
+}
+
 inline std::string FileContents(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -484,19 +502,26 @@ TYPED_TEST_P(OperationCases, WriteSendsTheStartValuesInOrderWithPauses)
     EXPECT_EQ(this->Boxes()[1].caption, "装置への書き込み");
     EXPECT_EQ(this->Boxes()[1].buttons, BoxButtons::YesNoDefaultNo);
     EXPECT_TRUE(this->Boxes()[1].noticeVisible);
-    EXPECT_EQ(this->Boxes()[2].text, "書き込みが完了しました");
+    EXPECT_TRUE(IsWriteCompletion(this->Boxes()[2].text)) << this->Boxes()[2].text;
     EXPECT_EQ(this->Boxes()[2].caption, "装置への書き込み");
     EXPECT_FALSE(this->Boxes()[2].noticeVisible);
     this->ExpectOutcome(OutcomeKind::Done, std::nullopt, &this->Boxes()[2]);
 
+    // The unit's values are read for the backup before the first set command, and read back
+    // after SAVE, in the one PC-mode session.
     ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
     EXPECT_EQ(this->unit_.ReceivedText(),
-              "\x03"
-              "ASI W 45\rBSI W 25\rCSI W 14\rDSI W 25\rESI W 10\rAJT W 10\rBJT W 10\rCJT W 10\rART W 7680\r"
-              "BRT W 7680\rCRT W 7680\rBZT W 7680\rAPR W 1\rBPR W 0\rCPR W 0\rDPR W 1\rBZC W 1\rSAVE\rEXIT\r");
+              "\x03" + kReadCommands +
+                  "ASI W 45\rBSI W 25\rCSI W 14\rDSI W 25\rESI W 10\rAJT W 10\rBJT W 10\rCJT W 10\rART W 7680\r"
+                  "BRT W 7680\rCRT W 7680\rBZT W 7680\rAPR W 1\rBPR W 0\rCPR W 0\rDPR W 1\rBZC W 1\rSAVE\r" +
+                  kReadCommands + "EXIT\r");
     EXPECT_EQ(this->unit_.StoredParameter("ASI"), 45);
     EXPECT_EQ(this->unit_.StoredParameter("ART"), 7680);
     EXPECT_EQ(FileContents("~upload.txt"), settings::ToDiskLineEnds(kStartText));
+    const std::string& done = this->Boxes()[2].text;
+    const std::string backup =
+        done.substr(done.find("quivo-backup-"), done.rfind(".csv") + 4 - done.find("quivo-backup-"));
+    EXPECT_EQ(FileContents(backup), settings::ToDiskLineEnds(settings::SettingsValuesText(kUnitValues)));
 
     // Each set command waits 100 ms for its answer and 5 ms more before the next goes out.
     // The unit's clock sees a byte when it reads it, a little after it was sent, so a
@@ -509,43 +534,72 @@ TYPED_TEST_P(OperationCases, WriteSendsTheStartValuesInOrderWithPauses)
             commandStarts.push_back(byte.at);
         atStart = byte.byte == '\r' || byte.byte == 0x03;
     }
-    ASSERT_EQ(commandStarts.size(), 19u);
-    for (std::size_t i = 1; i < 18; ++i)
+    ASSERT_EQ(commandStarts.size(), 17u + 19u + 17u);
+    for (std::size_t i = 18; i < 35; ++i)
         EXPECT_GE(commandStarts[i] - commandStarts[i - 1], 75ms) << "before command " << i;
 }
 
 TYPED_TEST_P(OperationCases, WriteFailures)
 {
+    constexpr const char* kCommunicationError =
+        "通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n"
+        "「PCモード解除」をクリックしてください。";
+    // The values the unit runs until it restarts are not stored without its OK to SAVE.
+    constexpr const char* kNotStored =
+        "件の設定は装置で動作していますが保存されていないため、装置を再起動すると元の"
+        "設定に戻ります。";
     struct Case {
         const char* name;
-        const char* command;
-        Fault fault;
+        std::function<void(sim::SimulatedUnit&)> arrange;
         const char* lastSent;
-        bool completed;
+        OutcomeKind kind;
+        const char* says;  // the start of the last box
+        const char* caption;
     };
     const std::vector<Case> cases = {
-        {"unanswered set command stops the write", "CSI W", Fault::Silent, "CSI W 14", false},
-        {"unanswered save still leaves pc mode", "SAVE", Fault::Silent, "EXIT", true},
+        {"unanswered set command stops the write", [](sim::SimulatedUnit& u) { u.SetFault("CSI W", Fault::Silent); },
+         "CSI W 14", OutcomeKind::CommunicationError, kCommunicationError, "Upload"},
+        {"a refused set command stops the write and leaves pc mode",
+         [](sim::SimulatedUnit& u) { u.SetReply("CSI W", "NG\r\n>"); }, "EXIT", OutcomeKind::CommunicationError,
+         "設定 CSI,14 を送信しましたが、装置が受け付けませんでした (NG)。\n17件中3件の設定を送信しましたが、SAVEは",
+         "Upload"},
+        {"unanswered save is not stored", [](sim::SimulatedUnit& u) { u.SetFault("SAVE", Fault::Silent); }, "EXIT",
+         OutcomeKind::CommunicationError, "設定の保存(SAVE)に失敗しました: 装置から応答がありませんでした。\n17",
+         "Upload"},
+        {"a busy unit refuses save", [](sim::SimulatedUnit& u) { u.SetFault("SAVE", Fault::RefuseBusy); }, "EXIT",
+         OutcomeKind::CommunicationError, "設定の保存(SAVE)に失敗しました: 装置は運転中または休止中です (E2)。",
+         "Upload"},
+        {"a unit that cannot store refuses save", [](sim::SimulatedUnit& u) { u.SetReply("SAVE", "NG\r\n>"); }, "EXIT",
+         OutcomeKind::CommunicationError, "設定の保存(SAVE)に失敗しました: 装置が受け付けませんでした (NG)。",
+         "Upload"},
+        {"a unit that keeps its old value",
+         [](sim::SimulatedUnit& u) {
+             u.SetParameter("BSI", 20);
+             u.SetFault("BSI W", Fault::Ignore);
+         },
+         "EXIT", OutcomeKind::NotKept,
+         "書き込み後に読み返した装置の値が、書き込んだ値と異なります:\nB警報リレー B警報震度: 書き込んだ値 "
+         "2.5、装置の値 2.0",
+         "装置への書き込み"},
     };
     for (const Case& c : cases) {
         this->unit_.ClearFaults();
         this->unit_.ClearReceived();
         this->Boxes().clear();
-        this->unit_.SetFault(c.command, c.fault);
+        c.arrange(this->unit_);
         this->dialog_->Click(ControlId::UploadButton);
         this->ExpectIdle();
         ASSERT_EQ(this->Boxes().size(), 3u) << c.name;
-        if (c.completed) {
-            EXPECT_EQ(this->Boxes()[2].text, "書き込みが完了しました") << c.name;
-            this->ExpectOutcome(OutcomeKind::Done, std::nullopt, &this->Boxes()[2], c.name);
-        } else {
-            EXPECT_EQ(this->Boxes()[2].text,
-                      "通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n"
-                      "「PCモード解除」をクリックしてください。")
-                << c.name;
-            EXPECT_EQ(this->Boxes()[2].caption, "Upload") << c.name;
-            this->ExpectOutcome(OutcomeKind::CommunicationError, DeviceError::CommunicationError, &this->Boxes()[2],
-                                c.name);
+        const std::string& last = this->Boxes()[2].text;
+        EXPECT_TRUE(last.starts_with(c.says)) << c.name << ": " << last;
+        EXPECT_EQ(this->Boxes()[2].caption, c.caption) << c.name;
+        EXPECT_EQ(last.find("書き込みが完了しました"), std::string::npos) << c.name;
+        // Only the unanswered set command ends with one of the fixed messages.
+        const bool fixed = std::string(c.says) == kCommunicationError;
+        this->ExpectOutcome(c.kind, fixed ? std::optional(DeviceError::CommunicationError) : std::nullopt,
+                            &this->Boxes()[2], c.name);
+        if (std::string(c.says).starts_with("設定の保存")) {
+            EXPECT_NE(last.find(kNotStored), std::string::npos) << last;
         }
         ASSERT_TRUE(this->unit_.WaitForReceived(c.lastSent, 2s)) << c.name;
         EXPECT_EQ(this->Commands().back(), c.lastSent) << c.name;
@@ -620,7 +674,7 @@ TYPED_TEST_P(OperationCases, QuitPath)
     this->dialog_->Click(ControlId::QuitButton);
     EXPECT_TRUE(this->dialog_->Ended());
     ASSERT_EQ(this->Boxes().size(), 4u);
-    EXPECT_EQ(this->Boxes()[3].text, "書き込みが完了しました");
+    EXPECT_TRUE(IsWriteCompletion(this->Boxes()[3].text)) << this->Boxes()[3].text;
     this->ExpectOutcome(OutcomeKind::Done, std::nullopt, &this->Boxes()[3]);
     EXPECT_EQ(this->unit_.StoredParameter("ASI"), 45);
 
@@ -647,9 +701,19 @@ TYPED_TEST_P(OperationCases, ChosenValuesAreWrittenWithoutTheStartValuesQuestion
     struct Case {
         const char* name;
         std::function<void()> choose;
+        const char* question;  // the write's: a dialog that read the unit tells what changes
     };
     const std::vector<Case> cases = {
-        {"read from the unit", [this] { this->dialog_->Click(ControlId::DownloadButton); }},
+        {"read from the unit", [this] { this->dialog_->Click(ControlId::DownloadButton); },
+         "装置から読み込んだ設定と同じ値を書き込みます。\n開始しますか?"},
+        {"read from the unit, then changed",
+         [this] {
+             this->dialog_->Click(ControlId::DownloadButton);
+             settings::ApplySettingsLine(this->P(), "ASI,60");
+             settings::ApplySettingsLine(this->P(), "BZT,1536");
+         },
+         "装置の設定を次のとおり変更します:\nA警報リレー A警報震度 5.0 → 6.0\nブザー 設定時間 2秒 → "
+         "12秒\n\n開始しますか?"},
         {"imported, the very start values",
          [this] {
              {
@@ -657,8 +721,9 @@ TYPED_TEST_P(OperationCases, ChosenValuesAreWrittenWithoutTheStartValuesQuestion
              }
              this->dialog_->files.next = std::filesystem::absolute("chosen.csv").string();
              this->dialog_->Click(ControlId::ImportButton);
-         }},
-        {"changed by the user", [this] { this->P().SetSelection(ControlId::AContinuationList, 4); }},
+         },
+         "開始しますか?"},
+        {"changed by the user", [this] { this->P().SetSelection(ControlId::AContinuationList, 4); }, "開始しますか?"},
     };
     for (const Case& c : cases) {
         this->dialog_ = TypeParam::Make();
@@ -668,8 +733,8 @@ TYPED_TEST_P(OperationCases, ChosenValuesAreWrittenWithoutTheStartValuesQuestion
         this->unit_.ClearReceived();
         this->dialog_->Click(ControlId::UploadButton);
         ASSERT_EQ(this->Boxes().size(), 2u) << c.name;
-        EXPECT_EQ(this->Boxes()[0].text, "開始しますか?") << c.name;
-        EXPECT_EQ(this->Boxes()[1].text, "書き込みが完了しました") << c.name;
+        EXPECT_EQ(this->Boxes()[0].text, c.question) << c.name;
+        EXPECT_TRUE(IsWriteCompletion(this->Boxes()[1].text)) << c.name << ": " << this->Boxes()[1].text;
         this->ExpectOutcome(OutcomeKind::Done, std::nullopt, &this->Boxes()[1], c.name);
         EXPECT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s)) << c.name;
     }
@@ -925,7 +990,7 @@ TYPED_TEST_P(OperationCases, EveryOperationLeavesItsRecord)
     this->Answer({BoxAnswer::No});
     this->dialog_->Click(ControlId::DownloadButton);
     this->dialog_->Click(ControlId::DownloadButton);
-    const settings::SettingsValues unitValues = {50, 55, 20, 30, 15, 30, 20, 90, 320, 141, 7706, 256, 2, 3, 4, 0, 4};
+    const settings::SettingsValues unitValues = kUnitValues;
     this->dialog_->Click(ControlId::UploadButton);
     for (ControlId button : {ControlId::ATestRunButton, ControlId::ATestStopButton, ControlId::BuzzerTestRunButton,
                              ControlId::BuzzerTestStopButton, ControlId::ClearMaxButton, ControlId::DeleteHistoryButton,
@@ -970,8 +1035,8 @@ TYPED_TEST_P(OperationCases, EveryOperationLeavesItsRecord)
     EXPECT_EQ(records[0].history->entries[1].relays, 3);
     EXPECT_EQ(records[0].message, "読み込みが完了しました");
     EXPECT_EQ(records[1].sent, unitValues);
-    EXPECT_EQ(records[1].before, unitValues) << "the read of the same port";
-    EXPECT_FALSE(records[1].verified) << "the dialog does not read back";
+    EXPECT_EQ(records[1].before, unitValues) << "read for the backup";
+    EXPECT_EQ(records[1].verified, true) << "read back after SAVE";
     EXPECT_FALSE(records[9].values);
     EXPECT_NE(records[9].message.find("ポート"), std::string::npos) << records[9].message;
     EXPECT_EQ(records[10].before, unitValues) << "the write that went through";

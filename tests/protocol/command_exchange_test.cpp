@@ -59,8 +59,8 @@ TEST_F(CommandExchange, SilentUnitFailsEveryExchangeWithinItsTimeLimit)
     const Case cases[] = {
         {"handshake", [&] { return EnterPcMode(port, false) == PcModeEntry::NoAnswer; }, 0ms},
         {"read", [&] { return !ReadParameter(port, "ASI R\r").has_value(); }, 200ms},
-        {"set", [&] { return !WriteParameter(port, "ASI W", 45); }, 100ms},
-        {"plain", [&] { return !SendCommand(port, "SAVE\r"); }, 100ms},
+        {"set", [&] { return WriteParameter(port, "ASI W", 45) == CommandAnswer::NoAnswer; }, 100ms},
+        {"plain", [&] { return SendCommand(port, "SAVE\r") == CommandAnswer::NoAnswer; }, 100ms},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,19 +175,45 @@ TEST_F(CommandExchange, SetAndPlainCommandsGoOutAsFormed)
 {
     EnterPcModeFirst();
     unit.ClearReceived();
-    EXPECT_TRUE(WriteParameter(port, "ASI W", -5));
-    EXPECT_TRUE(WriteParameter(port, "ARL W", 1));
-    EXPECT_TRUE(SendCommand(port, "CLR\r"));
+    EXPECT_EQ(WriteParameter(port, "ASI W", -5), CommandAnswer::Confirmed);
+    EXPECT_EQ(WriteParameter(port, "ARL W", 1), CommandAnswer::Confirmed);
+    EXPECT_EQ(SendCommand(port, "CLR\r"), CommandAnswer::Confirmed);
     EXPECT_EQ(unit.ReceivedText(), "ASI W -5\rARL W 1\rCLR\r");
     EXPECT_EQ(unit.Parameter("ASI"), -5);
     EXPECT_TRUE(unit.TestOutputOn('A'));
 }
 
-TEST_F(CommandExchange, AnyAnswerAcceptsASetCommand)
+// The first two bytes tell what the unit made of a command: a refusal must not pass for an
+// answer that took it, and one byte alone is still an answer, not silence.
+TEST_F(CommandExchange, AnswersAreJudgedByWhatTheUnitSaid)
 {
     EnterPcModeFirst();
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        CommandAnswer answer;
+    };
+    const Case cases[] = {
+        {"taken", [] {}, CommandAnswer::Confirmed},
+        {"refused", [&] { unit.SetReply("SAVE", "NG\r\n>"); }, CommandAnswer::Rejected},
+        {"calibrating", [&] { unit.SetFault("SAVE", Fault::RefuseCalibrating); }, CommandAnswer::Calibrating},
+        {"busy", [&] { unit.SetFault("SAVE", Fault::RefuseBusy); }, CommandAnswer::BusyOrAsleep},
+        {"alarm", [&] { unit.SetFault("SAVE", Fault::RefuseAlarm); }, CommandAnswer::AlarmActive},
+        {"garbage", [&] { unit.SetFault("SAVE", Fault::Garbage); }, CommandAnswer::Unrecognised},
+        {"one byte", [&] { unit.SetReply("SAVE", "?"); }, CommandAnswer::Unrecognised},
+        {"late within the limit", [&] { unit.SetFault("SAVE", Fault::Late, 500ms); }, CommandAnswer::Confirmed},
+        {"silent", [&] { unit.SetFault("SAVE", Fault::Silent); }, CommandAnswer::NoAnswer},
+        {"flood", [&] { unit.SetFault("SAVE", Fault::Flood); }, CommandAnswer::NoAnswer},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        unit.ClearFaults();
+        c.arrange();
+        EXPECT_EQ(SendCommand(port, "SAVE\r"), c.answer);
+    }
+    unit.ClearFaults();
     unit.SetFault("BSI W", Fault::Garbage);
-    EXPECT_TRUE(WriteParameter(port, "BSI W", 30));
+    EXPECT_TRUE(Answered(WriteParameter(port, "BSI W", 30))) << "a set command the unit answered was sent and taken";
 }
 
 // The unit needs its pause after each command before the next one comes.
@@ -211,7 +237,7 @@ TEST_F(CommandExchange, NextCommandFollowsOnlyAfterThePause)
         // it, which on a busy machine can be long after it was sent, but never before.
         const auto start = std::chrono::steady_clock::now();
         c.exchange();
-        EXPECT_TRUE(SendCommand(port, "CLR\r"));
+        EXPECT_TRUE(Answered(SendCommand(port, "CLR\r")));
         const auto received = unit.Received();
         ASSERT_GE(received.size(), 5u);
         const auto firstOfNext = received[received.size() - 4].at;
@@ -225,7 +251,7 @@ TEST_F(CommandExchange, LateAndUnaskedBytesDoNotReachTheNextReply)
 {
     EnterPcModeFirst();
     unit.SetParameter("ASI", 45);
-    EXPECT_TRUE(SendCommand(port, "SAVE\r"));
+    EXPECT_EQ(SendCommand(port, "SAVE\r"), CommandAnswer::Confirmed);
     unit.SendUnasked("FFh>");
     ASSERT_TRUE(unit.WaitForReceived("SAVE\r", 2s));
     EXPECT_FALSE(port.WaitReceived(1, platform::Deadline(500ms)));
@@ -247,8 +273,8 @@ TEST_F(CommandExchange, DeadLineFailsEveryExchange)
     SendCommand(port, "CLR\r");
     EXPECT_EQ(EnterPcMode(port, true), PcModeEntry::NoAnswer);
     EXPECT_EQ(ReadParameter(port, "ASI R\r"), std::nullopt);
-    EXPECT_FALSE(WriteParameter(port, "BZZ W", 0));
-    EXPECT_FALSE(SendCommand(port, "DEL\r"));
+    EXPECT_FALSE(Answered(WriteParameter(port, "BZZ W", 0)));
+    EXPECT_FALSE(Answered(SendCommand(port, "DEL\r")));
     EXPECT_FALSE(ExitPcMode(port));
 }
 

@@ -2,6 +2,8 @@
 // that it stands alone.
 #include <gtest/gtest.h>
 
+#include "protocol/history_reply.h"
+#include "report/report_gathering.h"
 #include "report/report_html.h"
 #include "settings/parameter_table.h"
 #include "tests/report/demo_values.h"
@@ -115,6 +117,32 @@ TEST(ReportHtml, NoRecordedTestsAndNoHistoryAreSaidSo)
     EXPECT_TRUE(Has(html, "記録された試験はありません"));
     EXPECT_TRUE(Has(html, "履歴はありません"));
     EXPECT_TRUE(Has(html, "<td>--</td><th>震度階級</th><td>—</td>"));
+}
+
+// The dialogs' report, from the history as the unit sent it: the unit's -1 is shown 25.5
+// by the box and is no 震度階級 7; a reply of the maximum alone is no empty history.
+TEST(ReportHtml, TheDialogsReportMarksWhatTheHistoryDoesNotShowAndRatesItNot)
+{
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"-1\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n>",
+         {"<td class=\"unshowable\">25.5</td><th>震度階級</th><td>—</td>", "<p>履歴はありません</p>",
+          "<p class=\"unshowable\">装置の 計測最大震度 255: ダイアログでは表示できない値です"}},
+        {"52\r\n>",
+         {"<td>5.2</td><th>震度階級</th><td>5強</td>",
+          "<p class=\"unshowable\">装置の 履歴: 応答にあったのは 9 件中 0 件だけです"}},
+    };
+    for (const auto& [reply, shown] : cases) {
+        SCOPED_TRACE(reply);
+        protocol::HistoryReport history;
+        protocol::ParseHistoryReply(reply, history);
+        ReportInput input = DemoInput();
+        input.unit = UnitReadOf(kDemoValues, history);
+        const std::string html = CommissioningReportHtml(input);
+        for (const std::string& part : shown)
+            EXPECT_TRUE(Has(html, part)) << part;
+        EXPECT_FALSE(Has(html, "<td>7</td>"));
+        EXPECT_EQ(Has(html, "履歴はありません"), reply[0] == '-');
+    }
 }
 
 TEST(ReportHtml, AWorkRecordThatCannotBeReadIsSaidInsteadOfTheTests)

@@ -29,10 +29,12 @@ protected:
     void Write(std::initializer_list<std::pair<const char*, std::int32_t>> values, bool save)
     {
         for (const auto& [key, value] : values) {
-            ASSERT_TRUE(protocol::WriteParameter(port_, std::string(key) + " W", value)) << key;
+            ASSERT_EQ(protocol::WriteParameter(port_, std::string(key) + " W", value),
+                      protocol::CommandAnswer::Confirmed)
+                << key;
         }
         if (save) {
-            ASSERT_TRUE(protocol::SendCommand(port_, "SAVE\r"));
+            ASSERT_EQ(protocol::SendCommand(port_, "SAVE\r"), protocol::CommandAnswer::Confirmed);
         }
     }
 

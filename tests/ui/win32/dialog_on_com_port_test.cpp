@@ -32,7 +32,8 @@ TEST(DialogOnComPort, ReadShowsTheUnitAndAWriteIsTaken)
     dialog.boxes.shown.clear();
     dialog.Click(ControlId::UploadButton);
     ASSERT_EQ(dialog.boxes.shown.size(), 2u);
-    EXPECT_EQ(dialog.boxes.shown[1].text, "書き込みが完了しました");
+    EXPECT_EQ(dialog.boxes.shown[0].text, "装置から読み込んだ設定と同じ値を書き込みます。\n開始しますか?");
+    EXPECT_TRUE(dialog.boxes.shown[1].text.starts_with("書き込みが完了しました\n")) << dialog.boxes.shown[1].text;
     EXPECT_FALSE(dialog.PortOpen());
 }
 
