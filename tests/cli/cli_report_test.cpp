@@ -6,7 +6,6 @@
 
 #include "cli/exit_codes.h"
 #include "tests/cli/cli_commands_fixture.h"
-#include "tests/support/state_folder.h"
 
 namespace quivo::cli {
 namespace {
@@ -45,7 +44,6 @@ TEST_F(CliCommands, ReportWritesThePageOfAReadWithTheTextsGivenAndTheJobsTests)
 // Two units commissioned one after the other through one adapter on one day.
 TEST_F(CliCommands, EachUnitsReportHoldsItsOwnTestsOnly)
 {
-    const quivo::testing::ScratchStateFolder state((dir_ / "state").string());
     std::ofstream("second.csv", std::ios::binary) << test::StartFile();
     ASSERT_EQ(Run({"read"}), kExitDone) << status_.str();
     ASSERT_EQ(Run({"test", "a", "on", "--yes"}), kExitDone) << status_.str();
