@@ -9,6 +9,7 @@
 #include "cli/backup_file.h"
 #include "cli/console_boxes.h"
 #include "cli/exit_codes.h"
+#include "cli/output_file.h"
 #include "cli/port_choice.h"
 #include "cli/port_listing.h"
 #include "cli/preview_command.h"
@@ -142,7 +143,7 @@ struct HeadlessDialog {
 
 class CommandRun {
 public:
-    CommandRun(const CliOptions& options, const OutputSink& out, std::ostream& status, const operations::StopRequest* stop,
+    CommandRun(const CliOptions& options, const CommandOutput& out, std::ostream& status, const operations::StopRequest* stop,
                const Terminal& terminal)
         : options_(options), out_(out), status_(status), stop_(stop), terminal_(terminal),
           boxes_(Settings(), status, terminal.answers != nullptr ? *terminal.answers : emptyAnswers_)
@@ -150,7 +151,7 @@ public:
 
     int Run()
     {
-        const int status = DeliverTheReading(RunAndTell());
+        const int status = FinishTheReading(RunAndTell());
         RecordTheJob(status);
         return status;
     }
@@ -171,11 +172,11 @@ private:
 
     // The record tells what the user was told: a reading that could not be put out fails
     // the command, also after the unit's part went through.
-    int DeliverTheReading(int status)
+    int FinishTheReading(int status)
     {
-        if (!readingReady_)
-            return status;
-        const int error = out_(output_.view());
+        if (readingReady_)
+            out_.stream << output_.view();
+        const int error = out_.finish();
         if (error == 0)
             return status;
         boxes_.Fail("標準出力に書き込めません: " + settings::SystemErrorText(error), kExitLocalFile);
@@ -278,8 +279,9 @@ private:
             return Ports();
         if (command == "preview")
             return RunPreview(options_, output_, boxes_);
+        // The log goes out as it is read, however large the record.
         if (command == "log")
-            return ShowWorkLog(options_, output_, boxes_);
+            return ShowWorkLog(options_, out_.stream, boxes_);
         if (command == "read")
             return Read();
         if (command == "report")
@@ -324,9 +326,11 @@ private:
 
     std::optional<UnitReading> ReadUnit() { return ReadUnit(facts_); }
 
+    // A link at the output's name is refused, not followed: one planted under a name the user
+    // gave in a shared folder would send the output over a file of the user's elsewhere.
     bool WriteLocalFile(const std::string& path, const std::string& text)
     {
-        const settings::WriteOutcome outcome = settings::ReplaceTextFile(path, text);
+        const settings::WriteOutcome outcome = settings::ReplaceTextFile(path, text, platform::FileLinks::Refuse);
         if (outcome.result == settings::WriteResult::Written)
             return true;
         boxes_.Fail(path + " に書き込めません: " + settings::SystemErrorText(outcome.error), kExitLocalFile);
@@ -343,8 +347,19 @@ private:
         return lines.empty() ? kExitDone : kExitUnshowable;
     }
 
+    // An output that would replace the work record is refused before the unit is read.
+    bool OutputIsNoInput(const std::string& label, const std::string& output)
+    {
+        const std::string fault = output.empty() ? std::string() : OutputOverInputFault(label, output, {});
+        if (!fault.empty())
+            boxes_.Fail(fault, kExitRefused);
+        return fault.empty();
+    }
+
     int Read()
     {
+        if (!OutputIsNoInput("-o の ", options_.output))
+            return kExitRefused;
         const auto reading = ReadUnit();
         if (!reading)
             return boxes_.exitStatus();
@@ -363,13 +378,22 @@ private:
     // The job is the report: its record keeps the read made for it under that name.
     int Report()
     {
+        if (!OutputIsNoInput("-o の ", options_.output))
+            return kExitRefused;
         const auto reading = ReadUnit();
         if (!facts_.operation.empty())
             facts_.operation = "report";
         if (!reading)
             return boxes_.exitStatus();
-        if (!WriteLocalFile(options_.output, ReportPageOf(options_, port_, *reading)))
+        const ReportPage page = ReportPageOf(options_, port_, *reading);
+        if (!WriteLocalFile(options_.output, page.html))
             return kExitLocalFile;
+        // A report without the job's tests is no complete report: a script must learn it too.
+        if (!page.recordFault.empty()) {
+            boxes_.Fail(page.recordFault + "。" + options_.output + " の設定報告書には動作試験を載せていません",
+                        kExitLocalFile);
+            return kExitLocalFile;
+        }
         if (!options_.quiet)
             boxes_.Say(options_.output + " に設定報告書を書き込みました");
         return UnshowableStatus(*reading);
@@ -377,6 +401,8 @@ private:
 
     int Export()
     {
+        if (!OutputIsNoInput("", options_.args[0]))
+            return kExitRefused;
         const auto reading = ReadUnit();
         if (!reading || !WriteLocalFile(options_.args[0], reading->exportText))
             return boxes_.exitStatus();
@@ -607,7 +633,7 @@ private:
     }
 
     const CliOptions& options_;
-    const OutputSink& out_;
+    const CommandOutput& out_;
     std::ostream& status_;
     const operations::StopRequest* stop_;
     Terminal terminal_;
@@ -623,7 +649,7 @@ private:
 
 }  // namespace
 
-int RunCommand(const CliOptions& options, const OutputSink& out, std::ostream& status, const operations::StopRequest* stop,
+int RunCommand(const CliOptions& options, const CommandOutput& out, std::ostream& status, const operations::StopRequest* stop,
                const Terminal& terminal)
 {
     return CommandRun(options, out, status, stop, terminal).Run();

@@ -27,15 +27,16 @@ ReportInput GatherReport(ReportTexts typed, UnitRead unit, const std::string& po
     input.made = operations::LocalTimeText(std::chrono::system_clock::now());
     input.version = kQuivoVersion;
     input.port = operations::DescribeRecordedPort(port);
-    const operations::WorkRecords records = operations::ReadWorkRecords();
-    if (records.outcome.error != 0) {
-        input.recordFault = "作業記録" + (records.outcome.path.empty() ? "" : " " + records.outcome.path) +
-                            " を読み込めませんでした: " + records.outcome.text;
+    // A record at a time, keeping the job's tests only: memory stays small however large the
+    // record has grown.
+    JobTests job(port, start);
+    const platform::RecordOutcome read =
+        operations::ForEachWorkRecord([&](operations::WorkRecord&& record) { job.Take(record); });
+    if (read.error != 0) {
+        input.recordFault =
+            "作業記録" + (read.path.empty() ? "" : " " + read.path) + " を読み込めませんでした: " + read.text;
         return input;
     }
-    JobTests job(port, start);
-    for (const operations::WorkRecord& record : records.records)
-        job.Take(record);
     input.testsSince = job.since();
     input.tests = job.tests();
     return input;

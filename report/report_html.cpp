@@ -1,7 +1,10 @@
 // The commissioning report as one self-contained HTML page.
 #include "report/report_html.h"
 
+#include <string_view>
+
 #include "panel/history_faults.h"
+#include "platform/system_text/utf8_text.h"
 #include "report/intensity_class.h"
 #include "report/job_tests.h"
 #include "report/rule_check.h"
@@ -42,7 +45,7 @@ std::string Cell(std::string_view text, std::string_view tag = "td", std::string
 {
     const std::string open =
         cssClass.empty() ? std::string(tag) : std::string(tag) + " class=\"" + std::string(cssClass) + "\"";
-    return "<" + open + ">" + HtmlEscaped(text) + "</" + std::string(tag) + ">";
+    return "<" + open + ">" + platform::MarkupEscaped(text) + "</" + std::string(tag) + ">";
 }
 
 std::string Row(std::string_view heading, std::string_view text, std::string_view cssClass = {})
@@ -84,11 +87,12 @@ std::string FactsSection(const ReportInput& input)
 // An unused group still names a value the dialog could not show.
 std::string GroupCell(const GroupWords& group)
 {
-    std::string cell = group.used ? "<td>" + HtmlEscaped(group.words) : "<td><span class=\"unused\">使用しない</span>";
+    std::string cell =
+        group.used ? "<td>" + platform::MarkupEscaped(group.words) : "<td><span class=\"unused\">使用しない</span>";
     for (const std::string& line : group.unshowable)
-        cell += "<div class=\"unshowable\">" + HtmlEscaped(line) + "</div>";
+        cell += "<div class=\"unshowable\">" + platform::MarkupEscaped(line) + "</div>";
     if (group.used)
-        cell += "<div class=\"values\">" + HtmlEscaped(group.unitValues) + "</div>";
+        cell += "<div class=\"values\">" + platform::MarkupEscaped(group.unitValues) + "</div>";
     return cell + "</td>";
 }
 
@@ -147,7 +151,7 @@ std::string HistorySection(const UnitRead& unit)
         html += "<p>履歴はありません</p>\n";
     }
     for (const panel::HistoryFault& fault : unit.historyFaults)
-        html += "<p class=\"unshowable\">装置の " + HtmlEscaped(panel::HistoryFaultLine(fault)) + "</p>\n";
+        html += "<p class=\"unshowable\">装置の " + platform::MarkupEscaped(panel::HistoryFaultLine(fault)) + "</p>\n";
     return html + "</section>\n";
 }
 
@@ -188,10 +192,10 @@ std::string TestRow(const std::vector<operations::WorkRecord>& tests, std::size_
 
 std::string TestsSection(const ReportInput& input)
 {
-    std::string html = "<section><h2>動作試験</h2>\n<p>" + HtmlEscaped(ShownTime(input.testsSince)) +
+    std::string html = "<section><h2>動作試験</h2>\n<p>" + platform::MarkupEscaped(ShownTime(input.testsSince)) +
                        " 以降にこのポートで行った試験</p>\n";
     if (!input.recordFault.empty())
-        return html + "<p class=\"failed\">" + HtmlEscaped(input.recordFault) + "</p></section>\n";
+        return html + "<p class=\"failed\">" + platform::MarkupEscaped(input.recordFault) + "</p></section>\n";
     if (input.tests.empty())
         return html + "<p>記録された試験はありません</p></section>\n";
     html += "<table class=\"tests\">\n<tr>" + Cell("日時", "th") + Cell("対象", "th") + Cell("操作", "th") +
@@ -212,39 +216,12 @@ std::string SignatureSection()
 
 }  // namespace
 
-std::string HtmlEscaped(std::string_view text)
-{
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\'':
-            escaped += "&#39;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 std::string CommissioningReportHtml(const ReportInput& input)
 {
     return "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">\n"
            "<title>設定報告書 " +
-           HtmlEscaped(input.typed.site) + "</title>\n<style>" + kStyle +
+           platform::MarkupEscaped(input.typed.site) + "</title>\n<style>" + kStyle +
            "</style>\n</head>\n<body>\n<h1>設定報告書</h1>\n" + FactsSection(input) + SettingsSection(input) +
            HistorySection(input.unit) + TestsSection(input) + SignatureSection() + "</body>\n</html>\n";
 }

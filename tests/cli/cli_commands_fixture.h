@@ -47,8 +47,7 @@ protected:
         EXPECT_TRUE(options) << error;
         out_.str("");
         status_.str("");
-        return RunCommand(
-            *options, [this](std::string_view reading) { return (out_ << reading, 0); }, status_, nullptr, terminal);
+        return RunCommand(*options, {out_, [] { return 0; }}, status_, nullptr, terminal);
     }
 
     void TearDown() override

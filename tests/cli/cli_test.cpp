@@ -378,8 +378,7 @@ TEST_F(CliCommands, ConcurrentWritesInOneFolderNeverSendEachOthersSettings)
                 // would only make each trial longer.
                 const auto options = ParseCliOptions(
                     {"write", r.file, "--no-backup", "--no-verify", "--port", r.unit->DevicePath()}, error);
-                r.exit = RunCommand(
-                    *options, [&r](std::string_view reading) { return (r.out << reading, 0); }, r.status);
+                r.exit = RunCommand(*options, {r.out, [] { return 0; }}, r.status);
             });
         }
         for (std::thread& t : threads)
