@@ -59,7 +59,8 @@ const std::vector<CommandEntry>& Commands()
          0,
          "report -o FILE.html [--site TEXT] [--place TEXT] [--technician TEXT] [--note TEXT] [--since TIME]",
          "装置を読み込み、設定報告書 (HTML) を書き込みます: 設定内容、計測最大震度と履歴、このポートで --since "
-         "(省略時は今日の0時) 以降に行った動作試験、署名欄",
+         "以降 (省略時はこのポートの最後の読み込みか書き込みより後、それもなければ今日の0時以降) "
+         "に行った動作試験、署名欄",
          {"--output", "--site", "--place", "--technician", "--note", "--since"}},
         {"preview",
          1,

@@ -22,7 +22,8 @@ struct ReportPage {
 };
 
 /// The report's page of the read made for it through `port`: the tests of that port since
-/// --since, or since the start of today when it is not given.
+/// --since; without it, since quivo-cli's last read or write of the port, or the start of
+/// today when the record has neither.
 ReportPage ReportPageOf(const CliOptions& options, const std::string& port, const UnitReading& reading);
 
 }  // namespace quivo::cli

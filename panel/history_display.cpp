@@ -10,6 +10,13 @@ std::string Tenths(unsigned tenths)
     return TenthsText(tenths) + "\n";
 }
 
+std::string WithoutLineFeed(std::string text)
+{
+    if (text.ends_with('\n'))
+        text.pop_back();
+    return text;
+}
+
 constexpr unsigned kLowestShownMaximum = 10;
 
 }  // namespace
@@ -39,6 +46,17 @@ void ShowHistoryReport(Panel& panel, const protocol::HistoryReport& report)
         panel.AppendRow(ControlId::HistoryList,
                         {std::to_string(k + 1) + "\n", Tenths(entry.intensity), RelaySetLabel(entry.relays)});
     }
+}
+
+ShownHistory ShownHistoryOf(const Panel& panel)
+{
+    ShownHistory shown{WithoutLineFeed(panel.Text(ControlId::MaxIntensityBox)), {}};
+    for (std::vector<std::string> row : panel.Rows(ControlId::HistoryList)) {
+        for (std::string& cell : row)
+            cell = WithoutLineFeed(std::move(cell));
+        shown.rows.push_back(std::move(row));
+    }
+    return shown;
 }
 
 bool IsShadedHistoryRow(int row)

@@ -6,6 +6,7 @@
 #include "panel/history_faults.h"
 #include "platform/system_text/utf8_text.h"
 #include "report/intensity_class.h"
+#include "report/job_tests.h"
 #include "report/rule_check.h"
 #include "report/setting_words.h"
 
@@ -32,7 +33,7 @@ th { background: #eee; font-weight: bold; white-space: nowrap; }
 .unused { color: #555; }
 .unshowable { color: #a00; }
 .values { font-family: "DejaVu Sans Mono", Consolas, monospace; font-size: 7.5pt; color: #444; }
-.failed { color: #a00; font-weight: bold; }
+.failed, .unconfirmed { color: #a00; font-weight: bold; }
 .tests td:nth-child(-n+3) { white-space: nowrap; }
 .signature td { height: 11mm; }
 .signature th { width: 30mm; }
@@ -162,13 +163,31 @@ std::string RelayName(const std::string& relay)
     return relay;
 }
 
-std::string TestRow(const operations::WorkRecord& test)
+struct TestResult {
+    std::string text;
+    std::string_view cssClass;
+};
+
+// What test k of the job came to. A completion notice is no result: the command line's tells
+// how to switch the output off. A failure is told by its message's first line, which says
+// what failed; the lines after it advise what to do next.
+TestResult ResultOf(const std::vector<operations::WorkRecord>& tests, std::size_t k)
 {
+    const operations::WorkRecord& test = tests[k];
+    if (!test.ok)
+        return {"失敗: " + OrUnknown(test.message.substr(0, test.message.find('\n'))), "failed"};
+    if (test.state == "on" && !SwitchedOffLater(tests, k))
+        return {"OFFを確認していません", "unconfirmed"};
+    return {"正常", ""};
+}
+
+std::string TestRow(const std::vector<operations::WorkRecord>& tests, std::size_t k)
+{
+    const operations::WorkRecord& test = tests[k];
     const std::string state = test.state == "on" ? "実行 (ON)" : test.state == "off" ? "停止 (OFF)" : test.state;
-    const std::string outcome =
-        test.ok ? (test.message.empty() ? "正常" : "正常: " + test.message) : "失敗: " + OrUnknown(test.message);
+    const TestResult result = ResultOf(tests, k);
     return "<tr>" + Cell(ShownTime(test.time)) + Cell(RelayName(test.relay)) + Cell(state) +
-           Cell(outcome, "td", test.ok ? "" : "failed") + "</tr>\n";
+           Cell(result.text, "td", result.cssClass) + "</tr>\n";
 }
 
 std::string TestsSection(const ReportInput& input)
@@ -181,8 +200,8 @@ std::string TestsSection(const ReportInput& input)
         return html + "<p>記録された試験はありません</p></section>\n";
     html += "<table class=\"tests\">\n<tr>" + Cell("日時", "th") + Cell("対象", "th") + Cell("操作", "th") +
             Cell("結果", "th") + "</tr>\n";
-    for (const operations::WorkRecord& test : input.tests)
-        html += TestRow(test);
+    for (std::size_t k = 0; k < input.tests.size(); ++k)
+        html += TestRow(input.tests, k);
     return html + "</table></section>\n";
 }
 

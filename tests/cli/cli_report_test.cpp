@@ -41,6 +41,31 @@ TEST_F(CliCommands, ReportWritesThePageOfAReadWithTheTextsGivenAndTheJobsTests)
     EXPECT_FALSE(Has(html, "<b>"));
 }
 
+// Two units commissioned one after the other through one adapter on one day.
+TEST_F(CliCommands, EachUnitsReportHoldsItsOwnTestsOnly)
+{
+    std::ofstream("second.csv", std::ios::binary) << test::StartFile();
+    ASSERT_EQ(Run({"read"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"test", "a", "on", "--yes"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"test", "a", "off"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"report", "-o", "first.html"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"write", "second.csv", "--no-backup"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"test", "b", "on", "--yes"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"report", "-o", "second.html"}), kExitDone) << status_.str();
+
+    const std::string first = FileText("first.html");
+    EXPECT_TRUE(Has(first, "<td>A警報リレー</td><td>実行 (ON)</td><td>正常</td>")) << first;
+    EXPECT_TRUE(Has(first, "<td>A警報リレー</td><td>停止 (OFF)</td><td>正常</td>"));
+    EXPECT_FALSE(Has(first, "B警報リレー</td>"));
+    const std::string second = FileText("second.html");
+    EXPECT_TRUE(
+        Has(second, "<td>B警報リレー</td><td>実行 (ON)</td><td class=\"unconfirmed\">OFFを確認していません</td>"))
+        << second;
+    EXPECT_FALSE(Has(second, "A警報リレー</td>"));
+    // The command's own hint of how to switch the output off is no result.
+    EXPECT_FALSE(Has(second, "quivo-cli test"));
+}
+
 TEST_F(CliCommands, ReportOfAUnitValueTheDialogCannotShowSaysItAndExitsAsRead)
 {
     unit_.SetParameter("ASI", 5);

@@ -34,7 +34,8 @@ ReportInput DemoInput()
     input.unit.values = kDemoValues;
     input.unit.maximum = "5.8";
     input.unit.history = {{"1", "5.8", "A, B, C"}, {"2", "5.2", "A, C"}, {"3", "0.3", ""}};
-    input.tests = {TestRecord("A", "on", true, ""), TestRecord("buzzer", "off", false, "通信エラー")};
+    input.tests = {TestRecord("A", "on", true, ""), TestRecord("A", "off", true, ""),
+                   TestRecord("buzzer", "off", false, "通信エラー")};
     input.testsSince = "2026-12-15T00:00:00+09:00";
     input.made = "2026-12-15T10:30:00+09:00";
     input.version = "1.0";
@@ -81,6 +82,29 @@ TEST(ReportHtml, ABrokenRuleShowsTheDialogsWarning)
     EXPECT_TRUE(
         Has(html, "書き込み前の確認で警告があります: [A警報リレー]A警報震度はC解除震度より0.5以上大きくして下さい"));
     EXPECT_FALSE(Has(html, "すべての条件を満たしています"));
+}
+
+TEST(ReportHtml, TheResultOfATestIsWhatItCameTo)
+{
+    ReportInput input = DemoInput();
+    input.tests = {
+        TestRecord("A", "on", true,
+                   "動作試験を開始しました (ONのままです)。止めるには quivo-cli test a off を実行してください"),
+        TestRecord("B", "on", true, ""),
+        TestRecord("A", "off", true, "A警報リレーの動作試験を停止しました"),
+        TestRecord("C", "on", false, "通信中にエラーが発生しました。\n「quivo-cli pc-exit」を実行してください。"),
+    };
+    const std::string html = CommissioningReportHtml(input);
+    for (const char* row : {
+             "<td>A警報リレー</td><td>実行 (ON)</td><td>正常</td>",
+             // Switched on and never seen switched off: the output may still be on.
+             "<td>B警報リレー</td><td>実行 (ON)</td><td class=\"unconfirmed\">OFFを確認していません</td>",
+             "<td>A警報リレー</td><td>停止 (OFF)</td><td>正常</td>",
+             // The failure as its first line says it; the advice after it is no result.
+             "<td>C解除リレー</td><td>実行 (ON)</td><td class=\"failed\">失敗: 通信中にエラーが発生しました。</td>",
+         })
+        EXPECT_TRUE(Has(html, row)) << row;
+    EXPECT_FALSE(Has(html, "quivo-cli"));
 }
 
 TEST(ReportHtml, NoRecordedTestsAndNoHistoryAreSaidSo)
