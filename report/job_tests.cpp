@@ -1,6 +1,9 @@
 // The relay and buzzer tests of one job on one unit, picked from the work record.
 #include "report/job_tests.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "report/report_time.h"
 
 namespace quivo::report {
@@ -46,10 +49,27 @@ bool JobTests::AtOrAfterStart(const std::string& time) const
     return at && startSeconds_ && *at >= *startSeconds_;
 }
 
+namespace {
+
+// The dialog switches every output still on off at once when it ends, and records them
+// together: "A,C".
+bool NamesOutput(std::string_view relays, std::string_view relay)
+{
+    for (std::size_t start = 0; start <= relays.size();) {
+        const std::size_t comma = std::min(relays.find(',', start), relays.size());
+        if (relays.substr(start, comma - start) == relay)
+            return true;
+        start = comma + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool SwitchedOffLater(const std::vector<operations::WorkRecord>& tests, std::size_t on)
 {
     for (std::size_t later = on + 1; later < tests.size(); ++later)
-        if (tests[later].relay == tests[on].relay && tests[later].state == "off" && tests[later].ok)
+        if (NamesOutput(tests[later].relay, tests[on].relay) && tests[later].state == "off" && tests[later].ok)
             return true;
     return false;
 }

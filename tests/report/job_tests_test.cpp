@@ -156,8 +156,12 @@ TEST(JobTests, AnOutputSwitchedOnIsSwitchedOffOnlyByALaterSwitchOffThatWentThrou
         OutputTest("2026-12-15T10:03:00+09:00", "B", "off", "COM3", false),
         OutputTest("2026-12-15T10:04:00+09:00", "buzzer", "off"),
         OutputTest("2026-12-15T10:05:00+09:00", "buzzer", "on"),
+        OutputTest("2026-12-15T10:06:00+09:00", "C", "on"),
+        OutputTest("2026-12-15T10:07:00+09:00", "BB", "on"),
+        // The dialog ending with outputs on switches them off together.
+        OutputTest("2026-12-15T10:08:00+09:00", "A,C,buzzer", "off"),
     };
-    const std::pair<std::size_t, bool> cases[] = {{0, true}, {1, false}, {5, false}};
+    const std::pair<std::size_t, bool> cases[] = {{0, true}, {1, false}, {5, true}, {6, true}, {7, false}};
     for (const auto& [on, switchedOff] : cases)
         EXPECT_EQ(SwitchedOffLater(tests, on), switchedOff) << Shown({tests[on]})[0];
 }
