@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/bench_run.h"
+#include "bench/record_bench.h"
 #include "bench/unit_source.h"
 
 namespace {
@@ -19,13 +20,17 @@ constexpr double kCpuShare = 0.05;
 
 constexpr const char* kUsage =
     "usage: quivo-bench [--repeat N] [--sim PATH | --port NAME]\n"
+    "       quivo-bench --record [--repeat N]\n"
     "Runs the full read and the full write N times (default 3), each against a fresh\n"
     "quivo-sim process (or the unit answering on port NAME), and compares the wall time\n"
     "with the protocol's floor and the bench's own CPU time with the wall time. Exit\n"
-    "status 0 when every run met both goals, 1 when one did not, 2 for a bad command line.\n";
+    "status 0 when every run met both goals, 1 when one did not, 2 for a bad command line.\n"
+    "--record times a ten-minute strong-motion record read and measured (the agency's\n"
+    "intensity and the real-time course) instead, against a goal of 1 s.\n";
 
 struct BenchOptions {
     int repeat = 3;
+    bool record = false;  // --record: the strong-motion record's measurement instead of the transfers
     UnitSource unit{.port = {}, .simProgram = QUIVO_SIM_PROGRAM};
 };
 
@@ -38,6 +43,8 @@ bool ParseOptions(int argc, char** argv, BenchOptions& options)
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), options.repeat);
             if (error != std::errc{} || end != text.data() + text.size() || options.repeat < 1)
                 return false;
+        } else if (flag == "--record") {
+            options.record = true;
         } else if (flag == "--sim" && i + 1 < argc) {
             options.unit.simProgram = argv[++i];
         } else if (flag == "--port" && i + 1 < argc) {
@@ -85,6 +92,8 @@ int main(int argc, char** argv)
         std::fputs(kUsage, stderr);
         return 2;
     }
+    if (options.record)
+        return RunRecordBench(options.repeat);
     std::printf("%-6s %3s %10s %10s %10s %8s %8s %9s %10s  %s\n", "run", "#", "wall ms", "floor ms", "over", "entry ms",
                 "cpu ms", "cpu/wall", "open+close", "result");
     bool allMet = true;

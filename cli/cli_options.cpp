@@ -59,7 +59,8 @@ const std::vector<CommandEntry>& Commands()
          0,
          "report -o FILE.html [--site TEXT] [--place TEXT] [--technician TEXT] [--note TEXT] [--since TIME]",
          "装置を読み込み、設定報告書 (HTML) を書き込みます: 設定内容、計測最大震度と履歴、このポートで --since "
-         "(省略時は今日の0時) 以降に行った動作試験、署名欄",
+         "以降 (省略時はこのポートの最後の読み込みか書き込みより後、それもなければ今日の0時以降) "
+         "に行った動作試験、署名欄",
          {"--output", "--site", "--place", "--technician", "--note", "--since"}},
         {"preview",
          1,
@@ -70,6 +71,14 @@ const std::vector<CommandEntry>& Commands()
          "時刻 (秒) と計測震度の2列の CSV ファイル。-o は動作図を SVG で"
          "書き込みます。装置には何も送りません",
          {"--course", "--course-file", "--output", "--json"}},
+        {"intensity",
+         1,
+         "intensity FILE... [--json]",
+         "強震記録の計測震度 (気象庁の方法)、震度階級、a、最大加速度、リアルタイム震度の最大、観測点、記録開始時刻、"
+         "サンプリング周波数、データ数を表示します。記録は気象庁の CSV ファイル1つ、K-NET・KiK-net の成分ファイル3つ "
+         "(.NS .EW .UD または .NS2 .EW2 .UD2)、またはその共通の名前。装置には何も送りません",
+         {"--json"},
+         2},
         {"log",
          0,
          std::string("log [NUMBER] [--date YYYY-MM-DD] [-p ") + PortPlaceholder() + "] [--json]",
@@ -150,7 +159,8 @@ bool CommandTakes(const CommandEntry& command, const std::string& option)
 
 bool NeedsUnit(const std::string& command)
 {
-    return command != "ports" && command != "check" && command != "preview" && command != "log";
+    return command != "ports" && command != "check" && command != "preview" && command != "intensity" &&
+           command != "log";
 }
 
 std::string CliVersion()

@@ -52,7 +52,7 @@ void ConsoleBoxes::Fail(const std::string& text, int exitStatus)
     }
 }
 
-panel::BoxAnswer ConsoleBoxes::Ask(const std::string& question)
+panel::BoxAnswer ConsoleBoxes::AskOnTerminal(const std::string& question)
 {
     if (settings_.yes)
         return panel::BoxAnswer::Yes;
@@ -73,9 +73,13 @@ panel::BoxAnswer ConsoleBoxes::Ask(const std::string& question)
 
 panel::BoxAnswer ConsoleBoxes::Show(const std::string& text, const std::string&, panel::BoxButtons buttons)
 {
-    if (buttons != panel::BoxButtons::Ok)
-        return text == "開始しますか?" ? panel::BoxAnswer::Yes : Ask(text);
-    return panel::BoxAnswer::Ok;
+    return buttons == panel::BoxButtons::Ok ? panel::BoxAnswer::Ok : AskOnTerminal(text);
+}
+
+panel::BoxAnswer ConsoleBoxes::Ask(panel::QuestionKind kind, const std::string& text, const std::string&,
+                                   panel::BoxButtons)
+{
+    return kind == panel::QuestionKind::GoAhead ? panel::BoxAnswer::Yes : AskOnTerminal(text);
 }
 
 void ConsoleBoxes::Report(const operations::Outcome& outcome, bool tellCompletion)

@@ -1,10 +1,9 @@
-// Message boxes for the command line. The operations' own go-ahead ("開始しますか?") is the
-// command itself; any other question is asked on the terminal, answered by --yes, or
-// refused when there is neither. A box that needs no answer is told by the outcome of its
-// operation: a line on the status stream, "quivo-cli: COMMAND: text" ("quivo-cli: COMMAND:
-// PORT: text" for the port and PC mode), and for a failure the exit status its kind stands
-// for. An operation's stop notice is kept for the command, which tells what the whole
-// command did.
+// Message boxes for the command line. The operations' own go-ahead (a question of kind
+// GoAhead, "開始しますか?") is the command itself; any other question is asked on the
+// terminal, answered by --yes, or refused when there is neither. A box that needs no answer is told by the outcome of
+// its operation: a line on the status stream, "quivo-cli: COMMAND: text" ("quivo-cli: COMMAND: PORT: text" for the port
+// and PC mode), and for a failure the exit status its kind stands for. An operation's stop notice is kept for the
+// command, which tells what the whole command did.
 #pragma once
 
 #include <istream>
@@ -29,6 +28,9 @@ public:
         : settings_(std::move(settings)), status_(status), answers_(answers)
     {}
     panel::BoxAnswer Show(const std::string& text, const std::string& caption, panel::BoxButtons buttons) override;
+    /// An operation's go-ahead is the command itself; any other question is asked.
+    panel::BoxAnswer Ask(panel::QuestionKind kind, const std::string& text, const std::string& caption,
+                         panel::BoxButtons buttons) override;
 
     /// The port the command talks to, named in every message about the port or PC mode:
     /// with QUIVO_PORT or the only port present, the user did not name it.
@@ -59,7 +61,7 @@ public:
     const std::string& message() const { return failed() ? failure_ : said_; }
 
 private:
-    panel::BoxAnswer Ask(const std::string& question);
+    panel::BoxAnswer AskOnTerminal(const std::string& question);
     void EndProgress();
     std::string OfPort(const std::string& text) const;
 

@@ -1,9 +1,10 @@
 // JSON text for the command line's --json output.
 #include "cli/json_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
-#include "cli/utf8_text.h"
+#include "platform/system_text/utf8_text.h"
 
 namespace quivo::cli {
 namespace {
@@ -21,7 +22,7 @@ std::string JsonString(std::string_view text)
 {
     std::string json = "\"";
     while (!text.empty()) {
-        const std::size_t length = Utf8CharacterLength(text);
+        const std::size_t length = platform::Utf8CharacterLength(text);
         const std::string_view character = text.substr(0, length == 0 ? 1 : length);
         text.remove_prefix(character.size());
         if (length == 0) {
@@ -49,10 +50,23 @@ std::string JsonString(std::string_view text)
             break;
         }
         // A control's code point is its last byte: 00 to 1F and 7F alone, 80 to 9F after C2.
-        json += IsControlCharacter(character) ? UnicodeEscape(static_cast<unsigned char>(character.back()))
-                                              : std::string(character);
+        json += platform::IsControlCharacter(character) ? UnicodeEscape(static_cast<unsigned char>(character.back()))
+                                                        : std::string(character);
     }
     return json + "\"";
+}
+
+std::string WithC1ControlsEscaped(std::string_view json)
+{
+    std::string escaped;
+    while (!json.empty()) {
+        const std::size_t length = std::max<std::size_t>(platform::Utf8CharacterLength(json), 1);
+        const std::string_view character = json.substr(0, length);
+        json.remove_prefix(length);
+        const bool isC1 = length == 2 && platform::IsControlCharacter(character);
+        escaped += isC1 ? UnicodeEscape(static_cast<unsigned char>(character.back())) : std::string(character);
+    }
+    return escaped;
 }
 
 }  // namespace quivo::cli

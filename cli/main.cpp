@@ -5,6 +5,7 @@
 #include "cli/cli_options.h"
 #include "cli/exit_codes.h"
 #include "cli/run_command.h"
+#include "cli/standard_output.h"
 #include "cli/stop_signals.h"
 #include "cli/system_words.h"
 #include "platform/process/program_environment.h"
@@ -19,7 +20,9 @@ namespace {
 // told there too.
 int Print(const std::string& text)
 {
-    const int error = quivo::platform::WriteAndCloseStandardOutput(text);
+    quivo::cli::StandardOutputStream output;
+    output << text;
+    const int error = output.Close();
     if (error == 0)
         return quivo::cli::kExitDone;
     std::cerr << "quivo-cli: 標準出力に書き込めません: " << quivo::platform::SystemErrorText(error) << "\n";
@@ -64,7 +67,9 @@ int main(int argc, char** argv)
     using quivo::platform::StandardStream;
     const quivo::cli::Terminal terminal{IsTerminal(StandardStream::Error), IsTerminal(StandardStream::Input),
                                         &std::cin};
-    // The reading goes out in one checked write once the command is over.
-    return quivo::cli::RunCommand(*options, quivo::platform::WriteAndCloseStandardOutput, std::cerr,
+    // Every write of the reading is checked; a command puts its reading there once it is over,
+    // the log as it reads the record. The command tells a failed write, and records after it.
+    quivo::cli::StandardOutputStream reading;
+    return quivo::cli::RunCommand(*options, {reading, [&reading] { return reading.Close(); }}, std::cerr,
                                   &quivo::cli::SignalStop(), terminal);
 }

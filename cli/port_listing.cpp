@@ -2,7 +2,7 @@
 #include "cli/port_listing.h"
 
 #include "cli/json_text.h"
-#include "cli/utf8_text.h"
+#include "platform/system_text/utf8_text.h"
 
 namespace quivo::cli {
 
@@ -15,7 +15,8 @@ std::string PortListingText(const std::vector<platform::SerialPortInfo>& ports)
 {
     std::string text;
     for (const platform::SerialPortInfo& port : ports)
-        text += PrintableText(port.path) + "\t" + PrintableText(platform::PortDescription(port)) + "\n";
+        text +=
+            platform::PrintableText(port.path) + "\t" + platform::PrintableText(platform::PortDescription(port)) + "\n";
     return text;
 }
 

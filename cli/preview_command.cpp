@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/exit_codes.h"
+#include "cli/output_file.h"
+#include "platform/system_text/utf8_text.h"
 #include "preview/behaviour_assumptions.h"
 #include "preview/preview_picture.h"
 #include "preview/svg_writer.h"
@@ -74,6 +76,8 @@ public:
             boxes_.Fail("--course と --course-file は同時に使えません", kExitRefused);
             return kExitRefused;
         }
+        if (!OutputIsNoInput())
+            return kExitRefused;
         settings::SettingsValues values{};
         preview::IntensityCourse course;
         if (!LoadSettings(options_.args[0], values) || !LoadCourse(course))
@@ -82,13 +86,28 @@ public:
         if (!options_.output.empty() && !WriteSvg(preview::DrawPreview(values, course, timeline)))
             return kExitLocalFile;
         if (options_.json)
-            out_ << TimelineJson(course, timeline).dump(2) << "\n";
+            // A course file's name is its course's, and a name need not be UTF-8: its bytes that
+            // are none stand as U+FFFD.
+            out_ << TimelineJson(course, timeline).dump(2, ' ', false, json::error_handler_t::replace) << "\n";
         else
             PrintText(course, timeline);
         return kExitDone;
     }
 
 private:
+    // The picture would replace the very file it is drawn from, or the work record.
+    bool OutputIsNoInput()
+    {
+        if (options_.output.empty())
+            return true;
+        const std::string fault = OutputOverInputFault(
+            "-o の ", options_.output,
+            {{"読み込む設定ファイル", options_.args[0]}, {"読み込む時刻歴ファイル", options_.courseFile}});
+        if (!fault.empty())
+            boxes_.Fail(fault, kExitRefused);
+        return fault.empty();
+    }
+
     bool LoadSettings(const std::string& path, settings::SettingsValues& values)
     {
         std::string bytes;
@@ -114,8 +133,10 @@ private:
             preview::CourseFault fault;
             if (preview::ReadCourseFile(options_.courseFile, course, fault))
                 return true;
+            // The fault quotes the file's line, whose bytes must not reach the terminal as they are.
             boxes_.Fail(
-                options_.courseFile + (fault.line > 0 ? ":" + std::to_string(fault.line) : "") + ": " + fault.what,
+                platform::PrintableText(options_.courseFile + (fault.line > 0 ? ":" + std::to_string(fault.line) : "") +
+                                        ": " + fault.what),
                 kExitRefused);
             return false;
         }
@@ -124,14 +145,15 @@ private:
             course = *builtIn;
             return true;
         }
-        boxes_.Fail("その時刻歴はありません: " + name + " (" + CourseNames() + ")", kExitRefused);
+        boxes_.Fail("その時刻歴はありません: " + platform::PrintableText(name) + " (" + CourseNames() + ")",
+                    kExitRefused);
         return false;
     }
 
     bool WriteSvg(const preview::Picture& picture)
     {
         const settings::WriteOutcome outcome =
-            settings::ReplaceTextFile(options_.output, preview::SvgDocument(picture));
+            settings::ReplaceTextFile(options_.output, preview::SvgDocument(picture), platform::FileLinks::Refuse);
         if (outcome.result != settings::WriteResult::Written) {
             boxes_.Fail(options_.output + " に書き込めません: " + settings::SystemErrorText(outcome.error),
                         kExitLocalFile);
@@ -144,7 +166,7 @@ private:
 
     void PrintText(const preview::IntensityCourse& course, const preview::Timeline& timeline)
     {
-        out_ << "動作図: " << course.name << "\n" << preview::kEstimateNote << "\n";
+        out_ << "動作図: " << platform::PrintableText(course.name) << "\n" << preview::kEstimateNote << "\n";
         for (preview::Lane lane : preview::kLanes) {
             if (!timeline.Used(lane))
                 out_ << preview::LaneLabel(lane) << "  使用しない\n";

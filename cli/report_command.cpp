@@ -34,11 +34,15 @@ std::string ReportOptionsFault(const CliOptions& options)
     return {};
 }
 
-std::string ReportPageOf(const CliOptions& options, const std::string& port, const UnitReading& reading)
+ReportPage ReportPageOf(const CliOptions& options, const std::string& port, const UnitReading& reading)
 {
-    const std::string since = options.since.empty() ? report::StartOfToday() : options.since;
-    report::UnitRead unit{reading.values, reading.maximum, reading.history};
-    return report::CommissioningReportHtml(report::GatherReport(options.report, std::move(unit), port, since));
+    // The command line's job began with its last read or write of the port; with neither, today.
+    const report::JobStart start =
+        options.since.empty() ? report::JobStart{report::JobStart::Kind::CommandLineReadWrite, report::StartOfToday()}
+                              : report::JobStart{report::JobStart::Kind::At, options.since};
+    report::UnitRead unit{reading.values, reading.maximum, reading.history, reading.historyFaults};
+    const report::ReportInput input = report::GatherReport(options.report, std::move(unit), port, start);
+    return {report::CommissioningReportHtml(input), input.recordFault};
 }
 
 }  // namespace quivo::cli

@@ -16,8 +16,14 @@ std::string* ReportOption(CliOptions& options, const std::string& name);
 /// What is wrong with the report command's options; empty when nothing is.
 std::string ReportOptionsFault(const CliOptions& options);
 
+struct ReportPage {
+    std::string html;
+    std::string recordFault;  // why the work record could not be read, which the page says too; empty when it was
+};
+
 /// The report's page of the read made for it through `port`: the tests of that port since
-/// --since, or since the start of today when it is not given.
-std::string ReportPageOf(const CliOptions& options, const std::string& port, const UnitReading& reading);
+/// --since; without it, since quivo-cli's last read or write of the port, or the start of
+/// today when the record has neither.
+ReportPage ReportPageOf(const CliOptions& options, const std::string& port, const UnitReading& reading);
 
 }  // namespace quivo::cli

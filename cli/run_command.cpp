@@ -9,6 +9,8 @@
 #include "cli/backup_file.h"
 #include "cli/console_boxes.h"
 #include "cli/exit_codes.h"
+#include "cli/output_file.h"
+#include "cli/intensity_command.h"
 #include "cli/port_choice.h"
 #include "cli/port_listing.h"
 #include "cli/preview_command.h"
@@ -19,6 +21,7 @@
 #include "operations/button_handlers.h"
 #include "operations/dated_backup.h"
 #include "operations/read_from_device.h"
+#include "operations/test_outputs.h"
 #include "operations/work_recorder.h"
 #include "operations/write_to_device.h"
 #include "panel/headless_panel.h"
@@ -74,22 +77,9 @@ std::string Visible(std::string_view bytes)
 }
 
 // An output the test command switches, with the dialog's buttons for it.
-struct TestOutput {
-    const char* name;   // on the command line
-    const char* label;  // as the dialog names it
-    ControlId run;
-    ControlId stop;
-};
-
-const TestOutput* FindTestOutput(const std::string& name)
+const operations::TestOutput* FindTestOutput(const std::string& name)
 {
-    static constexpr TestOutput outputs[] = {
-        {"a", "A警報リレー", ControlId::ATestRunButton, ControlId::ATestStopButton},
-        {"b", "B警報リレー", ControlId::BTestRunButton, ControlId::BTestStopButton},
-        {"c", "C解除リレー", ControlId::CTestRunButton, ControlId::CTestStopButton},
-        {"buzzer", "ブザー", ControlId::BuzzerTestRunButton, ControlId::BuzzerTestStopButton},
-    };
-    for (const TestOutput& output : outputs)
+    for (const operations::TestOutput& output : operations::kTestOutputs)
         if (name == output.name)
             return &output;
     return nullptr;
@@ -142,7 +132,7 @@ struct HeadlessDialog {
 
 class CommandRun {
 public:
-    CommandRun(const CliOptions& options, const OutputSink& out, std::ostream& status, const operations::StopRequest* stop,
+    CommandRun(const CliOptions& options, const CommandOutput& out, std::ostream& status, const operations::StopRequest* stop,
                const Terminal& terminal)
         : options_(options), out_(out), status_(status), stop_(stop), terminal_(terminal),
           boxes_(Settings(), status, terminal.answers != nullptr ? *terminal.answers : emptyAnswers_)
@@ -150,7 +140,7 @@ public:
 
     int Run()
     {
-        const int status = DeliverTheReading(RunAndTell());
+        const int status = FinishTheReading(RunAndTell());
         RecordTheJob(status);
         return status;
     }
@@ -171,11 +161,11 @@ private:
 
     // The record tells what the user was told: a reading that could not be put out fails
     // the command, also after the unit's part went through.
-    int DeliverTheReading(int status)
+    int FinishTheReading(int status)
     {
-        if (!readingReady_)
-            return status;
-        const int error = out_(output_.view());
+        if (readingReady_)
+            out_.stream << output_.view();
+        const int error = out_.finish();
         if (error == 0)
             return status;
         boxes_.Fail("標準出力に書き込めません: " + settings::SystemErrorText(error), kExitLocalFile);
@@ -278,8 +268,11 @@ private:
             return Ports();
         if (command == "preview")
             return RunPreview(options_, output_, boxes_);
+        if (command == "intensity")
+            return RunIntensity(options_, output_, boxes_);
+        // The log goes out as it is read, however large the record.
         if (command == "log")
-            return ShowWorkLog(options_, output_, boxes_);
+            return ShowWorkLog(options_, out_.stream, boxes_);
         if (command == "read")
             return Read();
         if (command == "report")
@@ -317,14 +310,18 @@ private:
         boxes_.Report(operations::OnBnClickedButtonDownload(dialog->context), options_.command == "read");
         if (boxes_.failed() || Stopped())
             return std::nullopt;
-        return ReadingOf(dialog->panel, dialog->readText);
+        // A read that completed has noted its history; without it nothing of the history is known.
+        return ReadingOf(dialog->panel, dialog->readText,
+                         facts.history.value_or(protocol::HistoryReport{.numbersRead = 0}));
     }
 
     std::optional<UnitReading> ReadUnit() { return ReadUnit(facts_); }
 
+    // A link at the output's name is refused, not followed: one planted under a name the user
+    // gave in a shared folder would send the output over a file of the user's elsewhere.
     bool WriteLocalFile(const std::string& path, const std::string& text)
     {
-        const settings::WriteOutcome outcome = settings::ReplaceTextFile(path, text);
+        const settings::WriteOutcome outcome = settings::ReplaceTextFile(path, text, platform::FileLinks::Refuse);
         if (outcome.result == settings::WriteResult::Written)
             return true;
         boxes_.Fail(path + " に書き込めません: " + settings::SystemErrorText(outcome.error), kExitLocalFile);
@@ -341,8 +338,19 @@ private:
         return lines.empty() ? kExitDone : kExitUnshowable;
     }
 
+    // An output that would replace the work record is refused before the unit is read.
+    bool OutputIsNoInput(const std::string& label, const std::string& output)
+    {
+        const std::string fault = output.empty() ? std::string() : OutputOverInputFault(label, output, {});
+        if (!fault.empty())
+            boxes_.Fail(fault, kExitRefused);
+        return fault.empty();
+    }
+
     int Read()
     {
+        if (!OutputIsNoInput("-o の ", options_.output))
+            return kExitRefused;
         const auto reading = ReadUnit();
         if (!reading)
             return boxes_.exitStatus();
@@ -361,13 +369,22 @@ private:
     // The job is the report: its record keeps the read made for it under that name.
     int Report()
     {
+        if (!OutputIsNoInput("-o の ", options_.output))
+            return kExitRefused;
         const auto reading = ReadUnit();
         if (!facts_.operation.empty())
             facts_.operation = "report";
         if (!reading)
             return boxes_.exitStatus();
-        if (!WriteLocalFile(options_.output, ReportPageOf(options_, port_, *reading)))
+        const ReportPage page = ReportPageOf(options_, port_, *reading);
+        if (!WriteLocalFile(options_.output, page.html))
             return kExitLocalFile;
+        // A report without the job's tests is no complete report: a script must learn it too.
+        if (!page.recordFault.empty()) {
+            boxes_.Fail(page.recordFault + "。" + options_.output + " の設定報告書には動作試験を載せていません",
+                        kExitLocalFile);
+            return kExitLocalFile;
+        }
         if (!options_.quiet)
             boxes_.Say(options_.output + " に設定報告書を書き込みました");
         return UnshowableStatus(*reading);
@@ -375,6 +392,8 @@ private:
 
     int Export()
     {
+        if (!OutputIsNoInput("", options_.args[0]))
+            return kExitRefused;
         const auto reading = ReadUnit();
         if (!reading || !WriteLocalFile(options_.args[0], reading->exportText))
             return boxes_.exitStatus();
@@ -556,7 +575,7 @@ private:
     // which it was and how to switch it off.
     int Test()
     {
-        const TestOutput* output = FindTestOutput(options_.args[0]);
+        const operations::TestOutput* output = FindTestOutput(options_.args[0]);
         const std::string& state = options_.args[1];
         if (output == nullptr || (state != "on" && state != "off")) {
             boxes_.Fail("test には a, b, c, buzzer のどれかと on か off を指定してください", kExitRefused);
@@ -568,32 +587,33 @@ private:
         if (boxes_.failed() || !boxes_.stopNotice().empty() || options_.quiet)
             return boxes_.exitStatus();
         if (on)
-            boxes_.SayOfPort(std::string(output->label) +
-                             "の動作試験を開始しました (ONのままです)。止めるには " +
-                             CommandOnPort(std::string("test ") + output->name + " off", port_) + " を実行してください");
+            boxes_.SayOfPort(std::string(output->label) + "の動作試験を開始しました (ONのままです)。止めるには " +
+                             CommandOnPort(std::string("test ") + output->name + " off", port_) +
+                             " を実行してください");
         else
             boxes_.SayOfPort(std::string(output->label) + "の動作試験を停止しました");
         return boxes_.exitStatus();
     }
 
-    // The dialog runs these at a click; from a shell a typo must not clear anything, so
-    // they ask first.
+    // From a shell a typo must not change anything, so each asks first: the erasing ones
+    // with the question the dialog asks too, the PC-mode release, which the dialog does at a
+    // click, with one of its own.
     int Maintenance()
     {
         struct Step {
             const char* command;
-            const char* question;
+            const char* question;  // none: the operation asks its own
             ControlId button;
             const char* done;
         };
         for (const Step step :
-             {Step{"clear-max", "計測最大震度をクリアしますか?", ControlId::ClearMaxButton,
-                   "計測最大震度をクリアしました"},
-              Step{"delete-history", "履歴を消去しますか?", ControlId::DeleteHistoryButton, "履歴を消去しました"},
+             {Step{"clear-max", nullptr, ControlId::ClearMaxButton, "計測最大震度をクリアしました"},
+              Step{"delete-history", nullptr, ControlId::DeleteHistoryButton, "履歴を消去しました"},
               Step{"pc-exit", "PCモードを解除しますか?", ControlId::PcExitButton, "PCモードを解除しました"}}) {
             if (options_.command != step.command)
                 continue;
-            if (boxes_.Show(step.question, "", panel::BoxButtons::YesNoDefaultNo) != panel::BoxAnswer::Yes)
+            if (step.question != nullptr &&
+                boxes_.Show(step.question, "", panel::BoxButtons::YesNoDefaultNo) != panel::BoxAnswer::Yes)
                 return boxes_.exitStatus();
             const auto dialog = MakeDialog();
             boxes_.Report(operations::OperationOfButton(step.button)(dialog->context));
@@ -605,7 +625,7 @@ private:
     }
 
     const CliOptions& options_;
-    const OutputSink& out_;
+    const CommandOutput& out_;
     std::ostream& status_;
     const operations::StopRequest* stop_;
     Terminal terminal_;
@@ -621,7 +641,7 @@ private:
 
 }  // namespace
 
-int RunCommand(const CliOptions& options, const OutputSink& out, std::ostream& status, const operations::StopRequest* stop,
+int RunCommand(const CliOptions& options, const CommandOutput& out, std::ostream& status, const operations::StopRequest* stop,
                const Terminal& terminal)
 {
     return CommandRun(options, out, status, stop, terminal).Run();

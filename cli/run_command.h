@@ -5,7 +5,6 @@
 #include <functional>
 #include <istream>
 #include <ostream>
-#include <string_view>
 
 #include "cli/cli_options.h"
 #include "operations/stop_request.h"
@@ -19,16 +18,20 @@ struct Terminal {
     std::istream* answers = nullptr;
 };
 
-/// Puts out what the command read, all at once: 0, or the system's error number when it
-/// could not be written whole.
-using OutputSink = std::function<int(std::string_view reading)>;
+/// Where a command's reading goes: put on `stream` (the log as it reads the record, every
+/// other command once it has gone through); `finish` then writes out what is left and tells
+/// 0, or the system's error number of the first write that failed.
+struct CommandOutput {
+    std::ostream& stream;
+    std::function<int()> finish;
+};
 
 /// Runs the command (options.port already chosen for commands that talk to a unit, or
-/// empty to choose one). What the command reads goes to `out` once the command has gone
-/// through (not at all when it failed or was stopped), every message to `status`. Returns
-/// the exit status of exit_codes.h, kExitLocalFile when `out` failed; 128 plus the reason
-/// when `stop` was requested. The work record is written last, with that status.
-int RunCommand(const CliOptions& options, const OutputSink& out, std::ostream& status,
+/// empty to choose one). What the command reads goes to `out` (nothing of a command that
+/// failed or was stopped), every message to `status`. Returns the exit status of
+/// exit_codes.h, kExitLocalFile when `out` failed; 128 plus the reason when `stop` was
+/// requested. The work record is written last, with that status.
+int RunCommand(const CliOptions& options, const CommandOutput& out, std::ostream& status,
                const operations::StopRequest* stop = nullptr, const Terminal& terminal = {});
 
 }  // namespace quivo::cli

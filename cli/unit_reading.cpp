@@ -2,6 +2,7 @@
 #include "cli/unit_reading.h"
 
 #include "cli/json_text.h"
+#include "panel/history_display.h"
 #include "settings/parameter_meaning.h"
 #include "settings/parameter_table.h"
 #include "settings/settings_line.h"
@@ -9,15 +10,6 @@
 
 namespace quivo::cli {
 namespace {
-
-using panel::ControlId;
-
-std::string WithoutLineFeed(std::string text)
-{
-    if (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    return text;
-}
 
 std::string CsvField(const std::string& text)
 {
@@ -50,7 +42,7 @@ std::string RelaysJson(const std::string& relays)
 
 }  // namespace
 
-UnitReading ReadingOf(const panel::Panel& panel, const std::string& unitText)
+UnitReading ReadingOf(const panel::Panel& panel, const std::string& unitText, const protocol::HistoryReport& history)
 {
     UnitReading reading;
     const std::vector<std::string> lines = settings::SplitTextLines(unitText);
@@ -58,9 +50,10 @@ UnitReading ReadingOf(const panel::Panel& panel, const std::string& unitText)
         reading.values[i] = settings::SplitSettingsLine(lines[i]).value;
     // The unit's own values, also those the panel cannot hold and would have changed.
     reading.exportText = settings::SettingsValuesText(reading.values);
-    reading.maximum = WithoutLineFeed(panel.Text(ControlId::MaxIntensityBox));
-    for (const auto& row : panel.Rows(ControlId::HistoryList))
-        reading.history.push_back({WithoutLineFeed(row[0]), WithoutLineFeed(row[1]), row[2]});
+    panel::ShownHistory shown = panel::ShownHistoryOf(panel);
+    reading.maximum = std::move(shown.maximum);
+    reading.history = std::move(shown.rows);
+    reading.historyFaults = panel::HistoryFaults(history);
     return reading;
 }
 
@@ -76,6 +69,8 @@ std::vector<std::string> UnshowableValues(const UnitReading& reading)
         lines.push_back(key + "," + std::to_string(reading.values[i]) + " (" + label +
                         "): ダイアログでは表示できない値です (ダイアログの " + key + " は" + fault + ")");
     }
+    for (const panel::HistoryFault& fault : reading.historyFaults)
+        lines.push_back(panel::HistoryFaultLine(fault));
     return lines;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "panel/history_faults.h"
 #include "panel/panel.h"
 #include "settings/strict_settings_file.h"
 
@@ -15,13 +16,15 @@ struct UnitReading {
     std::string exportText;                         // the unit's values as settings lines
     std::string maximum;                            // "4.5", or "--" after a clear
     std::vector<std::vector<std::string>> history;  // rows: number, intensity, relays
+    std::vector<panel::HistoryFault> historyFaults;  // what the maximum and rows do not show
 };
 
-/// The reading off a panel a read has filled, and the settings text the unit gave.
-UnitReading ReadingOf(const panel::Panel& panel, const std::string& unitText);
+/// The reading off a panel a read has filled, the settings text and the history the unit gave.
+UnitReading ReadingOf(const panel::Panel& panel, const std::string& unitText, const protocol::HistoryReport& history);
 
 /// One line for each value the dialog could not show as the unit holds it ("ASI,0 (label):
-/// ..."), in key order; empty when the dialog shows them all.
+/// ..."), in key order, then one for each value of the maximum and the history; empty when
+/// the dialog shows them all.
 std::vector<std::string> UnshowableValues(const UnitReading& reading);
 
 /// "max,4.5" and one "history,N,I,RELAYS" line per event, as CSV (a relay set with a comma

@@ -4,14 +4,31 @@
 #include <charconv>
 
 #include "cli/exit_codes.h"
+#include "cli/json_text.h"
+#include "platform/system_text/utf8_text.h"
 #include "settings/parameter_table.h"
 
 namespace quivo::cli {
 namespace {
 
+using platform::PrintableText;
+
 std::string FirstLine(const std::string& text)
 {
     return text.substr(0, text.find('\n'));
+}
+
+// A message of several lines keeps them, each indented under the first; each line is shown
+// as PrintableText shows it.
+std::string IndentedLines(const std::string& text)
+{
+    std::string shown;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        shown += PrintableText(std::string_view(text).substr(start, end - start)) + "\n  ";
+        start = end + 1;
+    }
+    return shown + PrintableText(std::string_view(text).substr(start));
 }
 
 std::string OperationWords(const operations::WorkRecord& record)
@@ -28,7 +45,7 @@ std::string PortWords(const operations::RecordedPort& port)
         known += (known.empty() ? "" : ", ") + port.vendorId + ":" + port.productId;
     if (!port.serialNumber.empty())
         known += (known.empty() ? "" : ", ") + std::string("シリアル番号 ") + port.serialNumber;
-    return known.empty() ? port.name : port.name + " (" + known + ")";
+    return PrintableText(known.empty() ? port.name : port.name + " (" + known + ")");
 }
 
 std::string ValuesLine(const std::string& name, const std::optional<settings::SettingsValues>& values)
@@ -68,45 +85,33 @@ std::string HistoryLines(const protocol::HistoryReport& report)
 
 }  // namespace
 
-std::vector<std::pair<std::size_t, const operations::WorkRecord*>> PickRecords(
-    const std::vector<operations::WorkRecord>& records, const LogFilter& filter)
+bool PassesFilter(const operations::WorkRecord& record, const LogFilter& filter)
 {
-    std::vector<std::pair<std::size_t, const operations::WorkRecord*>> picked;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const operations::WorkRecord& record = records[i];
-        if (!filter.date.empty() && record.time.substr(0, filter.date.size()) != filter.date)
-            continue;
-        if (!filter.port.empty() && record.port.name != filter.port)
-            continue;
-        picked.emplace_back(i + 1, &record);
-    }
-    return picked;
+    return (filter.date.empty() || record.time.substr(0, filter.date.size()) == filter.date) &&
+           (filter.port.empty() || record.port.name == filter.port);
 }
 
 std::string LogLine(std::size_t number, const operations::WorkRecord& record)
 {
+    // Every text of the line comes from the record file, which anyone may have written to.
     const std::string outcome = record.ok ? "成功" : "失敗: " + FirstLine(record.message);
-    return std::to_string(number) + "  " + record.time + "  " + record.port.name + "  " + OperationWords(record) +
-           "  " + outcome + "\n";
+    return std::to_string(number) + "  " + PrintableText(record.time) + "  " + PrintableText(record.port.name) + "  " +
+           PrintableText(OperationWords(record)) + "  " + PrintableText(outcome) + "\n";
 }
 
 std::string RecordText(std::size_t number, const operations::WorkRecord& record)
 {
     std::string text = "number: " + std::to_string(number) + "\n";
-    text += "time: " + record.time + "\n";
-    text += "program: " + record.program + " " + record.version + "\n";
+    text += "time: " + PrintableText(record.time) + "\n";
+    text += "program: " + PrintableText(record.program + " " + record.version) + "\n";
     text += "port: " + PortWords(record.port) + "\n";
-    text += "operation: " + record.operation + "\n";
+    text += "operation: " + PrintableText(record.operation) + "\n";
     if (!record.relay.empty())
-        text += "relay: " + record.relay + "\nstate: " + record.state + "\n";
+        text += "relay: " + PrintableText(record.relay) + "\nstate: " + PrintableText(record.state) + "\n";
     text += std::string("ok: ") + (record.ok ? "true" : "false") + "\n";
     if (record.exitStatus)
         text += "exit: " + std::to_string(*record.exitStatus) + "\n";
-    // A message of several lines keeps them, each indented under the first.
-    std::string message = record.message;
-    for (std::size_t at = message.find('\n'); at != std::string::npos; at = message.find('\n', at + 1))
-        message.insert(at + 1, "  ");
-    text += "message: " + message + "\n";
+    text += "message: " + IndentedLines(record.message) + "\n";
     if (record.values)
         text += ValuesLine("values", record.values);
     if (record.history)
@@ -122,31 +127,41 @@ std::string RecordText(std::size_t number, const operations::WorkRecord& record)
 
 int ShowWorkLog(const CliOptions& options, std::ostream& out, ConsoleBoxes& boxes)
 {
-    const operations::WorkRecords read = operations::ReadWorkRecords();
-    if (read.outcome.error != 0) {
-        boxes.Fail("作業記録 " + read.outcome.path + " を読み込めません: " + read.outcome.text, kExitLocalFile);
+    // 0 for a number that is none: no record has it.
+    std::size_t wanted = 0;
+    if (!options.args.empty()) {
+        const std::string& text = options.args[0];
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), wanted);
+        if (error != std::errc() || end != text.data() + text.size())
+            wanted = 0;
+    }
+    const LogFilter filter{options.date, options.port};
+    std::size_t count = 0;
+    std::size_t shown = 0;
+    const platform::RecordOutcome read = operations::ForEachWorkRecord([&](operations::WorkRecord&& record) {
+        ++count;
+        const bool show = options.args.empty() ? PassesFilter(record, filter) : count == wanted;
+        if (!show)
+            return;
+        ++shown;
+        if (options.json)
+            out << WithC1ControlsEscaped(operations::RecordLineOf(record)) << "\n";
+        else
+            out << (options.args.empty() ? LogLine(count, record) : RecordText(count, record));
+    });
+    out.flush();
+    if (read.error != 0) {
+        boxes.Fail("作業記録 " + read.path + " を読み込めません: " + read.text, kExitLocalFile);
         return kExitLocalFile;
     }
-    if (!options.args.empty()) {
-        const std::string& wanted = options.args[0];
-        std::size_t number = 0;
-        const auto [end, error] = std::from_chars(wanted.data(), wanted.data() + wanted.size(), number);
-        if (error != std::errc() || end != wanted.data() + wanted.size() || number == 0 ||
-            number > read.records.size()) {
-            boxes.Fail(
-                "番号 " + wanted + " の記録はありません (記録は " + std::to_string(read.records.size()) + " 件です)",
-                kExitRefused);
-            return kExitRefused;
-        }
-        const operations::WorkRecord& record = read.records[number - 1];
-        out << (options.json ? operations::RecordLineOf(record) + "\n" : RecordText(number, record));
-        return kExitDone;
+    if (!options.args.empty() && shown == 0) {
+        boxes.Fail("番号 " + PrintableText(options.args[0]) + " の記録はありません (記録は " + std::to_string(count) +
+                       " 件です)",
+                   kExitRefused);
+        return kExitRefused;
     }
-    const auto picked = PickRecords(read.records, {options.date, options.port});
-    for (const auto& [number, record] : picked)
-        out << (options.json ? operations::RecordLineOf(*record) + "\n" : LogLine(number, *record));
-    if (picked.empty() && !options.quiet)
-        boxes.Say(read.records.empty() ? "作業記録はまだありません" : "条件に合う記録はありません");
+    if (shown == 0 && !options.quiet)
+        boxes.Say(count == 0 ? "作業記録はまだありません" : "条件に合う記録はありません");
     return kExitDone;
 }
 

@@ -4,7 +4,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "cli/cli_options.h"
 #include "cli/console_boxes.h"
@@ -18,10 +17,8 @@ struct LogFilter {
     std::string port;  // the port's name exactly as recorded
 };
 
-/// The records that pass `filter`, each with its number: its place in the whole record,
-/// from 1 for the oldest, so that a number stays the same under any filter.
-std::vector<std::pair<std::size_t, const operations::WorkRecord*>> PickRecords(
-    const std::vector<operations::WorkRecord>& records, const LogFilter& filter);
+/// Whether `record` passes `filter`.
+bool PassesFilter(const operations::WorkRecord& record, const LogFilter& filter);
 
 /// One line of the listing: number, time, port, operation, outcome.
 std::string LogLine(std::size_t number, const operations::WorkRecord& record);
@@ -30,9 +27,11 @@ std::string LogLine(std::size_t number, const operations::WorkRecord& record);
 std::string RecordText(std::size_t number, const operations::WorkRecord& record);
 
 /// The log command: the records that pass --date and --port a line each, oldest first, or
-/// the record whose number is given, whole; as JSON lines with --json. The reading goes to
-/// `out`; kExitLocalFile when the record cannot be read, kExitRefused for a number that is
-/// no record's.
+/// the record whose number is given, whole; as JSON lines with --json. A record's number is
+/// its place in the whole record, from 1 for the oldest, so that it stays the same under any
+/// filter. The reading goes to `out` a record at a time as the record is read, so that a
+/// record of any size is listed in bounded memory; kExitLocalFile when the record cannot be
+/// read (what was read before has gone out), kExitRefused for a number that is no record's.
 int ShowWorkLog(const CliOptions& options, std::ostream& out, ConsoleBoxes& boxes);
 
 }  // namespace quivo::cli

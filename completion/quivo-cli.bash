@@ -4,7 +4,7 @@ _quivo_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="ports read export write check diff clear-max delete-history test pc-exit report preview log"
+    local commands="ports read export write check diff clear-max delete-history test pc-exit report preview intensity log"
     local common="-p --port --demo -y --yes -q --quiet -v --verbose -h --help --version"
 
     if [[ ${words[*]} == *" preview "* && ( $prev == -o || $prev == --output ) ]]; then
@@ -61,6 +61,9 @@ _quivo_cli()
             else
                 _filedir csv
             fi ;;
+        intensity)
+            # A CSV record, K-NET component files (.NS .EW .UD, .NS2 ...) or their stem: any name.
+            if [[ $cur == -* ]]; then COMPREPLY=($(compgen -W "--json $common" -- "$cur")); else _filedir; fi ;;
         export|check|diff)
             if [[ $cur == -* ]]; then COMPREPLY=($(compgen -W "$common" -- "$cur")); else _filedir csv; fi ;;
         test)

@@ -2,9 +2,12 @@
 #include "operations/device_commands.h"
 
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 #include "operations/device_session.h"
 #include "protocol/command_exchange.h"
+#include "protocol/history_query.h"
 
 namespace quivo::operations {
 namespace {
@@ -19,10 +22,39 @@ void SetEnabled(panel::Panel& panel, std::initializer_list<ControlId> controls, 
         panel.SetEnabled(control, enabled);
 }
 
-std::function<void(link::SerialPort&)> Switch(const char* head, std::int32_t on)
+// A test's switch: its answer is not looked at, the buttons switch once EXIT is out.
+std::function<bool(DialogContext&)> Switch(const char* head, std::int32_t on)
 {
-    return [head, on](link::SerialPort& port) { protocol::WriteParameter(port, head, on); };
+    return [head, on](DialogContext& context) {
+        protocol::WriteParameter(context.port, head, on);
+        return true;
+    };
 }
+
+// The maximum and the history are the unit's only record of past earthquakes: they are read
+// into the work record first, and erased only once they are kept there.
+std::function<bool(DialogContext&)> EraseAfterReading(const char* command)
+{
+    return [command](DialogContext& context) {
+        const std::optional<protocol::HistoryReport> report = protocol::ReadHistory(context.port);
+        if (!report)
+            return false;
+        if (context.record != nullptr)
+            context.record->history = *report;
+        protocol::SendCommand(context.port, command);
+        return true;
+    };
+}
+
+// The test questions' caption is the quit button's, as the dialog has always had it.
+constexpr const char* kTestQuestionCaption = "終了";
+
+constexpr const char* kClearMaxQuestion =
+    "装置に記録されている計測最大震度を消去します。消去した値は装置から読み出せなくなります"
+    "(消去前の値は作業記録に残します)。\n計測最大震度をクリアしますか?";
+constexpr const char* kDeleteHistoryQuestion =
+    "装置に記録されている過去の地震の履歴をすべて消去します。消去した履歴は装置から読み出せなくなります"
+    "(消去前の履歴は作業記録に残します)。\n履歴を消去しますか?";
 
 // A relay test running: its run button off, its stop button on, and the buzzer test and
 // the read and write buttons off while it runs.
@@ -95,12 +127,24 @@ void NoteOperation(DialogContext& context, DeviceOperation operation)
 
 }  // namespace
 
+void ShowTestStopped(panel::Panel& panel, const TestOutput& output)
+{
+    if (output.stop == ControlId::BuzzerTestStopButton) {
+        BuzzerTestSwitched(false)(panel);
+        return;
+    }
+    std::vector<ControlId> otherRuns;
+    for (const TestOutput& other : kTestOutputs)
+        if (other.stop != output.stop && other.stop != ControlId::BuzzerTestStopButton)
+            otherRuns.push_back(other.run);
+    RelayTestStopped(output.run, output.stop, otherRuns[0], otherRuns[1])(panel);
+}
+
 Outcome DeviceCommandSequence(DialogContext& context, const DeviceCommand& command)
 {
-    constexpr const char* kQuestionCaption = "終了";
-    if (command.question != nullptr &&
-        !AskYes(context, command.question, kQuestionCaption, panel::BoxButtons::YesNoDefaultNo))
-        return Declined(command.question, kQuestionCaption);
+    if (command.question != nullptr && !AskYes(context, panel::QuestionKind::Confirm, command.question,
+                                               command.questionCaption, panel::BoxButtons::YesNoDefaultNo))
+        return Declined(command.question, command.questionCaption);
     NoteOperation(context, command.operation);
 
     if (StopRequested(context))
@@ -114,7 +158,8 @@ Outcome DeviceCommandSequence(DialogContext& context, const DeviceCommand& comma
         return ShowDeviceError(context, protocol::PcModeEntryError(entry), command.operation);
     if (StopRequested(context))
         return StopInPcMode(context, command.operation, "コマンドは送信していません。");
-    command.send(context.port);
+    if (!command.send(context))
+        return ShowDeviceError(context, DeviceError::CommunicationError, command.operation);
     if (!protocol::ExitPcMode(context.port))
         return ShowDeviceError(context, DeviceError::PcModeReleaseFailed, command.operation);
     command.afterExit(context.panel);
@@ -134,56 +179,56 @@ Outcome OnBnClickedButtonPcExit(DialogContext& context)
 
 Outcome OnBnClickedButtonClrSeismic(DialogContext& context)
 {
-    return DeviceCommandSequence(context, {DeviceOperation::ClearMaximum, nullptr,
-                                           [](link::SerialPort& port) { protocol::SendCommand(port, "CLR\r"); },
-                                           [](panel::Panel& p) { p.SetText(ControlId::MaxIntensityBox, "--"); }});
+    return DeviceCommandSequence(
+        context, {DeviceOperation::ClearMaximum, kClearMaxQuestion, "計測最大震度クリア", EraseAfterReading("CLR\r"),
+                  [](panel::Panel& p) { p.SetText(ControlId::MaxIntensityBox, "--"); }});
 }
 
 Outcome OnBnClickedButtonDelHist(DialogContext& context)
 {
-    return DeviceCommandSequence(context, {DeviceOperation::DeleteHistory, nullptr,
-                                           [](link::SerialPort& port) { protocol::SendCommand(port, "DEL\r"); },
-                                           [](panel::Panel& p) { p.DeleteAllRows(ControlId::HistoryList); }});
+    return DeviceCommandSequence(
+        context, {DeviceOperation::DeleteHistory, kDeleteHistoryQuestion, "履歴消去", EraseAfterReading("DEL\r"),
+                  [](panel::Panel& p) { p.DeleteAllRows(ControlId::HistoryList); }});
 }
 
 Outcome OnBnClickedButtonAClose(DialogContext& context)
 {
-    return DeviceCommandSequence(context,
-                                 {DeviceOperation::ATestRun, "A警報試験を本当に実行しますか?", Switch("ARL W", 1),
-                                  RelayTestStarted(ControlId::ATestRunButton, ControlId::ATestStopButton)});
+    return DeviceCommandSequence(
+        context, {DeviceOperation::ATestRun, "A警報試験を本当に実行しますか?", kTestQuestionCaption, Switch("ARL W", 1),
+                  RelayTestStarted(ControlId::ATestRunButton, ControlId::ATestStopButton)});
 }
 
 Outcome OnBnClickedButtonAOpen(DialogContext& context)
 {
-    return DeviceCommandSequence(context, {DeviceOperation::ATestStop, nullptr, Switch("ARL W", 0),
+    return DeviceCommandSequence(context, {DeviceOperation::ATestStop, nullptr, nullptr, Switch("ARL W", 0),
                                            RelayTestStopped(ControlId::ATestRunButton, ControlId::ATestStopButton,
                                                             ControlId::BTestRunButton, ControlId::CTestRunButton)});
 }
 
 Outcome OnBnClickedButtonBClose(DialogContext& context)
 {
-    return DeviceCommandSequence(context,
-                                 {DeviceOperation::BTestRun, "B警報試験を本当に実行しますか?", Switch("BRL W", 1),
-                                  RelayTestStarted(ControlId::BTestRunButton, ControlId::BTestStopButton)});
+    return DeviceCommandSequence(
+        context, {DeviceOperation::BTestRun, "B警報試験を本当に実行しますか?", kTestQuestionCaption, Switch("BRL W", 1),
+                  RelayTestStarted(ControlId::BTestRunButton, ControlId::BTestStopButton)});
 }
 
 Outcome OnBnClickedButtonBOpen(DialogContext& context)
 {
-    return DeviceCommandSequence(context, {DeviceOperation::BTestStop, nullptr, Switch("BRL W", 0),
+    return DeviceCommandSequence(context, {DeviceOperation::BTestStop, nullptr, nullptr, Switch("BRL W", 0),
                                            RelayTestStopped(ControlId::BTestRunButton, ControlId::BTestStopButton,
                                                             ControlId::ATestRunButton, ControlId::CTestRunButton)});
 }
 
 Outcome OnBnClickedButtonCClose(DialogContext& context)
 {
-    return DeviceCommandSequence(context,
-                                 {DeviceOperation::CTestRun, "C解除試験を本当に実行しますか?", Switch("CRL W", 1),
-                                  RelayTestStarted(ControlId::CTestRunButton, ControlId::CTestStopButton)});
+    return DeviceCommandSequence(
+        context, {DeviceOperation::CTestRun, "C解除試験を本当に実行しますか?", kTestQuestionCaption, Switch("CRL W", 1),
+                  RelayTestStarted(ControlId::CTestRunButton, ControlId::CTestStopButton)});
 }
 
 Outcome OnBnClickedButtonCOpen(DialogContext& context)
 {
-    return DeviceCommandSequence(context, {DeviceOperation::CTestStop, nullptr, Switch("CRL W", 0),
+    return DeviceCommandSequence(context, {DeviceOperation::CTestStop, nullptr, nullptr, Switch("CRL W", 0),
                                            RelayTestStopped(ControlId::CTestRunButton, ControlId::CTestStopButton,
                                                             ControlId::ATestRunButton, ControlId::BTestRunButton)});
 }
@@ -191,13 +236,13 @@ Outcome OnBnClickedButtonCOpen(DialogContext& context)
 Outcome OnBnClickedButtonBuzzerRun(DialogContext& context)
 {
     return DeviceCommandSequence(context, {DeviceOperation::BuzzerTestRun, "ブザ―試験を本当に実行しますか?",
-                                           Switch("BZZ W", 1), BuzzerTestSwitched(true)});
+                                           kTestQuestionCaption, Switch("BZZ W", 1), BuzzerTestSwitched(true)});
 }
 
 Outcome OnBnClickedButtonBuzzerStop(DialogContext& context)
 {
     return DeviceCommandSequence(
-        context, {DeviceOperation::BuzzerTestStop, nullptr, Switch("BZZ W", 0), BuzzerTestSwitched(false)});
+        context, {DeviceOperation::BuzzerTestStop, nullptr, nullptr, Switch("BZZ W", 0), BuzzerTestSwitched(false)});
 }
 
 }  // namespace quivo::operations

@@ -74,9 +74,10 @@ Outcome ShowDeviceError(DialogContext& context, DeviceError error, protocol::Dev
     return outcome;
 }
 
-bool AskYes(DialogContext& context, const std::string& question, const std::string& caption, panel::BoxButtons buttons)
+bool AskYes(DialogContext& context, panel::QuestionKind kind, const std::string& question, const std::string& caption,
+            panel::BoxButtons buttons)
 {
-    return context.boxes.Show(question, caption, buttons) == panel::BoxAnswer::Yes;
+    return context.boxes.Ask(kind, question, caption, buttons) == panel::BoxAnswer::Yes;
 }
 
 Outcome Declined(const std::string& question, const std::string& caption)

@@ -35,8 +35,9 @@ private:
 /// operation ends with it.
 Outcome ShowDeviceError(DialogContext& context, protocol::DeviceError error, protocol::DeviceOperation operation);
 
-/// Asks a Yes/No question with the given default button; true only for Yes.
-bool AskYes(DialogContext& context, const std::string& question, const std::string& caption, panel::BoxButtons buttons);
+/// Asks a Yes/No question of `kind` with the given default button; true only for Yes.
+bool AskYes(DialogContext& context, panel::QuestionKind kind, const std::string& question, const std::string& caption,
+            panel::BoxButtons buttons);
 
 /// The end of an operation whose question was answered No.
 Outcome Declined(const std::string& question, const std::string& caption);

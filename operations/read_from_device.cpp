@@ -55,7 +55,7 @@ Outcome OnBnClickedButtonDownload(DialogContext& context)
 {
     const std::unique_ptr<panel::WaitNotice> notice = context.notices.Make();
     notice->Create();
-    if (!AskYes(context, kStartQuestion, kCaption, panel::BoxButtons::YesNo)) {
+    if (!AskYes(context, panel::QuestionKind::GoAhead, kStartQuestion, kCaption, panel::BoxButtons::YesNo)) {
         notice->End();
         return Declined(kStartQuestion, kCaption);
     }

@@ -1,6 +1,8 @@
 // One job on a unit as a line of the user's work record, and the record read back.
 #include "operations/work_record.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 
@@ -166,6 +168,54 @@ bool TakeOptional(const json& object, const char* name, std::optional<bool>& fla
     return true;
 }
 
+// A month of records is many thousand jobs before its first part is full; this many parts
+// are somebody's doing, and the record is then refused instead of growing.
+constexpr int kMostParts = 1000;
+
+bool AreDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "YYYY-MM" of a record's time "YYYY-MM-DDTHH:MM:SS+HH:MM"; "0000-00" for a time that is
+// none, which only a record made by hand has.
+std::string MonthOf(const std::string& time)
+{
+    const std::string month = time.substr(0, 7);
+    const bool dated =
+        month.size() == 7 && AreDigits(month.substr(0, 4)) && month[4] == '-' && AreDigits(month.substr(5));
+    return dated ? month : "0000-00";
+}
+
+// Where a file stands among the record's files: the undated one first, then by month and part.
+struct FilePlace {
+    std::string month;  // empty for the undated file
+    int part = 0;
+    auto operator<=>(const FilePlace&) const = default;
+};
+
+// The place of a file of the record by its name; none for any other name.
+std::optional<FilePlace> PlaceOfFile(std::string_view name)
+{
+    if (name == kUndatedWorkRecordName)
+        return FilePlace{};
+    constexpr std::string_view kStem = "work-record-", kEnd = ".jsonl";
+    if (!name.starts_with(kStem) || !name.ends_with(kEnd))
+        return std::nullopt;
+    name = name.substr(kStem.size(), name.size() - kStem.size() - kEnd.size());
+    const std::string month(name.substr(0, 7));
+    if (MonthOf(month) != month)
+        return std::nullopt;
+    if (name.size() == 7)
+        return FilePlace{month, 1};
+    const std::string_view part = name.substr(7);
+    int number = 0;
+    if (!part.starts_with('-') || !AreDigits(part.substr(1)) || part.size() > 5 || part[1] == '0')
+        return std::nullopt;
+    std::from_chars(part.data() + 1, part.data() + part.size(), number);
+    return number >= 2 ? std::optional<FilePlace>(FilePlace{month, number}) : std::nullopt;
+}
+
 }  // namespace
 
 std::string RecordLineOf(const WorkRecord& record)
@@ -199,14 +249,64 @@ std::optional<WorkRecord> ParseRecordLine(std::string_view line)
     return record;
 }
 
-WorkRecords ReadWorkRecords()
+std::string WorkRecordFileName(std::string_view month, int part)
 {
-    platform::RecordLines read = platform::ReadRecordLines(kWorkRecordName);
-    WorkRecords records{std::move(read.outcome), {}};
-    for (const std::string& line : read.lines)
-        if (std::optional<WorkRecord> record = ParseRecordLine(line))
-            records.records.push_back(std::move(*record));
-    return records;
+    const std::string stem = "work-record-" + std::string(month);
+    return stem + (part == 1 ? "" : "-" + std::to_string(part)) + ".jsonl";
+}
+
+platform::RecordOutcome AppendWorkRecord(const WorkRecord& record)
+{
+    const std::string month = MonthOf(record.time);
+    const std::string line = RecordLineOf(record);
+    platform::RecordOutcome outcome;
+    for (int part = 1; part <= kMostParts; ++part) {
+        outcome = platform::AppendRecordLine(WorkRecordFileName(month, part), line);
+        if (outcome.error != platform::kFileTooLarge)
+            break;
+    }
+    return outcome;
+}
+
+WorkRecordFiles ListWorkRecordFiles()
+{
+    platform::RecordNames listed = platform::ListRecordFiles();
+    std::vector<std::pair<FilePlace, std::string>> placed;
+    for (std::string& name : listed.names)
+        if (const std::optional<FilePlace> place = PlaceOfFile(name))
+            placed.emplace_back(*place, std::move(name));
+    std::sort(placed.begin(), placed.end());
+    WorkRecordFiles files{std::move(listed.outcome), {}};
+    for (auto& [place, name] : placed)
+        files.names.push_back(std::move(name));
+    return files;
+}
+
+platform::RecordOutcome ForEachWorkRecord(const std::function<void(WorkRecord&& record)>& each)
+{
+    const WorkRecordFiles files = ListWorkRecordFiles();
+    if (files.outcome.error != 0)
+        return files.outcome;
+    platform::RecordOutcome outcome = files.outcome;
+    for (const std::string& name : files.names) {
+        outcome = platform::ReadRecordLines(name, [&](std::string_view line) {
+            if (std::optional<WorkRecord> record = ParseRecordLine(line))
+                each(std::move(*record));
+        });
+        if (outcome.error != 0)
+            break;
+    }
+    return outcome;
+}
+
+WorkRecords ReadWorkRecords(const std::function<bool(const WorkRecord& record)>& keep)
+{
+    WorkRecords read;
+    read.outcome = ForEachWorkRecord([&](WorkRecord&& record) {
+        if (!keep || keep(record))
+            read.records.push_back(std::move(record));
+    });
+    return read;
 }
 
 }  // namespace quivo::operations

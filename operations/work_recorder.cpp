@@ -49,7 +49,7 @@ WorkRecord CompletedRecord(WorkRecord facts, bool ok, const std::string& message
 
 std::optional<std::string> WorkRecorder::Append(const WorkRecord& record)
 {
-    const platform::RecordOutcome outcome = platform::AppendRecordLine(kWorkRecordName, RecordLineOf(record));
+    const platform::RecordOutcome outcome = AppendWorkRecord(record);
     if (outcome.error == 0 || failureTold_)
         return std::nullopt;
     failureTold_ = true;

@@ -7,6 +7,7 @@
 #include "operations/dated_backup.h"
 #include "operations/device_session.h"
 #include "operations/read_from_device.h"
+#include "operations/tests_off_at_end.h"
 #include "protocol/command_exchange.h"
 #include "settings/panel_binding.h"
 #include "settings/parameter_meaning.h"
@@ -199,12 +200,13 @@ Outcome Upload(DialogContext& context)
     if (const Outcome checked = CheckBeforeWrite(context.panel, context.boxes); !checked.Done())
         return checked;
     if (context.startValues != nullptr && context.startValues->Untouched(context.panel) &&
-        !AskYes(context, kStartValuesQuestion, kCaption, panel::BoxButtons::YesNoDefaultNo))
+        !AskYes(context, panel::QuestionKind::Confirm, kStartValuesQuestion, kCaption,
+                panel::BoxButtons::YesNoDefaultNo))
         return Declined(kStartValuesQuestion, kCaption);
     const std::string settingsText = settings::BuildSettingsText(context.panel);
     const std::string question = StartQuestion(context, SentValues(settings::SplitTextLines(settingsText)));
     notice->Create();
-    if (!AskYes(context, question, kCaption, panel::BoxButtons::YesNoDefaultNo)) {
+    if (!AskYes(context, panel::QuestionKind::GoAhead, question, kCaption, panel::BoxButtons::YesNoDefaultNo)) {
         notice->End();
         return Declined(question, kCaption);
     }
@@ -296,13 +298,22 @@ Outcome OnBnClickedButtonUpload(DialogContext& context)
     return Upload(context);
 }
 
-Outcome OnBnClickedOk(DialogContext& context)
+Outcome OnBnClickedOk(WorkRecorder& recorder, DialogContext& context)
 {
-    if (!AskYes(context, "終了前に装置への書き込みを行いますか?", "終了", panel::BoxButtons::YesNoDefaultNo))
-        return {};
+    constexpr const char* kQuitQuestion = "終了前に装置への書き込みを行いますか?";
+    constexpr const char* kQuitCaption = "終了";
+    const panel::BoxAnswer answer =
+        context.boxes.Ask(panel::QuestionKind::Confirm, kQuitQuestion, kQuitCaption, panel::BoxButtons::YesNoCancel);
+    if (answer == panel::BoxAnswer::Cancel)
+        return Declined(kQuitQuestion, kQuitCaption);
+    if (answer != panel::BoxAnswer::Yes)
+        return recorder.Run(SwitchOffRunningTests, context);
     if (const Outcome checked = CheckBeforeWrite(context.panel, context.boxes); !checked.Done())
         return checked;
-    return Upload(context);
+    // The write button is off while a test runs: the unit is not written with an output on.
+    if (const Outcome off = recorder.Run(SwitchOffRunningTests, context); !off.Done())
+        return off;
+    return recorder.Run(Upload, context);
 }
 
 }  // namespace quivo::operations

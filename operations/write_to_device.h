@@ -3,6 +3,7 @@
 
 #include "operations/dialog_context.h"
 #include "operations/outcome.h"
+#include "operations/work_recorder.h"
 
 namespace quivo::operations {
 
@@ -24,9 +25,12 @@ Outcome Upload(DialogContext& context);
 /// UploadButton "装置への書き込み".
 Outcome OnBnClickedButtonUpload(DialogContext& context);
 
-/// Quit button "終了": offers a write first. Done when the dialog is to end: after No (with
-/// nothing written), or after a write that went through to its completion message; else
-/// what ended the write.
-Outcome OnBnClickedOk(DialogContext& context);
+/// Quit button "終了": offers a write first, with a way back to the dialog (Cancel, the
+/// default, and Escape: nothing sent). The tests still running are switched off before the
+/// dialog ends or the unit is written (SwitchOffRunningTests). Done when the dialog is to
+/// end: after No (with nothing written), or after a write that went through to its
+/// completion message; else what kept it open. The switch-off and the write each leave their
+/// own record in `recorder`.
+Outcome OnBnClickedOk(WorkRecorder& recorder, DialogContext& context);
 
 }  // namespace quivo::operations

@@ -86,6 +86,10 @@ public:
     {
         return Carried(carry_, [&] { return t_.Show(text, caption, buttons); });
     }
+    BoxAnswer Ask(QuestionKind kind, const std::string& text, const std::string& caption, BoxButtons buttons) override
+    {
+        return Carried(carry_, [&] { return t_.Ask(kind, text, caption, buttons); });
+    }
 
 private:
     MessageBoxes& t_;

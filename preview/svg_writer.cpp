@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "platform/system_text/utf8_text.h"
+
 namespace quivo::preview {
 namespace {
 
@@ -18,22 +20,6 @@ std::string ColourText(Colour colour)
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
     return text;
-}
-
-std::string Escaped(const std::string& text)
-{
-    std::string escaped;
-    for (char c : text) {
-        if (c == '&')
-            escaped += "&amp;";
-        else if (c == '<')
-            escaped += "&lt;";
-        else if (c == '>')
-            escaped += "&gt;";
-        else
-            escaped += c;
-    }
-    return escaped;
 }
 
 const char* AnchorName(Text::Anchor anchor)
@@ -73,8 +59,8 @@ std::string SvgDocument(const Picture& picture)
     for (const Text& text : picture.texts)
         svg += "<text x=\"" + Number(text.at.x) + "\" y=\"" + Number(text.at.y) + "\" font-size=\"" +
                Number(text.size) + "\" fill=\"" + ColourText(text.colour) + "\" text-anchor=\"" +
-               AnchorName(text.anchor) + "\"" + (text.bold ? " font-weight=\"bold\"" : "") + ">" + Escaped(text.text) +
-               "</text>\n";
+               AnchorName(text.anchor) + "\"" + (text.bold ? " font-weight=\"bold\"" : "") + ">" +
+               platform::MarkupEscaped(text.text) + "</text>\n";
     return svg + "</svg>\n";
 }
 

@@ -55,14 +55,8 @@ private:
     std::size_t pos_ = 0;
 };
 
-}  // namespace
-
-int ParseHistoryReply(std::string_view reply, HistoryReport& report)
+int ReadNumbers(NumberReader& reader, HistoryReport& report)
 {
-    report.maxIntensity = 0;
-    report.entries.fill(HistoryEntry{kEmptyIntensity, 0});
-
-    NumberReader reader(reply);
     const auto maximum = reader.Number();
     if (!maximum)
         return 0;
@@ -81,6 +75,17 @@ int ParseHistoryReply(std::string_view reply, HistoryReport& report)
         ++read;
     }
     return read;
+}
+
+}  // namespace
+
+int ParseHistoryReply(std::string_view reply, HistoryReport& report)
+{
+    report.maxIntensity = 0;
+    report.entries.fill(HistoryEntry{kEmptyIntensity, 0});
+    NumberReader reader(reply);
+    report.numbersRead = ReadNumbers(reader, report);
+    return report.numbersRead;
 }
 
 }  // namespace quivo::protocol

@@ -13,7 +13,7 @@ namespace quivo::protocol {
 /// first number directly. Reading stops at the first byte that fits none of this.
 /// Each number read is stored as its low 8 bits; an entry not reached is marked empty
 /// (intensity 255, relays 0) and a maximum not reached is 0. Returns how many numbers
-/// were read.
+/// were read, which the report keeps too.
 int ParseHistoryReply(std::string_view reply, HistoryReport& report);
 
 }  // namespace quivo::protocol

@@ -5,37 +5,40 @@
 #include "operations/work_recorder.h"
 #include "panel/headless_panel.h"
 #include "panel/history_display.h"
+#include "panel/history_faults.h"
 #include "quivo_version.h"
-#include "report/report_time.h"
 
 namespace quivo::report {
 
 UnitRead UnitReadOf(const settings::SettingsValues& values, const protocol::HistoryReport& history)
 {
-    panel::HeadlessPanel shown;
-    panel::ShowHistoryReport(shown, history);
-    UnitRead unit{values, shown.Text(panel::ControlId::MaxIntensityBox), shown.Rows(panel::ControlId::HistoryList)};
-    // The box's text ends in a line feed, which is the box's and not the value's.
-    if (unit.maximum.ends_with('\n'))
-        unit.maximum.pop_back();
-    return unit;
+    panel::HeadlessPanel display;
+    panel::ShowHistoryReport(display, history);
+    panel::ShownHistory shown = panel::ShownHistoryOf(display);
+    return {values, std::move(shown.maximum), std::move(shown.rows), panel::HistoryFaults(history)};
 }
 
-ReportInput GatherReport(ReportTexts typed, UnitRead unit, const std::string& port, const std::string& since)
+ReportInput GatherReport(ReportTexts typed, UnitRead unit, const std::string& port, const JobStart& start)
 {
     ReportInput input;
     input.typed = std::move(typed);
     input.unit = std::move(unit);
-    input.testsSince = since;
+    input.testsSince = start.time;
     input.made = operations::LocalTimeText(std::chrono::system_clock::now());
     input.version = kQuivoVersion;
     input.port = operations::DescribeRecordedPort(port);
-    const operations::WorkRecords records = operations::ReadWorkRecords();
-    if (records.outcome.error != 0)
-        input.recordFault = "作業記録" + (records.outcome.path.empty() ? "" : " " + records.outcome.path) +
-                            " を読み込めませんでした: " + records.outcome.text;
-    else if (const std::optional<std::int64_t> from = SecondsOfTime(since))
-        input.tests = TestsSince(records.records, port, *from);
+    // A record at a time, keeping the job's tests only: memory stays small however large the
+    // record has grown.
+    JobTests job(port, start);
+    const platform::RecordOutcome read =
+        operations::ForEachWorkRecord([&](operations::WorkRecord&& record) { job.Take(record); });
+    if (read.error != 0) {
+        input.recordFault =
+            "作業記録" + (read.path.empty() ? "" : " " + read.path) + " を読み込めませんでした: " + read.text;
+        return input;
+    }
+    input.testsSince = job.since();
+    input.tests = job.tests();
     return input;
 }
 

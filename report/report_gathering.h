@@ -6,18 +6,19 @@
 #include <string>
 
 #include "protocol/history_report.h"
+#include "report/job_tests.h"
 #include "report/report_input.h"
 
 namespace quivo::report {
 
 /// The read as the dialog shows it after the read: the maximum and the history rows the
-/// dialog's own display makes of `history`.
+/// dialog's own display makes of `history`, and what of `history` they do not show.
 UnitRead UnitReadOf(const settings::SettingsValues& values, const protocol::HistoryReport& history);
 
 /// Everything the report shows: `typed` and `unit`, the relay and buzzer tests made through
-/// `port` at or after `since` (a time as SecondsOfTime reads it), the time now, the version
-/// and what the system knows of the port. A work record that cannot be read is said in the
-/// report instead of its tests.
-ReportInput GatherReport(ReportTexts typed, UnitRead unit, const std::string& port, const std::string& since);
+/// `port` in the job that `start` tells the beginning of, the time now, the version and what
+/// the system knows of the port. A work record that cannot be read is said in the report
+/// instead of its tests.
+ReportInput GatherReport(ReportTexts typed, UnitRead unit, const std::string& port, const JobStart& start);
 
 }  // namespace quivo::report

@@ -1,7 +1,12 @@
 // The commissioning report as one self-contained HTML page.
 #include "report/report_html.h"
 
+#include <string_view>
+
+#include "panel/history_faults.h"
+#include "platform/system_text/utf8_text.h"
 #include "report/intensity_class.h"
+#include "report/job_tests.h"
 #include "report/rule_check.h"
 #include "report/setting_words.h"
 
@@ -28,7 +33,7 @@ th { background: #eee; font-weight: bold; white-space: nowrap; }
 .unused { color: #555; }
 .unshowable { color: #a00; }
 .values { font-family: "DejaVu Sans Mono", Consolas, monospace; font-size: 7.5pt; color: #444; }
-.failed { color: #a00; font-weight: bold; }
+.failed, .unconfirmed { color: #a00; font-weight: bold; }
 .tests td:nth-child(-n+3) { white-space: nowrap; }
 .signature td { height: 11mm; }
 .signature th { width: 30mm; }
@@ -40,7 +45,7 @@ std::string Cell(std::string_view text, std::string_view tag = "td", std::string
 {
     const std::string open =
         cssClass.empty() ? std::string(tag) : std::string(tag) + " class=\"" + std::string(cssClass) + "\"";
-    return "<" + open + ">" + HtmlEscaped(text) + "</" + std::string(tag) + ">";
+    return "<" + open + ">" + platform::MarkupEscaped(text) + "</" + std::string(tag) + ">";
 }
 
 std::string Row(std::string_view heading, std::string_view text, std::string_view cssClass = {})
@@ -82,11 +87,12 @@ std::string FactsSection(const ReportInput& input)
 // An unused group still names a value the dialog could not show.
 std::string GroupCell(const GroupWords& group)
 {
-    std::string cell = group.used ? "<td>" + HtmlEscaped(group.words) : "<td><span class=\"unused\">使用しない</span>";
+    std::string cell =
+        group.used ? "<td>" + platform::MarkupEscaped(group.words) : "<td><span class=\"unused\">使用しない</span>";
     for (const std::string& line : group.unshowable)
-        cell += "<div class=\"unshowable\">" + HtmlEscaped(line) + "</div>";
+        cell += "<div class=\"unshowable\">" + platform::MarkupEscaped(line) + "</div>";
     if (group.used)
-        cell += "<div class=\"values\">" + HtmlEscaped(group.unitValues) + "</div>";
+        cell += "<div class=\"values\">" + platform::MarkupEscaped(group.unitValues) + "</div>";
     return cell + "</td>";
 }
 
@@ -107,19 +113,46 @@ std::string ClassCell(const std::string& intensity)
     return Cell(IntensityClassOf(intensity).value_or("—"));
 }
 
+// Rows hold the entries in order, the first row entry 1. A relay set missing from the reply
+// or one the dialog cannot name is marked.
+std::string RelaysCell(const UnitRead& unit, std::size_t rowIndex)
+{
+    const std::vector<std::string>& row = unit.history[rowIndex];
+    const std::string relays = row.size() > 2 && !row[2].empty() ? row[2] : "なし";
+    for (const panel::HistoryFault& fault : unit.historyFaults) {
+        if (static_cast<std::size_t>(fault.number) != rowIndex + 1)
+            continue;
+        if (fault.kind == panel::HistoryFaultKind::RelaysMissing)
+            return Cell("不明", "td", "unshowable");
+        if (fault.kind == panel::HistoryFaultKind::RelaysUnknown)
+            return Cell(relays, "td", "unshowable");
+    }
+    return Cell(relays);
+}
+
+// A maximum the dialog shows falsely (25.5 for the unit's -1) or that the unit never sent is
+// marked and not rated; so is a reply that held fewer than the nine entries.
 std::string HistorySection(const UnitRead& unit)
 {
-    std::string html = "<section><h2>計測最大震度と履歴</h2><table>\n<tr>" + Cell("計測最大震度", "th") +
-                       Cell(unit.maximum) + Cell("震度階級", "th") + ClassCell(unit.maximum) + "</tr>\n</table>\n";
-    if (unit.history.empty())
-        return html + "<p>履歴はありません</p></section>\n";
-    html += "<table>\n<tr>" + Cell("番号", "th") + Cell("最大震度", "th") + Cell("震度階級", "th") +
-            Cell("動作したリレー", "th") + "</tr>\n";
-    for (const std::vector<std::string>& row : unit.history) {
-        const std::string relays = row.size() > 2 && !row[2].empty() ? row[2] : "なし";
-        html += "<tr>" + Cell(row.at(0)) + Cell(row.at(1)) + ClassCell(row.at(1)) + Cell(relays) + "</tr>\n";
+    const bool maximumShown = panel::MaximumIsShown(unit.historyFaults);
+    const std::string maximumCell = maximumShown ? Cell(unit.maximum) : Cell(unit.maximum, "td", "unshowable");
+    const std::string classCell = maximumShown ? ClassCell(unit.maximum) : Cell("—");
+    std::string html = "<section><h2>計測最大震度と履歴</h2><table>\n<tr>" + Cell("計測最大震度", "th") + maximumCell +
+                       Cell("震度階級", "th") + classCell + "</tr>\n</table>\n";
+    if (!unit.history.empty()) {
+        html += "<table>\n<tr>" + Cell("番号", "th") + Cell("最大震度", "th") + Cell("震度階級", "th") +
+                Cell("動作したリレー", "th") + "</tr>\n";
+        for (std::size_t k = 0; k < unit.history.size(); ++k) {
+            const std::vector<std::string>& row = unit.history[k];
+            html += "<tr>" + Cell(row.at(0)) + Cell(row.at(1)) + ClassCell(row.at(1)) + RelaysCell(unit, k) + "</tr>\n";
+        }
+        html += "</table>\n";
+    } else if (panel::HistoryIsWhole(unit.historyFaults)) {
+        html += "<p>履歴はありません</p>\n";
     }
-    return html + "</table></section>\n";
+    for (const panel::HistoryFault& fault : unit.historyFaults)
+        html += "<p class=\"unshowable\">装置の " + platform::MarkupEscaped(panel::HistoryFaultLine(fault)) + "</p>\n";
+    return html + "</section>\n";
 }
 
 std::string RelayName(const std::string& relay)
@@ -130,27 +163,45 @@ std::string RelayName(const std::string& relay)
     return relay;
 }
 
-std::string TestRow(const operations::WorkRecord& test)
+struct TestResult {
+    std::string text;
+    std::string_view cssClass;
+};
+
+// What test k of the job came to. A completion notice is no result: the command line's tells
+// how to switch the output off. A failure is told by its message's first line, which says
+// what failed; the lines after it advise what to do next.
+TestResult ResultOf(const std::vector<operations::WorkRecord>& tests, std::size_t k)
 {
+    const operations::WorkRecord& test = tests[k];
+    if (!test.ok)
+        return {"失敗: " + OrUnknown(test.message.substr(0, test.message.find('\n'))), "failed"};
+    if (test.state == "on" && !SwitchedOffLater(tests, k))
+        return {"OFFを確認していません", "unconfirmed"};
+    return {"正常", ""};
+}
+
+std::string TestRow(const std::vector<operations::WorkRecord>& tests, std::size_t k)
+{
+    const operations::WorkRecord& test = tests[k];
     const std::string state = test.state == "on" ? "実行 (ON)" : test.state == "off" ? "停止 (OFF)" : test.state;
-    const std::string outcome =
-        test.ok ? (test.message.empty() ? "正常" : "正常: " + test.message) : "失敗: " + OrUnknown(test.message);
+    const TestResult result = ResultOf(tests, k);
     return "<tr>" + Cell(ShownTime(test.time)) + Cell(RelayName(test.relay)) + Cell(state) +
-           Cell(outcome, "td", test.ok ? "" : "failed") + "</tr>\n";
+           Cell(result.text, "td", result.cssClass) + "</tr>\n";
 }
 
 std::string TestsSection(const ReportInput& input)
 {
-    std::string html = "<section><h2>動作試験</h2>\n<p>" + HtmlEscaped(ShownTime(input.testsSince)) +
+    std::string html = "<section><h2>動作試験</h2>\n<p>" + platform::MarkupEscaped(ShownTime(input.testsSince)) +
                        " 以降にこのポートで行った試験</p>\n";
     if (!input.recordFault.empty())
-        return html + "<p class=\"failed\">" + HtmlEscaped(input.recordFault) + "</p></section>\n";
+        return html + "<p class=\"failed\">" + platform::MarkupEscaped(input.recordFault) + "</p></section>\n";
     if (input.tests.empty())
         return html + "<p>記録された試験はありません</p></section>\n";
     html += "<table class=\"tests\">\n<tr>" + Cell("日時", "th") + Cell("対象", "th") + Cell("操作", "th") +
             Cell("結果", "th") + "</tr>\n";
-    for (const operations::WorkRecord& test : input.tests)
-        html += TestRow(test);
+    for (std::size_t k = 0; k < input.tests.size(); ++k)
+        html += TestRow(input.tests, k);
     return html + "</table></section>\n";
 }
 
@@ -165,39 +216,12 @@ std::string SignatureSection()
 
 }  // namespace
 
-std::string HtmlEscaped(std::string_view text)
-{
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\'':
-            escaped += "&#39;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 std::string CommissioningReportHtml(const ReportInput& input)
 {
     return "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">\n"
            "<title>設定報告書 " +
-           HtmlEscaped(input.typed.site) + "</title>\n<style>" + kStyle +
+           platform::MarkupEscaped(input.typed.site) + "</title>\n<style>" + kStyle +
            "</style>\n</head>\n<body>\n<h1>設定報告書</h1>\n" + FactsSection(input) + SettingsSection(input) +
            HistorySection(input.unit) + TestsSection(input) + SignatureSection() + "</body>\n</html>\n";
 }

@@ -4,14 +4,10 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "report/report_input.h"
 
 namespace quivo::report {
-
-/// The text with &, <, >, " and ' written as character references.
-std::string HtmlEscaped(std::string_view text);
 
 /// The whole HTML document.
 std::string CommissioningReportHtml(const ReportInput& input);

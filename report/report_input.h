@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "operations/work_record.h"
+#include "panel/history_faults.h"
 #include "settings/strict_settings_file.h"
 
 namespace quivo::report {
@@ -23,6 +24,7 @@ struct UnitRead {
     settings::SettingsValues values{};              // as the unit gave them
     std::string maximum;                            // "5.8", or "--" after a clear
     std::vector<std::vector<std::string>> history;  // rows: number, intensity, relays ("A, B")
+    std::vector<panel::HistoryFault> historyFaults;  // what the maximum and the rows do not show
 };
 
 struct ReportInput {

@@ -30,7 +30,7 @@ operations::Outcome ReadForReport(operations::DialogContext& context, operations
 }  // namespace
 
 operations::Outcome MakeReport(operations::DialogContext& context, ReportTextsDialog& texts, BrowserOpener& browser,
-                               const std::string& since)
+                               const std::string& openedAt)
 {
     const std::optional<ReportTexts> typed = texts.Ask();
     if (!typed)
@@ -47,8 +47,8 @@ operations::Outcome MakeReport(operations::DialogContext& context, ReportTextsDi
     if (!path)
         return {OutcomeKind::RefusedByUser};
     const std::string port = operations::DevicePortConfig(context.panel).portName;
-    const std::string page =
-        CommissioningReportHtml(GatherReport(*typed, UnitReadOf(*facts.values, *facts.history), port, since));
+    const std::string page = CommissioningReportHtml(
+        GatherReport(*typed, UnitReadOf(*facts.values, *facts.history), port, {JobStart::Kind::DialogRead, openedAt}));
     const settings::WriteOutcome written = settings::ReplaceTextFile(*path, page);
     if (written.result != settings::WriteResult::Written)
         return operations::Tell(context, OutcomeKind::LocalFileError,

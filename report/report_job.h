@@ -33,9 +33,10 @@ inline constexpr const char* kReportCaption = "報告書を作成";
 
 /// Asks the texts, reads the unit through the read button's operation (its question,
 /// notice and messages), asks where to save (*.html), writes the report with the tests of
-/// the port since `since` (when the dialog opened), and opens it in the browser. Done when
-/// the report was written and opened; otherwise what ended it, already shown.
+/// the port since the dialog's last read of it, or since `openedAt` (when the dialog
+/// opened) when it has not read it, and opens it in the browser. Done when the report was
+/// written and opened; otherwise what ended it, already shown.
 operations::Outcome MakeReport(operations::DialogContext& context, ReportTextsDialog& texts, BrowserOpener& browser,
-                               const std::string& since);
+                               const std::string& openedAt);
 
 }  // namespace quivo::report

@@ -101,16 +101,4 @@ std::optional<std::int64_t> SecondsOfTime(std::string_view text)
     return SecondsAsUtc(time) + (behind ? offset : -offset);
 }
 
-std::vector<operations::WorkRecord> TestsSince(const std::vector<operations::WorkRecord>& records,
-                                               const std::string& port, std::int64_t since)
-{
-    std::vector<operations::WorkRecord> tests;
-    for (const operations::WorkRecord& record : records) {
-        const std::optional<std::int64_t> at = SecondsOfTime(record.time);
-        if (record.operation == "test" && record.port.name == port && at && *at >= since)
-            tests.push_back(record);
-    }
-    return tests;
-}
-
 }  // namespace quivo::report

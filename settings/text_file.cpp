@@ -13,9 +13,9 @@ using platform::FileAccess;
 using platform::FileCreation;
 using platform::FileLinks;
 
-WriteOutcome ReplaceTextFile(const std::string& path, std::string_view text)
+WriteOutcome ReplaceTextFile(const std::string& path, std::string_view text, FileLinks links)
 {
-    return platform::ReplaceFileContent(path, ToDiskLineEnds(text));
+    return platform::ReplaceFileContent(path, ToDiskLineEnds(text), links);
 }
 
 WriteOutcome CreateTextFile(const std::string& path, std::string_view text)

@@ -24,11 +24,13 @@ using WriteOutcome = platform::ReplaceOutcome;
 
 /// Writes `text` (line feeds become CR LF) to `path` (UTF-8). A new file is made complete
 /// beside the target and moved into place, so a failure part way leaves an old file as it
-/// was; the old file's owner and mode (attributes on Windows) are kept. A file with more
-/// than one link, one whose folder takes no new file, or one whose owner cannot be given to
-/// a new file, is rewritten in place instead. Anything but a regular file is refused
-/// (OpenFailed).
-WriteOutcome ReplaceTextFile(const std::string& path, std::string_view text);
+/// was; the old file's owner and mode (attributes on Windows) are kept, a new file gets the
+/// user's umask. A file with more than one link, one whose folder takes no new file, or one
+/// whose owner cannot be given to a new file, is rewritten in place instead. Anything but a
+/// regular file is refused (OpenFailed), and so is a link at `path` unless `links` follows it
+/// (platform::ReplaceFileContent).
+WriteOutcome ReplaceTextFile(const std::string& path, std::string_view text,
+                             platform::FileLinks links = platform::FileLinks::Follow);
 
 /// Writes `text` (line feeds become CR LF) to a new file `path` (UTF-8), for a name others
 /// can foresee: a name anything already holds, a link included, is refused (OpenFailed with

@@ -9,11 +9,13 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "preview/intensity_course.h"
 #include "quivo_version.h"
 #include "sim/quake.h"
 #include "sim/received_record.h"
+#include "sim/regular_file.h"
 #include "sim/sim_options.h"
 #include "sim/simulated_unit.h"
 #include "sim/unique_fd.h"
@@ -89,6 +91,22 @@ void WaitUntilToldToEnd(int signalFd, bool watchStdin, SimulatedUnit& unit,
     }
 }
 
+// A FIFO would block the program at its opening, before it printed its path; a device or a
+// folder is no file to keep the state or the record in.
+bool FilesAreRegular(const SimOptions& options)
+{
+    const std::pair<const char*, const std::string*> files[] = {{"--state", &options.statePath},
+                                                                {"--record", &options.recordPath}};
+    for (const auto& [flag, path] : files) {
+        const std::string special = path->empty() ? std::string() : quivo::sim::NotARegularFile(*path);
+        if (!special.empty()) {
+            std::fprintf(stderr, "quivo-sim: %s %s: %s, not a regular file\n", flag, path->c_str(), special.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 void ApplyRules(const SimOptions& options, SimulatedUnit& unit)
 {
     for (const auto& fault : options.faults)
@@ -123,22 +141,27 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    if (!FilesAreRegular(*options))
+        return 2;
+    // The files are opened before the end signals are taken: should an opening ever block,
+    // SIGTERM still ends the program.
+    SimulatedUnit unit(options->statePath);
+    quivo::sim::ReceivedRecord record(options->recordPath);
+    if (!record.Good()) {
+        std::fprintf(stderr, "quivo-sim: %s cannot be written\n", options->recordPath.c_str());
+        return 1;
+    }
     const UniqueFd signals = TakeSignals();
     if (!signals.Valid()) {
         std::perror("quivo-sim: signalfd");
         return 1;
     }
-    SimulatedUnit unit(options->statePath);
     ApplyRules(*options, unit);
     if (!unit.Start()) {
         std::fputs("quivo-sim: no pseudo-terminal could be opened\n", stderr);
         return 1;
     }
-    const quivo::sim::ReceivedRecord record(unit, options->recordPath);
-    if (!record.Good()) {
-        std::fprintf(stderr, "quivo-sim: %s cannot be written\n", options->recordPath.c_str());
-        return 1;
-    }
+    record.Keep(unit);
     Quake(unit, course);
     std::printf("%s\n", unit.DevicePath().c_str());
     std::fflush(stdout);

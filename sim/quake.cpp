@@ -2,6 +2,7 @@
 #include "sim/quake.h"
 
 #include "preview/behaviour_model.h"
+#include "sim/regular_file.h"
 
 namespace quivo::sim {
 
@@ -26,6 +27,10 @@ bool FindQuakeCourse(const std::string& nameOrFile, preview::IntensityCourse& co
     if (const preview::IntensityCourse* builtIn = preview::FindBuiltInCourse(nameOrFile)) {
         course = *builtIn;
         return true;
+    }
+    if (const std::string special = NotARegularFile(nameOrFile); !special.empty()) {
+        error = nameOrFile + ": " + special + ", not a course file";
+        return false;
     }
     preview::CourseFault fault;
     if (preview::ReadCourseFile(nameOrFile, course, fault))

@@ -2,7 +2,8 @@
 #include "sim/received_record.h"
 
 #include <chrono>
-#include <fstream>
+
+#include "sim/utf8_path.h"
 
 namespace quivo::sim {
 namespace {
@@ -12,13 +13,12 @@ constexpr std::chrono::milliseconds kEndCheck{100};
 
 }  // namespace
 
-ReceivedRecord::ReceivedRecord(const SimulatedUnit& unit, std::string path) : path_(std::move(path))
+ReceivedRecord::ReceivedRecord(const std::string& path)
 {
-    if (path_.empty())
+    if (path.empty())
         return;
-    good_ = static_cast<bool>(std::ofstream(path_, std::ios::binary | std::ios::trunc));
-    if (good_)
-        keeper_ = std::thread([this, &unit] { Keep(unit); });
+    file_.open(PathFromUtf8(path), std::ios::binary | std::ios::trunc);
+    good_ = static_cast<bool>(file_);
 }
 
 ReceivedRecord::~ReceivedRecord()
@@ -28,20 +28,25 @@ ReceivedRecord::~ReceivedRecord()
         keeper_.join();
 }
 
-// Each new byte is flushed at once, so a reader never waits on a buffer of this process.
-void ReceivedRecord::Keep(const SimulatedUnit& unit)
+void ReceivedRecord::Keep(SimulatedUnit& unit)
 {
-    std::ofstream file(path_, std::ios::binary | std::ios::app);
-    std::size_t kept = 0;
-    while (running_ && file) {
-        const std::string received = unit.WaitForMoreThan(kept, kEndCheck);
+    const bool writing = file_.is_open() && good_;
+    unit.KeepReceived(writing ? ReceivedKeeping::UntilTaken : ReceivedKeeping::Nothing);
+    if (writing)
+        keeper_ = std::thread([this, &unit] { Append(unit); });
+}
+
+// Each new byte is flushed at once, so a reader never waits on a buffer of this process.
+void ReceivedRecord::Append(SimulatedUnit& unit)
+{
+    while (running_ && file_) {
+        const std::string received = unit.TakeReceived(kEndCheck);
         if (received.empty())
             continue;
-        file.write(received.data(), static_cast<std::streamsize>(received.size()));
-        file.flush();
-        kept += received.size();
+        file_.write(received.data(), static_cast<std::streamsize>(received.size()));
+        file_.flush();
     }
-    good_ = static_cast<bool>(file);
+    good_ = static_cast<bool>(file_);
 }
 
 }  // namespace quivo::sim

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -12,9 +13,8 @@ namespace quivo::sim {
 
 class ReceivedRecord {
 public:
-    /// Empties the file and appends every byte the unit receives until destroyed; with an
-    /// empty path, does nothing.
-    ReceivedRecord(const SimulatedUnit& unit, std::string path);
+    /// Empties the file at `path`; with an empty path, keeps no file.
+    explicit ReceivedRecord(const std::string& path);
     ~ReceivedRecord();
     ReceivedRecord(const ReceivedRecord&) = delete;
     ReceivedRecord& operator=(const ReceivedRecord&) = delete;
@@ -22,10 +22,14 @@ public:
     /// False when the file could not be written.
     bool Good() const { return good_; }
 
-private:
-    void Keep(const SimulatedUnit& unit);
+    /// From now until destroyed, appends every byte `unit` receives to the file; the unit
+    /// holds only the bytes not yet written, and none without a file. Starts a thread.
+    void Keep(SimulatedUnit& unit);
 
-    std::string path_;
+private:
+    void Append(SimulatedUnit& unit);
+
+    std::ofstream file_;
     std::atomic<bool> good_{true};
     std::atomic<bool> running_{true};
     std::thread keeper_;

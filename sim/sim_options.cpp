@@ -33,6 +33,7 @@ constexpr const char* kUsage =
     "as the first line of standard output, then answers until SIGINT or SIGTERM.\n"
     "\n"
     "  --state FILE             keep the stored (SAVEd) parameters in FILE across runs\n"
+    "                           (a regular file, or none yet)\n"
     "  --fault COMMAND=KIND[:MS]\n"
     "                           misbehave on COMMAND: ETX for the handshake byte, a command\n"
     "                           without its CR up to the value (\"ASI R\", \"ASI W\", \"HIST\"),\n"
@@ -43,8 +44,9 @@ constexpr const char* kUsage =
     "                           (default 1500) and hangup (default 0). Repeatable.\n"
     "  --reply COMMAND=TEXT     answer COMMAND with exactly TEXT; \\r \\n \\t \\\\ and \\xHH\n"
     "                           are understood. Repeatable.\n"
-    "  --record FILE            append every byte received to FILE as it comes, for a\n"
-    "                           program in another process to wait for a command\n"
+    "  --record FILE            append every byte received to FILE (a regular file, or\n"
+    "                           none yet) as it comes, for a program in another process\n"
+    "                           to wait for a command; without it no byte is kept\n"
     "  --quake NAME|FILE        live through an earthquake of this course of the intensity\n"
     "                           (a built-in course: 短く強い揺れ, 長く続く弱めの揺れ,\n"
     "                           本震と余震; or a file of \"seconds,intensity\" rows) under\n"
@@ -56,8 +58,9 @@ constexpr const char* kUsage =
     "  -h, --help               show this text\n"
     "  --version                show the version\n"
     "\n"
-    "Exit status: 0 when told to end, 1 when no terminal could be opened, 2 for a bad\n"
-    "command line or a course that cannot be read.\n";
+    "Exit status: 0 when told to end, 1 when no terminal could be opened or the record\n"
+    "cannot be written, 2 for a bad command line (an empty value, a file that is no\n"
+    "regular file) or a course that cannot be read.\n";
 
 std::optional<int> ParseHexDigit(char c)
 {
@@ -179,6 +182,11 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& argume
             flag == "--state" || flag == "--record" || flag == "--fault" || flag == "--reply" || flag == "--quake";
         if (takesValue && i + 1 == arguments.size()) {
             error = flag + " needs a value";
+            return std::nullopt;
+        }
+        // An empty file or course would be taken for none, and the run would go on without it.
+        if (takesValue && arguments[i + 1].empty()) {
+            error = flag + " needs a value that is not empty";
             return std::nullopt;
         }
         if (flag == "--state") {

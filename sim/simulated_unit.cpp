@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "sim/command_framer.h"
 #include "sim/fault_rules.h"
@@ -46,6 +47,7 @@ struct SimulatedUnit::State {
     UnitModel model;
     FaultRules rules;
     CommandFramer framer;
+    ReceivedKeeping keeping = ReceivedKeeping::Everything;
     std::vector<ReceivedByte> received;
     std::string receivedText;
     // Answers waiting for their moment, in the order they are due; equal moments keep the
@@ -132,8 +134,10 @@ void SimulatedUnit::State::HangUp()
 void SimulatedUnit::State::Receive(const std::uint8_t* bytes, std::size_t count, Clock::time_point at)
 {
     for (std::size_t i = 0; i < count; ++i) {
-        received.push_back({bytes[i], at});
-        receivedText.push_back(static_cast<char>(bytes[i]));
+        if (keeping == ReceivedKeeping::Everything)
+            received.push_back({bytes[i], at});
+        if (keeping != ReceivedKeeping::Nothing)
+            receivedText.push_back(static_cast<char>(bytes[i]));
         if (auto command = framer.Push(bytes[i]))
             Answer(*command, at);
     }
@@ -259,6 +263,27 @@ void SimulatedUnit::ClearFaults()
 {
     std::lock_guard lock(state_->mutex);
     state_->rules.Clear();
+}
+
+void SimulatedUnit::KeepReceived(ReceivedKeeping keeping)
+{
+    std::lock_guard lock(state_->mutex);
+    state_->keeping = keeping;
+    state_->received = {};
+    state_->receivedText = {};
+}
+
+std::size_t SimulatedUnit::KeptReceivedCount() const
+{
+    std::lock_guard lock(state_->mutex);
+    return std::max(state_->received.size(), state_->receivedText.size());
+}
+
+std::string SimulatedUnit::TakeReceived(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(state_->mutex);
+    state_->receivedChanged.wait_for(lock, timeout, [&] { return !state_->receivedText.empty(); });
+    return std::exchange(state_->receivedText, {});
 }
 
 std::vector<ReceivedByte> SimulatedUnit::Received() const

@@ -44,6 +44,13 @@ enum class Line {
 /// else the memory line.
 Line DefaultLine();
 
+/// What the unit keeps of the bytes it receives, for whoever looks at them.
+enum class ReceivedKeeping {
+    Everything,  // every byte with its moment, until ClearReceived: for tests that look back
+    UntilTaken,  // the bytes until TakeReceived gives them away: for a record kept elsewhere
+    Nothing,     // none: a long-running unit that nobody asks
+};
+
 /// One byte the unit received, with the moment it was read.
 struct ReceivedByte {
     std::uint8_t byte;
@@ -81,6 +88,14 @@ public:
     /// Sends bytes at once, unasked (as a unit printing on its own would).
     void SendUnasked(std::string bytes);
     void ClearFaults();
+
+    /// Everything unless told otherwise; a change forgets what was kept.
+    void KeepReceived(ReceivedKeeping keeping);
+    /// How many received bytes the unit holds now.
+    std::size_t KeptReceivedCount() const;
+    /// With UntilTaken: blocks until bytes not yet taken arrived, or the timeout passes, and
+    /// gives them (maybe none), forgetting them.
+    std::string TakeReceived(std::chrono::milliseconds timeout);
 
     /// Every byte received so far, in order, with its time of arrival.
     std::vector<ReceivedByte> Received() const;

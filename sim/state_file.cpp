@@ -57,7 +57,8 @@ bool LoadStoredParameters(const std::string& path, ParameterValues& values)
 
 bool SaveStoredParameters(const std::string& path, const ParameterValues& values)
 {
-    return platform::ReplaceFileContent(path, FormatLines(values)).result == platform::ReplaceResult::Written;
+    return platform::ReplaceFileContent(path, FormatLines(values), platform::FileLinks::Follow).result ==
+           platform::ReplaceResult::Written;
 }
 
 }  // namespace quivo::sim

@@ -3,10 +3,14 @@
 #include "platform/process/file_replace.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <random>
 
 #include "platform/process/file_replace_steps.h"
 
@@ -18,14 +22,25 @@ int Descriptor(const LocalFile& file)
     return static_cast<int>(file.Native());
 }
 
-// A new file beside `target`. Not open with `error` when the folder takes no new file.
+// A new file beside `target` under a name nobody holds, made as any new file is: mode 0666
+// less the user's umask (mkostemp's 0600 could only be widened by a mode that overrides the
+// umask, which no thread-safe call tells). Not open with `error` when the folder takes no
+// new file.
 LocalFile MakeSibling(const std::string& target, std::string& name, int& error)
 {
-    name = target + ".XXXXXX";
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
+    static std::atomic<unsigned> made{0};
+    std::random_device random;
+    error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, ".%06x", (random() + made++) & 0xFFFFFFu);
+        name = target + suffix;
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0)
+            return LocalFile(fd);
         error = errno;
-    return LocalFile(fd);
+    }
+    return LocalFile();
 }
 
 ReplaceOutcome CompleteAndRename(LocalFile& file, const std::string& sibling, const std::string& target,
@@ -48,21 +63,23 @@ ReplaceOutcome WriteNewFile(const std::string& path, std::string_view bytes)
     LocalFile file = MakeSibling(path, sibling, error);
     if (!file.IsOpen())
         return {ReplaceResult::OpenFailed, error};
-    ::fchmod(Descriptor(file), 0644);
     return CompleteAndRename(file, sibling, path, bytes);
 }
 
 // The old file stays locked until the new one has taken its place, so a program that holds
 // it never sees it change under it.
-ReplaceOutcome ReplaceExistingFile(const std::string& path, std::string_view bytes)
+ReplaceOutcome ReplaceExistingFile(const std::string& path, std::string_view bytes, FileLinks links)
 {
     std::string target = path;
-    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-        target = resolved;
-        std::free(resolved);
+    if (links == FileLinks::Follow) {
+        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+            target = resolved;
+            std::free(resolved);
+        }
     }
+    // Refused, a link put at the name after the check below fails the open (O_NOFOLLOW).
     LocalFile held;
-    if (const int error = held.Open(target, FileAccess::Write, FileCreation::Existing, FileLinks::Follow))
+    if (const int error = held.Open(target, FileAccess::Write, FileCreation::Existing, links))
         return {ReplaceResult::OpenFailed, error};
     struct stat old {};
     if (::fstat(Descriptor(held), &old) != 0)
@@ -89,10 +106,13 @@ ReplaceOutcome ReplaceExistingFile(const std::string& path, std::string_view byt
 
 }  // namespace
 
-ReplaceOutcome ReplaceFileContent(const std::string& path, std::string_view bytes)
+ReplaceOutcome ReplaceFileContent(const std::string& path, std::string_view bytes, FileLinks links)
 {
+    // A link refused is looked at itself; a rename puts the new file in the place of a link
+    // planted after this, never into the file it names.
     struct stat existing {};
-    if (::stat(path.c_str(), &existing) != 0) {
+    const int looked = links == FileLinks::Follow ? ::stat(path.c_str(), &existing) : ::lstat(path.c_str(), &existing);
+    if (looked != 0) {
         if (errno != ENOENT)
             return {ReplaceResult::OpenFailed, errno};
         return WriteNewFile(path, bytes);
@@ -100,7 +120,7 @@ ReplaceOutcome ReplaceFileContent(const std::string& path, std::string_view byte
     // A device, a FIFO or a folder is never replaced by a file, nor opened.
     if (!S_ISREG(existing.st_mode))
         return {ReplaceResult::OpenFailed, kNotRegularFile};
-    return ReplaceExistingFile(path, bytes);
+    return ReplaceExistingFile(path, bytes, links);
 }
 
 }  // namespace quivo::platform

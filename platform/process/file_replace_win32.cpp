@@ -94,10 +94,11 @@ ReplaceOutcome WriteNewFile(const std::wstring& path, std::string_view bytes)
 // an open file; another program that opens it in that moment makes the move fail, and the
 // old content stays.
 ReplaceOutcome ReplaceExistingFile(const std::string& path, const std::wstring& wide, DWORD attributes,
-                                   std::string_view bytes)
+                                   std::string_view bytes, FileLinks links)
 {
+    // Refused, a reparse point put at the name after the check below fails the open.
     LocalFile held;
-    if (const int error = held.Open(path, FileAccess::Write, FileCreation::Existing, FileLinks::Follow))
+    if (const int error = held.Open(path, FileAccess::Write, FileCreation::Existing, links))
         return {ReplaceResult::OpenFailed, error};
     BY_HANDLE_FILE_INFORMATION old{};
     if (!::GetFileInformationByHandle(reinterpret_cast<HANDLE>(held.Native()), &old))
@@ -124,15 +125,14 @@ ReplaceOutcome ReplaceExistingFile(const std::string& path, const std::wstring& 
     ::DeleteFileW(sibling.c_str());
     // A file the user may write but not delete (its permissions allow no more) cannot be
     // replaced by a move; it keeps its name and permissions when rewritten where it is.
-    if (error == ERROR_ACCESS_DENIED &&
-        held.Open(path, FileAccess::Write, FileCreation::Existing, FileLinks::Follow) == 0)
+    if (error == ERROR_ACCESS_DENIED && held.Open(path, FileAccess::Write, FileCreation::Existing, links) == 0)
         return RewriteInPlace(held, bytes);
     return {ReplaceResult::WriteFailed, error};
 }
 
 }  // namespace
 
-ReplaceOutcome ReplaceFileContent(const std::string& path, std::string_view bytes)
+ReplaceOutcome ReplaceFileContent(const std::string& path, std::string_view bytes, FileLinks links)
 {
     const std::optional<std::wstring> wide = Utf16FromUtf8(path);
     if (!wide)
@@ -147,11 +147,13 @@ ReplaceOutcome ReplaceFileContent(const std::string& path, std::string_view byte
     // A folder is never replaced by a file; a device is refused when it is opened.
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
         return {ReplaceResult::OpenFailed, kNotRegularFile};
+    if (links == FileLinks::Refuse && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return {ReplaceResult::OpenFailed, kNotRegularFile};
     // Windows opens no read-only file for writing; said here too, so that rights that pass
     // over the attribute (Wine run by root) do not replace it all the same.
     if (attributes & FILE_ATTRIBUTE_READONLY)
         return {ReplaceResult::OpenFailed, ERROR_ACCESS_DENIED};
-    return ReplaceExistingFile(path, *wide, attributes, bytes);
+    return ReplaceExistingFile(path, *wide, attributes, bytes, links);
 }
 
 }  // namespace quivo::platform

@@ -58,6 +58,8 @@ public:
     /// Reads from the current position to the end into `bytes`; kFileTooLarge as soon as
     /// more than `limit` bytes have come, so an endless file is never read to its end.
     int ReadToEnd(std::size_t limit, std::string& bytes);
+    /// Reads at most `size` bytes at the current position into `buffer`; `got` is 0 at the end.
+    int ReadSome(char* buffer, std::size_t size, std::size_t& got);
     int SeekToStart();
     int SeekToEnd();
     /// Cuts the file to length 0 and moves to its start.

@@ -85,6 +85,19 @@ int LocalFile::ReadToEnd(std::size_t limit, std::string& bytes)
     }
 }
 
+int LocalFile::ReadSome(char* buffer, std::size_t size, std::size_t& got)
+{
+    for (;;) {
+        const ssize_t read = ::read(static_cast<int>(native_), buffer, size);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return errno;
+        got = static_cast<std::size_t>(read);
+        return 0;
+    }
+}
+
 int LocalFile::SeekToStart()
 {
     return ::lseek(static_cast<int>(native_), 0, SEEK_SET) == 0 ? 0 : errno;

@@ -108,6 +108,16 @@ int LocalFile::ReadToEnd(std::size_t limit, std::string& bytes)
     }
 }
 
+int LocalFile::ReadSome(char* buffer, std::size_t size, std::size_t& got)
+{
+    DWORD read = 0;
+    if (!::ReadFile(AsHandle(native_), buffer, static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30)), &read,
+                    nullptr))
+        return static_cast<int>(::GetLastError());
+    got = read;
+    return 0;
+}
+
 int LocalFile::SeekToStart()
 {
     return ResultOf(::SetFilePointerEx(AsHandle(native_), LARGE_INTEGER{}, nullptr, FILE_BEGIN));

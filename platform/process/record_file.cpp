@@ -1,9 +1,11 @@
 // The work record's rules on every system: plain names and lines of one line, the bounded wait
-// for the append lock, a line written whole under it, and complete lines only on reading.
+// for the append lock, a line written whole under it and none past the size limit, and
+// complete lines only on reading, a piece at a time.
 #include "platform/process/record_file.h"
 
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/process/record_file_steps.h"
 #include "platform/serial/deadline.h"
@@ -55,11 +57,14 @@ int LockWithin(LocalFile& record, std::chrono::milliseconds limit)
 
 // Under the lock, so that no other append of ours is under way: a record that does not end in a
 // line feed was left with a cut line, which is ended before this one.
-int WriteLine(LocalFile& record, std::string_view line)
+int WriteLine(LocalFile& record, std::string_view line, std::uint64_t sizeLimit)
 {
+    std::uint64_t size = 0;
     bool ends = true;
-    if (const int error = record_steps::EndsWithLineFeed(record, ends))
+    if (const int error = record_steps::RecordEnd(record, size, ends))
         return error;
+    if (size >= sizeLimit)
+        return kFileTooLarge;
     std::string bytes = ends ? "" : "\n";
     bytes.append(line);
     bytes += '\n';
@@ -68,19 +73,43 @@ int WriteLine(LocalFile& record, std::string_view line)
     return record.WriteAll(bytes);
 }
 
-std::vector<std::string> CompleteLines(std::string_view bytes)
+// The complete lines of `record` from its current position, a piece at a time. `pending` holds
+// the start of a line not ended yet; one past the limit is dropped and its rest passed over.
+int GiveLines(LocalFile& record, const std::function<void(std::string_view)>& give)
 {
-    std::vector<std::string> lines;
-    for (std::size_t end = bytes.find('\n'); end != std::string_view::npos; end = bytes.find('\n')) {
-        lines.emplace_back(bytes.substr(0, end));
-        bytes.remove_prefix(end + 1);
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::string pending;
+    bool passingOver = false;
+    std::vector<char> piece(kPiece);
+    for (;;) {
+        std::size_t got = 0;
+        if (const int error = record.ReadSome(piece.data(), piece.size(), got))
+            return error;
+        if (got == 0)
+            return 0;
+        std::string_view bytes(piece.data(), got);
+        for (std::size_t end = bytes.find('\n'); end != std::string_view::npos; end = bytes.find('\n')) {
+            if (!passingOver && pending.size() + end <= kRecordLineLimit) {
+                pending.append(bytes.substr(0, end));
+                give(pending);
+            }
+            pending.clear();
+            passingOver = false;
+            bytes.remove_prefix(end + 1);
+        }
+        if (!passingOver && pending.size() + bytes.size() <= kRecordLineLimit)
+            pending.append(bytes);
+        else {
+            pending.clear();
+            passingOver = true;
+        }
     }
-    return lines;
 }
 
 }  // namespace
 
-RecordOutcome AppendRecordLine(const std::string& name, std::string_view line, std::chrono::milliseconds lockLimit)
+RecordOutcome AppendRecordLine(const std::string& name, std::string_view line, std::chrono::milliseconds lockLimit,
+                               std::uint64_t sizeLimit)
 {
     if (line.find('\n') != std::string_view::npos)
         return Outcome(kInvalidRecordArgument, {});
@@ -92,26 +121,31 @@ RecordOutcome AppendRecordLine(const std::string& name, std::string_view line, s
         return Outcome(error, path);
     if (const int error = LockWithin(record, lockLimit))
         return Outcome(error, path);
-    const int error = WriteLine(record, line);
+    const int error = WriteLine(record, line, sizeLimit);
     record_steps::UnlockRecord(record);
     const int closeError = record.Close();
     return Outcome(error != 0 ? error : closeError, path);
 }
 
-RecordLines ReadRecordLines(const std::string& name, std::size_t limit)
+RecordOutcome ReadRecordLines(const std::string& name, const std::function<void(std::string_view line)>& line)
 {
     std::string folder, path;
     if (const int error = PlaceOf(name, folder, path))
-        return {Outcome(error, path), {}};
+        return Outcome(error, path);
     LocalFile record;
     if (const int error = record_steps::OpenRecord(folder, name, RecordUse::Read, record))
-        return {Outcome(error, path), {}};
-    std::string bytes;
-    if (record.IsOpen()) {
-        if (const int error = record.ReadToEnd(limit, bytes))
-            return {Outcome(error, path), {}};
-    }
-    return {Outcome(0, path), CompleteLines(bytes)};
+        return Outcome(error, path);
+    return Outcome(record.IsOpen() ? GiveLines(record, line) : 0, path);
+}
+
+RecordNames ListRecordFiles()
+{
+    std::string folder;
+    if (const int error = record_steps::StateFolder(folder))
+        return {Outcome(error, {}), {}};
+    RecordNames listed{Outcome(0, folder), {}};
+    listed.outcome = Outcome(record_steps::ListFolder(folder, listed.names), folder);
+    return listed;
 }
 
 }  // namespace quivo::platform

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +23,11 @@ extern const int kInvalidRecordArgument;
 
 /// How long an append waits for the appends of other programs before it gives up.
 inline constexpr std::chrono::milliseconds kRecordLockLimit{2000};
-/// The most bytes a listing reads (kFileTooLarge beyond), so that memory stays bounded.
-inline constexpr std::size_t kRecordReadLimit = std::size_t{64} << 20;
+/// The size past which a record file takes no more lines, so that no file grows without end.
+inline constexpr std::uint64_t kRecordFileLimit = std::uint64_t{16} << 20;
+/// The longest line a reading gives; a longer one is passed over, so that memory stays bounded
+/// however the file was written.
+inline constexpr std::size_t kRecordLineLimit = std::size_t{1} << 20;
 
 /// What became of an append or a listing.
 struct RecordOutcome {
@@ -31,9 +36,9 @@ struct RecordOutcome {
     std::string path;  ///< the record file, UTF-8; empty when no state folder could be named
 };
 
-struct RecordLines {
+struct RecordNames {
     RecordOutcome outcome;
-    std::vector<std::string> lines;  ///< the complete lines in file order, without their line feeds
+    std::vector<std::string> names;  ///< in no particular order
 };
 
 // Where the records lie: the user's state folder, on POSIX "$XDG_STATE_HOME/quivo" when
@@ -52,13 +57,22 @@ struct RecordLines {
 /// when they are missing. Appends take turns under a lock on the file, taken by every append;
 /// one that cannot have it within `lockLimit` gives up with kRecordBusy, so a stuck writer never
 /// holds up the caller for longer. A record that ends in a cut line (its writer died or failed
-/// part way) has that line ended first, so that this line stays a line of its own.
+/// part way) has that line ended first, so that this line stays a line of its own. A file that
+/// holds `sizeLimit` bytes or more takes no line (kFileTooLarge), so that the caller goes on in
+/// a file of another name; appends at once may each put one line past the limit.
 RecordOutcome AppendRecordLine(const std::string& name, std::string_view line,
-                               std::chrono::milliseconds lockLimit = kRecordLockLimit);
+                               std::chrono::milliseconds lockLimit = kRecordLockLimit,
+                               std::uint64_t sizeLimit = kRecordFileLimit);
 
-/// The complete lines of the record file `name`. A last line without its line feed is left out:
-/// it may be an append under way. Takes no lock and never waits. No state folder or no file yet
-/// is an empty record, not an error; nothing is made.
-RecordLines ReadRecordLines(const std::string& name, std::size_t limit = kRecordReadLimit);
+/// Gives `line` each complete line of the record file `name` in file order, without its line
+/// feed, as it is read: a piece at a time, so that a file of any size is read in bounded memory.
+/// A line longer than kRecordLineLimit is passed over, and so is a last line without its line
+/// feed: it may be an append under way. Takes no lock and never waits. No state folder or no
+/// file yet is an empty record, not an error; nothing is made.
+RecordOutcome ReadRecordLines(const std::string& name, const std::function<void(std::string_view line)>& line);
+
+/// The names of the files in the state folder, for the records kept in several. No state
+/// folder yet is none, not an error.
+RecordNames ListRecordFiles();
 
 }  // namespace quivo::platform

@@ -3,6 +3,7 @@
 #include "platform/process/record_file.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -125,7 +126,7 @@ void UnlockRecord(LocalFile& record)
     ::flock(Descriptor(record), LOCK_UN);
 }
 
-int EndsWithLineFeed(LocalFile& record, bool& ends)
+int RecordEnd(LocalFile& record, std::uint64_t& size, bool& endsWithLineFeed)
 {
     struct stat status {};
     if (::fstat(Descriptor(record), &status) != 0)
@@ -133,8 +134,31 @@ int EndsWithLineFeed(LocalFile& record, bool& ends)
     char last = '\n';
     if (status.st_size > 0 && ::pread(Descriptor(record), &last, 1, status.st_size - 1) < 0)
         return errno;
-    ends = last == '\n';
+    size = static_cast<std::uint64_t>(status.st_size);
+    endsWithLineFeed = last == '\n';
     return 0;
+}
+
+int ListFolder(const std::string& folder, std::vector<std::string>& names)
+{
+    const int held = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (held < 0)
+        return OpenError(errno, RecordUse::Read);
+    DIR* listing = ::fdopendir(held);
+    if (listing == nullptr) {
+        const int error = errno;
+        ::close(held);
+        return error;
+    }
+    errno = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    const int error = errno;
+    ::closedir(listing);
+    return error;
 }
 
 }  // namespace record_steps

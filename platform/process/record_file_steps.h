@@ -1,7 +1,9 @@
 // The steps of the work record that differ by system, for its shared part in record_file.cpp.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/process/local_file.h"
 
@@ -28,7 +30,12 @@ int TryLockRecord(LocalFile& record);
 /// Lets the append lock go.
 void UnlockRecord(LocalFile& record);
 
-/// Whether the file ends with a line feed, an empty file counted as one that does; 0 or the error.
-int EndsWithLineFeed(LocalFile& record, bool& ends);
+/// The file's size, and whether it ends with a line feed, an empty file counted as one that
+/// does; 0 or the error.
+int RecordEnd(LocalFile& record, std::uint64_t& size, bool& endsWithLineFeed);
+
+/// The names of the entries of `folder` but "." and "..", UTF-8, opened without following a
+/// link at it, into `names`; 0 with none when there is no folder yet.
+int ListFolder(const std::string& folder, std::vector<std::string>& names);
 
 }  // namespace quivo::platform::record_steps

@@ -176,14 +176,14 @@ void UnlockRecord(LocalFile& record)
     ::UnlockFileEx(AsHandle(record), 0, 1, 0, &range);
 }
 
-int EndsWithLineFeed(LocalFile& record, bool& ends)
+int RecordEnd(LocalFile& record, std::uint64_t& size, bool& endsWithLineFeed)
 {
-    LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(AsHandle(record), &size))
+    LARGE_INTEGER end{};
+    if (!::GetFileSizeEx(AsHandle(record), &end))
         return LastError();
     char last = '\n';
-    if (size.QuadPart > 0) {
-        const ULONGLONG at = static_cast<ULONGLONG>(size.QuadPart - 1);
+    if (end.QuadPart > 0) {
+        const ULONGLONG at = static_cast<ULONGLONG>(end.QuadPart - 1);
         OVERLAPPED position{};
         position.Offset = static_cast<DWORD>(at);
         position.OffsetHigh = static_cast<DWORD>(at >> 32);
@@ -191,8 +191,33 @@ int EndsWithLineFeed(LocalFile& record, bool& ends)
         if (!::ReadFile(AsHandle(record), &last, 1, &got, &position))
             return LastError();
     }
-    ends = last == '\n';
+    size = static_cast<std::uint64_t>(end.QuadPart);
+    endsWithLineFeed = last == '\n';
     return 0;
+}
+
+int ListFolder(const std::string& folder, std::vector<std::string>& names)
+{
+    const std::optional<std::wstring> wide = Utf16FromUtf8(folder);
+    if (!wide)
+        return ERROR_NO_UNICODE_TRANSLATION;
+    UniqueHandle held;
+    if (const int error = HoldFolder(*wide, RecordUse::Read, held))
+        return error;
+    if (!held.Valid())
+        return 0;  // no folder yet
+    WIN32_FIND_DATAW found{};
+    const HANDLE listing = ::FindFirstFileW((*wide + L"\\*").c_str(), &found);
+    if (listing == INVALID_HANDLE_VALUE)
+        return ::GetLastError() == ERROR_FILE_NOT_FOUND ? 0 : LastError();
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..")
+            names.push_back(Utf8FromUtf16(name));
+    } while (::FindNextFileW(listing, &found));
+    const int error = ::GetLastError() == ERROR_NO_MORE_FILES ? 0 : LastError();
+    ::FindClose(listing);
+    return error;
 }
 
 }  // namespace record_steps

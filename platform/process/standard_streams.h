@@ -20,10 +20,14 @@ enum class StandardStream { Input, Output, Error };
 /// True when the stream is a terminal (POSIX) or a console (Windows), where a person reads.
 bool IsTerminal(StandardStream stream);
 
-/// Writes all of `text` to standard output and ends the output: on POSIX it is closed, as
-/// a file system may report a failed write only on close; on Windows WriteFile reports it.
-/// Returns 0, or the error code of the failure (EBADF or ERROR_INVALID_HANDLE when there is
-/// text and the program was started without output).
-int WriteAndCloseStandardOutput(std::string_view text);
+/// Writes all of `text` to standard output. Returns 0, or the error code of the failure
+/// (EBADF or ERROR_INVALID_HANDLE when there is text and the program was started without
+/// output). On a Windows console each write is converted whole: text cut inside a character
+/// shows that character wrong.
+int WriteStandardOutput(std::string_view text);
+
+/// Ends the output once it is all written: on POSIX it is closed, as a file system may report
+/// a failed write only on close; on Windows WriteFile has reported it. 0, or the error code.
+int CloseStandardOutput();
 
 }  // namespace quivo::platform

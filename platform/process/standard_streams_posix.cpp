@@ -32,7 +32,7 @@ bool IsTerminal(StandardStream stream)
     return ::isatty(fd) == 1;
 }
 
-int WriteAndCloseStandardOutput(std::string_view text)
+int WriteStandardOutput(std::string_view text)
 {
     // A command that prints nothing needs no standard output.
     if (startedWithoutOutput)
@@ -41,13 +41,17 @@ int WriteAndCloseStandardOutput(std::string_view text)
         const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0) {
-            const int error = written < 0 ? errno : EIO;
-            ::close(STDOUT_FILENO);
-            return error;
-        }
+        if (written <= 0)
+            return written < 0 ? errno : EIO;
         text.remove_prefix(static_cast<std::size_t>(written));
     }
+    return 0;
+}
+
+int CloseStandardOutput()
+{
+    if (startedWithoutOutput)
+        return 0;
     // On Linux the descriptor is gone even when close reports EINTR; nothing is retried.
     if (::close(STDOUT_FILENO) != 0 && errno != EINTR)
         return errno;

@@ -44,9 +44,7 @@ bool IsTerminal(StandardStream stream)
     return IsConsole(::GetStdHandle(id));
 }
 
-// Nothing else writes to the handle, so it is not closed: WriteFile reports a full disk
-// itself, and the C runtime still owns the handle at exit.
-int WriteAndCloseStandardOutput(std::string_view text)
+int WriteStandardOutput(std::string_view text)
 {
     const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
     // A command that prints nothing needs no standard output.
@@ -65,6 +63,13 @@ int WriteAndCloseStandardOutput(std::string_view text)
             return ERROR_WRITE_FAULT;
         text.remove_prefix(written);
     }
+    return 0;
+}
+
+// Nothing else writes to the handle, so it is not closed: WriteFile has reported a full disk
+// itself, and the C runtime still owns the handle at exit.
+int CloseStandardOutput()
+{
     return 0;
 }
 

@@ -1,10 +1,12 @@
 // The fixture of the command tests run inside the test process: a simulated unit, a folder
-// of each test's own made current, and the tool's two output streams.
+// of each test's own made current with the work record in it, and the tool's two output
+// streams.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "cli/run_command.h"
 #include "sim/simulated_unit.h"
 #include "tests/cli/cli_test_support.h"
+#include "tests/support/state_folder.h"
 
 namespace quivo::cli {
 
@@ -25,6 +28,10 @@ protected:
         home_ = std::filesystem::current_path();
         dir_ = test::FreshTestFolder();
         std::filesystem::current_path(dir_);
+        // A record of the test's own: the tests run side by side, and on Windows each one's
+        // unit is on the same port name (SIM1), so a report would take another test's read
+        // of the port for the beginning of its job.
+        state_.emplace((dir_ / "state").string());
         ASSERT_TRUE(unit_.Start());
         unit_.SetParameter("ART", 7706);  // 60 s 200 ms: other than the start value
         unit_.SetMaxIntensity(45);
@@ -40,18 +47,19 @@ protected:
         EXPECT_TRUE(options) << error;
         out_.str("");
         status_.str("");
-        return RunCommand(
-            *options, [this](std::string_view reading) { return (out_ << reading, 0); }, status_, nullptr, terminal);
+        return RunCommand(*options, {out_, [] { return 0; }}, status_, nullptr, terminal);
     }
 
     void TearDown() override
     {
         std::filesystem::current_path(home_);
+        state_.reset();
         std::filesystem::remove_all(dir_);
     }
 
     std::filesystem::path home_;
     std::filesystem::path dir_;
+    std::optional<quivo::testing::ScratchStateFolder> state_;
     sim::SimulatedUnit unit_;
     std::ostringstream out_;
     std::ostringstream status_;

@@ -1,7 +1,8 @@
-// quivo-cli as a process of its own against simulated units: the files a write touches
+// quivo-cli as a process of its own against simulated units: the files a command touches
 // besides the settings file. The dated backup is never made through a planted link or over
-// a file already there, a backup named as the input file is refused, and a settings file
-// only read is shared with other readers.
+// a file already there, a backup or an output named as an input file is refused, an output
+// is never written through a link at its name and takes the user's umask, and a settings
+// file only read is shared with other readers.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -143,6 +144,80 @@ TEST_F(CliFileSafety, ABackupThatIsTheInputFileIsRefused)
         EXPECT_EQ(FileText(settingsFile_), StartFile());
         EXPECT_EQ(unit_.ReceivedText(), "");
     }
+}
+
+// The output would replace a file the command reads: the same file under any name is refused
+// before anything is written.
+TEST_F(CliFileSafety, AnOutputThatIsAnInputFileIsRefused)
+{
+    const fs::path course = folder_ / "course.csv";
+    std::ofstream(course, std::ios::binary) << "0.0,5.0\n0.1,5.0\n";
+    fs::create_hard_link(settingsFile_, folder_ / "hard.csv");
+    fs::create_symlink(settingsFile_, folder_ / "soft.csv");
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {{"preview", settingsFile_, "-o", settingsFile_}, "は読み込む設定ファイル"},
+        {{"preview", settingsFile_, "-o", (folder_ / "." / "building.csv").string()}, "は読み込む設定ファイル"},
+        {{"preview", settingsFile_, "-o", (folder_ / "hard.csv").string()}, "は読み込む設定ファイル"},
+        {{"preview", settingsFile_, "-o", (folder_ / "soft.csv").string()}, "は読み込む設定ファイル"},
+        {{"preview", settingsFile_, "--course-file", course.string(), "-o", course.string()},
+         "は読み込む時刻歴ファイル"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        const ChildResult result = RunCli(c.arguments);
+        EXPECT_EQ(result.exit, 2) << result.err;
+        EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
+        EXPECT_TRUE(Contains(result.err, "と同じファイルです。別のファイルを指定してください")) << result.err;
+        EXPECT_EQ(FileText(settingsFile_), StartFile());
+        EXPECT_EQ(FileText(course), "0.0,5.0\n0.1,5.0\n");
+    }
+}
+
+// The commands that write a file the user names; `name` is put in the test's folder.
+std::vector<std::vector<std::string>> OutputCommands(const std::string& settingsFile, const std::string& name)
+{
+    return {{"export", name + ".csv"},
+            {"read", "-o", name + ".csv"},
+            {"report", "-o", name + ".html"},
+            {"preview", settingsFile, "-o", name + ".svg"}};
+}
+
+// A link planted at the output's name (in a shared folder, under a name others can foresee)
+// is refused and left alone: nothing is written where it leads.
+TEST_F(CliFileSafety, AnOutputIsNeverWrittenThroughALinkAtItsName)
+{
+    const fs::path secret = folder_ / "secret";
+    std::ofstream(secret, std::ios::binary) << "SECRET\n";
+    for (const std::vector<std::string>& arguments : OutputCommands(settingsFile_, "planted")) {
+        const std::string output = arguments[arguments.size() - 1];
+        SCOPED_TRACE(arguments[0]);
+        fs::create_symlink(secret, folder_ / output);
+        const ChildResult result = RunCli(arguments);
+        EXPECT_EQ(result.exit, 6) << result.err;
+        EXPECT_TRUE(Contains(result.err, output + " に書き込めません: 通常のファイルではありません")) << result.err;
+        EXPECT_EQ(FileText(secret), "SECRET\n");
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder_ / output)));
+        fs::remove(folder_ / output);
+    }
+}
+
+// A new output is made as the user's other new files are: the umask decides who may read it.
+TEST_F(CliFileSafety, ANewOutputTakesTheUsersUmask)
+{
+    const mode_t saved = ::umask(027);  // the child takes it over
+    for (const std::vector<std::string>& arguments : OutputCommands(settingsFile_, "masked")) {
+        SCOPED_TRACE(arguments[0]);
+        const ChildResult result = RunCli(arguments);
+        EXPECT_EQ(result.exit, 0) << result.err;
+        struct stat made {};
+        EXPECT_EQ(::stat((folder_ / arguments.back()).c_str(), &made), 0);
+        EXPECT_EQ(made.st_mode & 0777, 0640u);
+    }
+    ::umask(saved);
 }
 
 // A settings file another reader has open (another check, another write of the same file)

@@ -263,6 +263,20 @@ TEST_F(CliProcess, StandardOutputThatCannotBeWrittenFailsTheRead)
     EXPECT_TRUE(text.str().ends_with("\n") && Contains(text.str(), "\nmax,")) << text.str();
 }
 
+// A unit that sends a maximum of -1 and one of the nine entries: the read prints what the
+// dialog shows, names both values on standard error and exits 7, as for a parameter.
+TEST_F(CliProcess, AReadOfAHistoryTheDialogCannotShowNamesItAndExits7)
+{
+    sim::SimulatedUnit unit;
+    ASSERT_TRUE(unit.Start());
+    unit.SetReply("HIST", "-1\r\n52,1\r\n>");
+    const ChildResult result = RunCli({"read", "--port", unit.DevicePath()});
+    EXPECT_EQ(result.exit, 7) << result.err;
+    EXPECT_TRUE(Contains(result.out, "max,25.5\nhistory,1,5.2,A\n")) << result.out;
+    EXPECT_TRUE(Contains(result.err, "警告: 装置の 計測最大震度 255: ダイアログでは表示できない値です")) << result.err;
+    EXPECT_TRUE(Contains(result.err, "警告: 装置の 履歴: 応答にあったのは 9 件中 1 件だけです")) << result.err;
+}
+
 // A working folder deleted under the shell: the command's own file step reports it, and
 // the tool exits with the local-file status (6) instead of aborting.
 TEST_F(CliProcess, ADeletedWorkingFolderIsReported)

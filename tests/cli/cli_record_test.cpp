@@ -4,6 +4,8 @@
 // command; two programs appending at once lose no line.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -240,7 +242,7 @@ TEST_F(CliRecord, LogListsShowsAndPicks)
         return operations::RecordLineOf(record);
     };
     std::filesystem::create_directories(folder_ / "state" / "quivo");
-    std::ofstream((folder_ / "state" / "quivo" / operations::kWorkRecordName).string(), std::ios::binary)
+    std::ofstream((folder_ / "state" / "quivo" / operations::kUndatedWorkRecordName).string(), std::ios::binary)
         << make("2026-12-14T09:00:00+09:00", "/dev/ttyUSB0", "read", true, "読み込みが完了しました") << "\n"
         << "not a record\n"
         << make("2026-12-15T10:00:00+09:00", "/dev/ttyUSB1", "clear-max", false, "装置が応答しません\n二行目") << "\n"
@@ -285,6 +287,117 @@ TEST_F(CliRecord, LogListsShowsAndPicks)
     }
 }
 
+// Anyone may write to the record file: no text of it reaches the terminal as bytes that could
+// set its title or clear it, in the listing or a record shown whole.
+TEST_F(CliRecord, LogShowsTheRecordsTextsEscaped)
+{
+    operations::WorkRecord record;
+    record.time = "2026-12-15T10:00:00+09:00\x1B[2J";
+    record.program = "quivo";
+    record.version = "1.0";
+    record.port = {"/dev/ttyUSB0\x1B]0;title\x07", "USB \x1B[H", "0403", "6001",
+                   "A1\xC2\x9B"
+                   "0m"};
+    record.operation = "test";
+    record.relay = "A\x1B[2J";
+    record.state = "on";
+    record.ok = false;
+    record.message = "装置が応答しません\x1B]0;title\x07\n二行目\x1B[2J";
+    std::filesystem::create_directories(folder_ / "state" / "quivo");
+    std::ofstream((folder_ / "state" / "quivo" / operations::kUndatedWorkRecordName).string(), std::ios::binary)
+        << operations::RecordLineOf(record) << "\n";
+
+    const ChildResult listed = RunCli({"log"}, "");
+    EXPECT_EQ(listed.exit, 0) << listed.err;
+    EXPECT_EQ(listed.out,
+              "1  2026-12-15T10:00:00+09:00\\x1B[2J  /dev/ttyUSB0\\x1B]0;title\\x07  test A\\x1B[2J on  "
+              "失敗: 装置が応答しません\\x1B]0;title\\x07\n");
+    const ChildResult whole = RunCli({"log", "1"}, "");
+    EXPECT_EQ(whole.exit, 0) << whole.err;
+    for (const char* line :
+         {"port: /dev/ttyUSB0\\x1B]0;title\\x07 (USB \\x1B[H, 0403:6001, シリアル番号 A1\\xC2\\x9B0m)\n",
+          "relay: A\\x1B[2J\n", "message: 装置が応答しません\\x1B]0;title\\x07\n  二行目\\x1B[2J\n"})
+        EXPECT_TRUE(Contains(whole.out, line)) << whole.out;
+    const ChildResult json = RunCli({"log", "--json"}, "");
+    EXPECT_EQ(json.exit, 0) << json.err;
+    const std::optional<operations::WorkRecord> parsed =
+        operations::ParseRecordLine(json.out.substr(0, json.out.find('\n')));
+    ASSERT_TRUE(parsed) << json.out;
+    EXPECT_EQ(parsed->port.serialNumber, record.port.serialNumber) << "JSON escapes, and the text stays as it was";
+    for (const ChildResult& result : {listed, whole, json}) {
+        EXPECT_FALSE(Contains(result.out, "\x1B")) << result.out;
+        EXPECT_FALSE(Contains(result.out, "\xC2\x9B")) << result.out;
+    }
+}
+
+// A record of an earlier version, one file past the 64 MiB that once made every log fail:
+// listed to its last record, in memory that does not grow with it.
+TEST_F(CliRecord, LogListsARecordOfAnySizeInBoundedMemory)
+{
+    operations::WorkRecord record;
+    record.time = "2026-12-15T10:00:00+09:00";
+    record.port.name = "/dev/ttyUSB0";
+    record.operation = "read";
+    record.ok = true;
+    record.message = std::string(4000, 'x');
+    const std::string filler = operations::RecordLineOf(record) + "\n";
+    std::filesystem::create_directories(folder_ / "state" / "quivo");
+    std::ofstream file((folder_ / "state" / "quivo" / operations::kUndatedWorkRecordName).string(), std::ios::binary);
+    const std::size_t fillers = (std::size_t{80} << 20) / filler.size();
+    for (std::size_t i = 0; i < fillers; ++i)
+        file << filler;
+    record.port.name = "/dev/ttyUSB1";
+    record.message = "the last";
+    file << operations::RecordLineOf(record) << "\n";
+    file.close();
+
+    const ChildResult result = RunCli({"log", "--port", "/dev/ttyUSB1"}, "");
+    EXPECT_EQ(result.exit, 0) << result.err;
+    EXPECT_EQ(result.out, std::to_string(fillers + 1) + "  2026-12-15T10:00:00+09:00  /dev/ttyUSB1  read  成功\n");
+    rusage children{};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &children), 0);
+    EXPECT_LT(children.ru_maxrss, 40 * 1024) << "KiB at the most of one child";
+}
+
+// A report without the job's tests says so on standard error and by its status, and still
+// writes the page, which says it too.
+TEST_F(CliRecord, AReportThatCouldNotReadTheRecordTellsIt)
+{
+    std::filesystem::create_directories(folder_ / "state" / "quivo" / operations::kUndatedWorkRecordName);
+    const ChildResult result = RunCli({"report", "-o", "report.html"});
+    EXPECT_EQ(result.exit, 6) << result.err;
+    EXPECT_TRUE(Contains(result.err, "work-record.jsonl を読み込めませんでした: ")) << result.err;
+    EXPECT_TRUE(Contains(result.err, "report.html の設定報告書には動作試験を載せていません")) << result.err;
+    EXPECT_TRUE(Contains(test::FileText(folder_ / "report.html"), "を読み込めませんでした"));
+}
+
+// An output named as a file of the record, under any name, would put a page or a picture in
+// the place of the user's record: refused before the unit is read.
+TEST_F(CliRecord, AnOutputOverTheWorkRecordIsRefused)
+{
+    ASSERT_EQ(RunCli({"pc-exit", "--yes"}).exit, 0);
+    const operations::WorkRecordFiles files = operations::ListWorkRecordFiles();
+    ASSERT_EQ(files.names.size(), 1u);
+    const std::filesystem::path record = folder_ / "state" / "quivo" / files.names[0];
+    std::filesystem::create_symlink(record, folder_ / "link.jsonl");
+    const std::string before = test::FileText(record);
+    const std::size_t commands = unit_.ReceivedCommands().size();
+    const std::string link = (folder_ / "link.jsonl").string();
+    for (const auto& arguments : std::vector<std::vector<std::string>>{{"export", record.string()},
+                                                                       {"read", "-o", link},
+                                                                       {"report", "-o", record.string()},
+                                                                       {"preview", "start.csv", "-o", link}}) {
+        SCOPED_TRACE(arguments[0]);
+        const ChildResult result = RunCli(arguments);
+        EXPECT_EQ(result.exit, 2) << result.err;
+        EXPECT_TRUE(Contains(result.err, "は作業記録のファイル " + record.string() +
+                                             " と同じファイルです。別のファイルを指定してください"))
+            << result.err;
+        EXPECT_EQ(unit_.ReceivedCommands().size(), commands) << "nothing reached the unit";
+    }
+    EXPECT_EQ(test::FileText(record), before);
+}
+
 // The state folder's place is taken by a file: the command does its work, exits as it would
 // have, and says once that its record could not be written.
 TEST_F(CliRecord, ARecordThatCannotBeWrittenChangesNothingOfTheCommand)
@@ -321,8 +434,10 @@ TEST_F(CliRecord, TwoProgramsAppendingAtOnceLoseNoLine)
     }
     const operations::WorkRecords read = operations::ReadWorkRecords();
     ASSERT_EQ(read.outcome.error, 0) << read.outcome.text;
-    const std::vector<std::string> lines = platform::ReadRecordLines(operations::kWorkRecordName).lines;
-    EXPECT_EQ(lines.size(), 2u * kRounds);
+    std::size_t lines = 0;
+    for (const std::string& name : platform::ListRecordFiles().names)
+        platform::ReadRecordLines(name, [&](std::string_view) { ++lines; });
+    EXPECT_EQ(lines, 2u * kRounds);
     ASSERT_EQ(read.records.size(), 2u * kRounds) << "every line is a whole record";
     std::size_t first = 0;
     for (const operations::WorkRecord& record : read.records)

@@ -41,11 +41,110 @@ TEST_F(CliCommands, ReportWritesThePageOfAReadWithTheTextsGivenAndTheJobsTests)
     EXPECT_FALSE(Has(html, "<b>"));
 }
 
+// Two units commissioned one after the other through one adapter on one day.
+TEST_F(CliCommands, EachUnitsReportHoldsItsOwnTestsOnly)
+{
+    std::ofstream("second.csv", std::ios::binary) << test::StartFile();
+    ASSERT_EQ(Run({"read"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"test", "a", "on", "--yes"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"test", "a", "off"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"report", "-o", "first.html"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"write", "second.csv", "--no-backup"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"test", "b", "on", "--yes"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"report", "-o", "second.html"}), kExitDone) << status_.str();
+
+    const std::string first = FileText("first.html");
+    EXPECT_TRUE(Has(first, "<td>A警報リレー</td><td>実行 (ON)</td><td>正常</td>")) << first;
+    EXPECT_TRUE(Has(first, "<td>A警報リレー</td><td>停止 (OFF)</td><td>正常</td>"));
+    EXPECT_FALSE(Has(first, "B警報リレー</td>"));
+    const std::string second = FileText("second.html");
+    EXPECT_TRUE(
+        Has(second, "<td>B警報リレー</td><td>実行 (ON)</td><td class=\"unconfirmed\">OFFを確認していません</td>"))
+        << second;
+    EXPECT_FALSE(Has(second, "A警報リレー</td>"));
+    // The command's own hint of how to switch the output off is no result.
+    EXPECT_FALSE(Has(second, "quivo-cli test"));
+}
+
 TEST_F(CliCommands, ReportOfAUnitValueTheDialogCannotShowSaysItAndExitsAsRead)
 {
     unit_.SetParameter("ASI", 5);
     EXPECT_EQ(Run({"report", "-o", "report.html"}), kExitUnshowable) << status_.str();
     EXPECT_TRUE(Has(FileText("report.html"), "装置の値 5 はダイアログで表示できない値です"));
+}
+
+// What the unit sends and the dialog cannot show of the maximum and the history is named as
+// a value the dialog cannot show is (status 7), and the report marks it and rates none of it:
+// the unit's -1 is shown 25.5 by the dialog, which is no 震度階級 7.
+TEST_F(CliCommands, HistoryValuesTheDialogCannotShowAreNamedAndNotRated)
+{
+    struct Case {
+        const char* name;
+        const char* reply;
+        int exit;
+        std::vector<std::string> said;   // on standard error, and in the report
+        std::vector<std::string> shown;  // in the report
+        std::vector<std::string> notShown;
+    };
+    const std::string empty = "255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n";
+    const Case cases[] = {
+        {"good",
+         "",
+         kExitDone,
+         {},
+         {"<td>4.5</td><th>震度階級</th><td>5弱</td>", "<td>A, C</td>"},
+         {"class=\"unshowable\""}},
+        {"maximum -1",
+         "-1\r\n45,5\r\n255,0\r\n",
+         kExitUnshowable,
+         {"計測最大震度 255: ダイアログでは表示できない値です"},
+         {"<td class=\"unshowable\">25.5</td><th>震度階級</th><td>—</td>"},
+         {"<td>7</td>"}},
+        {"one of nine entries",
+         "45\r\n45,5\r\n>",
+         kExitUnshowable,
+         {"履歴: 応答にあったのは 9 件中 1 件だけです"},
+         {"<td>1</td><td>4.5</td><td>5弱</td><td>A, C</td>"},
+         {}},
+        {"nothing readable",
+         "E>",
+         kExitUnshowable,
+         {"計測最大震度と履歴: 応答に数値がありません"},
+         {},
+         {"履歴はありません"}},
+        {"an intensity without its relays",
+         "45\r\n45,5\r\n38>",
+         kExitUnshowable,
+         {"履歴 2 (最大震度 3.8): 動作履歴が応答にありません"},
+         {"<td>2</td><td>3.8</td><td>4</td><td class=\"unshowable\">不明</td>"},
+         {"<td>なし</td>"}},
+        {"an event after an empty entry",
+         "45\r\n45,5\r\n255,0\r\n60,1\r\n",
+         kExitUnshowable,
+         {"履歴 3 (最大震度 6.0, 動作履歴 A): ダイアログでは表示されない履歴です"},
+         {},
+         {"<td>6強</td>"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string reply = c.reply;
+        if (!reply.empty() && reply.back() != '>')
+            reply += empty + ">";
+        unit_.ClearFaults();
+        if (!reply.empty())
+            unit_.SetReply("HIST", reply);
+        EXPECT_EQ(Run({"report", "-o", "report.html"}), c.exit) << status_.str();
+        EXPECT_EQ(Has(status_.str(), "警告:"), !c.said.empty()) << status_.str();
+        const std::string html = FileText("report.html");
+        for (const std::string& line : c.said) {
+            EXPECT_TRUE(Has(status_.str(), "警告: 装置の " + line)) << status_.str();
+            EXPECT_TRUE(Has(html, "<p class=\"unshowable\">装置の " + line)) << line;
+        }
+        for (const std::string& part : c.shown)
+            EXPECT_TRUE(Has(html, part)) << part;
+        for (const std::string& part : c.notShown)
+            EXPECT_FALSE(Has(html, part)) << part;
+    }
 }
 
 TEST_F(CliCommands, ReportOfAFailedReadWritesNothing)

@@ -180,8 +180,8 @@ TEST_F(CliCommands, FailuresExitWithTheirStatusAndMessage)
         c.inject(unit_);
         EXPECT_EQ(Run({"read"}), c.exit) << c.name;
         EXPECT_TRUE(out_.str().empty()) << c.name;
-        EXPECT_EQ(status_.str(),
-                  "quivo-cli: read: " + unit_.DevicePath() + ": " + test::Replaced(c.message, "PORT", unit_.DevicePath()))
+        EXPECT_EQ(status_.str(), "quivo-cli: read: " + unit_.DevicePath() + ": " +
+                                     test::Replaced(c.message, "PORT", unit_.DevicePath()))
             << c.name;
     }
 }
@@ -228,8 +228,13 @@ TEST_F(CliCommands, ProgressAndQuestionsAtATerminal)
 
     unit_.SetMaxIntensity(52);
     EXPECT_EQ(Run({"clear-max"}, terminal), 0) << status_.str();
-    EXPECT_EQ(status_.str(), "quivo-cli: clear-max: 計測最大震度をクリアしますか? [y/N] quivo-cli: clear-max: " +
-                                 unit_.DevicePath() + ": 計測最大震度をクリアしました\n");
+    // One question, the dialog's own, then the erase.
+    EXPECT_EQ(
+        status_.str(),
+        "quivo-cli: clear-max: 装置に記録されている計測最大震度を消去します。消去した値は装置から読み出せなくなります"
+        "(消去前の値は作業記録に残します)。\n計測最大震度をクリアしますか? [y/N] quivo-cli: clear-max: " +
+            unit_.DevicePath() + ": 計測最大震度をクリアしました\n");
+    EXPECT_EQ(unit_.MaxIntensity(), 0);
     unit_.ClearReceived();
     EXPECT_EQ(Run({"delete-history"}, terminal), 2);
     EXPECT_TRUE(unit_.ReceivedText().empty()) << "answered no";
@@ -378,8 +383,7 @@ TEST_F(CliCommands, ConcurrentWritesInOneFolderNeverSendEachOthersSettings)
                 // would only make each trial longer.
                 const auto options = ParseCliOptions(
                     {"write", r.file, "--no-backup", "--no-verify", "--port", r.unit->DevicePath()}, error);
-                r.exit = RunCommand(
-                    *options, [&r](std::string_view reading) { return (r.out << reading, 0); }, r.status);
+                r.exit = RunCommand(*options, {r.out, [] { return 0; }}, r.status);
             });
         }
         for (std::thread& t : threads)
@@ -410,7 +414,8 @@ TEST_F(CliCommands, ReplyOverTheRingsCapacityFailsTheRead)
     EXPECT_TRUE(out_.str().empty());
     EXPECT_EQ(status_.str(), "quivo-cli: read: " + unit_.DevicePath() +
                                  ": 通信中にエラーが発生しました。\n本体の震度パネルがPCと表示している場合は\n"
-                                 "「quivo-cli pc-exit -p " + unit_.DevicePath() + "」を実行してください。\n");
+                                 "「quivo-cli pc-exit -p " +
+                                 unit_.DevicePath() + "」を実行してください。\n");
 }
 
 }  // namespace

@@ -205,6 +205,22 @@ TEST_F(WineCli, DemoReadsTheBuiltInUnit)
     EXPECT_EQ(onWindows.result.out, onLinux.result.out);
 }
 
+// A strong-motion record measured alike under a Japanese folder's name, its Shift_JIS site
+// included, and a record refused alike, with its file, line and reason. (The K-NET form
+// runs under Wine in record_test.exe; each run here costs Wine's start.)
+TEST_F(WineCli, IntensityOfARecordAsOnLinux)
+{
+    Put("記録/米子.csv", test::FileText(fs::path(QUIVO_RECORDS_DIR) / "AA06EA01.csv"));
+    Put("記録/ragged.csv", " SAMPLING RATE= 100Hz\r\n UNIT  = gal\r\n NS,EW,UD\r\n1,2,3\r\n1,2\r\n");
+    for (const char* record : {"記録/米子.csv", "記録/ragged.csv"}) {
+        const ProgramRun onLinux = RunOn(false, {"intensity", record}, kNoFault, false);
+        const ProgramRun onWindows = RunOn(true, {"intensity", record}, kNoFault, false);
+        EXPECT_EQ(onWindows.result.exit, onLinux.result.exit) << record;
+        EXPECT_EQ(onWindows.result.out, onLinux.result.out) << record;
+        EXPECT_EQ(onWindows.result.err, onLinux.result.err) << record;
+    }
+}
+
 // Windows users know a port by its COM name and stop a program with Ctrl+C or by closing
 // its console window: the Windows program's help speaks of those, and signals and device
 // paths stay words of the Linux program's help.

@@ -9,6 +9,7 @@
 
 #include "panel/headless_panel.h"
 #include "panel/history_display.h"
+#include "panel/history_faults.h"
 #include "protocol/history_reply.h"
 #include "protocol/history_report.h"
 #include "protocol/parameter_reply.h"
@@ -144,6 +145,18 @@ void CheckHistoryReply(std::string_view reply)
           Describe(read, report));
     for (const auto& row : rows)
         Check(row.size() == 3, "every history row has three cells", Describe(read, report));
+
+    // What the display cannot show is found for any reply: a short one is never whole, and a
+    // maximum is rated only when the reply gave one of the scale.
+    Check(report.numbersRead == read, "the report keeps how many numbers were read", Describe(read, report));
+    const std::vector<panel::HistoryFault> faults = panel::HistoryFaults(report);
+    Check(panel::HistoryIsWhole(faults) == (read == protocol::kHistoryReplyNumbers),
+          "a reply is whole exactly when it gave all nineteen numbers", Describe(read, report));
+    Check(panel::MaximumIsShown(faults) == (read > 0 && report.maxIntensity <= panel::kHighestShownIntensity),
+          "the maximum is shown exactly when the reply gave one of the scale", Describe(read, report));
+    for (const panel::HistoryFault& fault : faults)
+        Check(fault.number >= 0 && fault.number <= 9 && !panel::HistoryFaultLine(fault).empty(),
+              "every fault names its entry and has its line", Describe(read, report));
 }
 
 }  // namespace

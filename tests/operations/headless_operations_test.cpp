@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "operations/button_handlers.h"
+#include "operations/tests_off_at_end.h"
 #include "operations/work_recorder.h"
 #include "operations/write_to_device.h"
 #include "panel/headless_panel.h"
@@ -33,13 +34,19 @@ public:
     void Click(panel::ControlId button) override
     {
         if (button == panel::ControlId::QuitButton) {
-            outcome = recorder_.Run(OnBnClickedOk, context_);
+            outcome = OnBnClickedOk(recorder_, context_);
             ended_ = outcome->Done();
             return;
         }
         const ButtonHandler handler = OperationOfButton(button);
         ASSERT_NE(handler, nullptr) << static_cast<int>(button);
         outcome = recorder_.Run(handler, context_);
+    }
+
+    void PressEscape() override
+    {
+        outcome = recorder_.Run(SwitchOffRunningTests, context_);
+        ended_ = outcome->Done();
     }
 
     bool Ended() const override { return ended_; }

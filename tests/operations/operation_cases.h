@@ -11,6 +11,7 @@
 #include <iterator>
 #include <set>
 
+#include "operations/test_outputs.h"
 #include "operations/work_record.h"
 #include "settings/panel_binding.h"
 #include "settings/settings_line.h"
@@ -250,8 +251,8 @@ TYPED_TEST_P(OperationCases, RefusalsAndSilenceUnderEachCaption)
     const std::vector<OperationCase> operations = {
         {ControlId::DownloadButton, "OnBnClickedButtonDownload", 1},
         {ControlId::UploadButton, "Upload", 2},  // the start values are written
-        {ControlId::ClearMaxButton, "OnBnClickedButtonClrSeismic", 0},
-        {ControlId::DeleteHistoryButton, "OnBnClickedButtonDelHist", 0},
+        {ControlId::ClearMaxButton, "OnBnClickedButtonClrSeismic", 1},
+        {ControlId::DeleteHistoryButton, "OnBnClickedButtonDelHist", 1},
         {ControlId::ATestRunButton, "OnBnClickedButtonAClose", 1},
         {ControlId::BuzzerTestRunButton, "OnBnClickedButtonCClose", 1},
     };
@@ -639,9 +640,23 @@ TYPED_TEST_P(OperationCases, QuitPath)
     ASSERT_EQ(this->Boxes().size(), 1u);
     EXPECT_EQ(this->Boxes()[0].text, "終了前に装置への書き込みを行いますか?");
     EXPECT_EQ(this->Boxes()[0].caption, "終了");
-    EXPECT_EQ(this->Boxes()[0].buttons, BoxButtons::YesNoDefaultNo) << "Enter by habit must not write";
+    EXPECT_EQ(this->Boxes()[0].buttons, BoxButtons::YesNoCancel) << "Enter by habit must neither write nor quit";
     this->ExpectOutcome(OutcomeKind::Done, std::nullopt, nullptr, "the dialog ends without a write");
     EXPECT_TRUE(this->unit_.ReceivedText().empty());
+
+    // Cancel: back to the dialog with the user's edits, nothing sent.
+    this->dialog_ = TypeParam::Make();
+    this->SelectPort(this->unit_.DevicePath());
+    settings::ApplySettingsLine(this->P(), "ASI,50");
+    const std::string edited = this->Settings();
+    this->Answer({BoxAnswer::Cancel});
+    this->dialog_->Click(ControlId::QuitButton);
+    EXPECT_FALSE(this->dialog_->Ended());
+    ASSERT_EQ(this->Boxes().size(), 1u);
+    this->ExpectOutcome(OutcomeKind::RefusedByUser, std::nullopt, &this->Boxes()[0]);
+    EXPECT_EQ(this->Settings(), edited);
+    EXPECT_TRUE(this->unit_.ReceivedText().empty());
+    this->ExpectIdle();
 
     // Yes with a broken rule: only the warning, and the dialog stays.
     this->dialog_ = TypeParam::Make();
@@ -805,27 +820,260 @@ TYPED_TEST_P(OperationCases, TestCommandOutcomeIsNotLookedAt)
     EXPECT_TRUE(this->P().Enabled(ControlId::BTestRunButton));
 }
 
+// Both erase the unit's only record of past earthquakes: they ask first, with No as the
+// default, and read the maximum and the history into the work record in the same session,
+// erasing only once that read went through.
 TYPED_TEST_P(OperationCases, ClearMaximumAndDeleteHistory)
 {
-    this->P().SetText(ControlId::MaxIntensityBox, "5.0\n");
-    this->P().AppendRow(ControlId::HistoryList, {"1\n", "5.0\n", "A"});
-    this->unit_.SetFault("ETX", Fault::RefuseCalibrating);
-    this->dialog_->Click(ControlId::ClearMaxButton);
-    this->ExpectOnlyBox("装置がキャリブレーション中です。", "OnBnClickedButtonClrSeismic", "calibrating");
-    this->ExpectOutcome(OutcomeKind::PcModeRefused, DeviceError::DeviceCalibrating, &this->Boxes()[0]);
-    EXPECT_EQ(this->P().Text(ControlId::MaxIntensityBox), "5.0\n");
+    struct Case {
+        ControlId button;
+        const char* question;
+        const char* caption;
+        const char* command;
+        const char* record;
+    };
+    const Case cases[] = {
+        {ControlId::ClearMaxButton,
+         "装置に記録されている計測最大震度を消去します。消去した値は装置から読み出せなくなります"
+         "(消去前の値は作業記録に残します)。\n計測最大震度をクリアしますか?",
+         "計測最大震度クリア", "CLR\r", "clear-max"},
+        {ControlId::DeleteHistoryButton,
+         "装置に記録されている過去の地震の履歴をすべて消去します。消去した履歴は装置から読み出せなくなります"
+         "(消去前の履歴は作業記録に残します)。\n履歴を消去しますか?",
+         "履歴消去", "DEL\r", "delete-history"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        this->unit_.ClearFaults();
+        this->unit_.SetMaxIntensity(52);
+        this->unit_.SetHistory({{52, 1}, {31, 3}});
+        this->P().SetText(ControlId::MaxIntensityBox, "5.2\n");
+        this->P().DeleteAllRows(ControlId::HistoryList);
+        this->P().AppendRow(ControlId::HistoryList, {"1\n", "5.2\n", "A"});
 
-    this->unit_.ClearFaults();
+        // No: nothing sent, nothing changed.
+        this->Boxes().clear();
+        this->unit_.ClearReceived();
+        this->Answer({BoxAnswer::No});
+        this->dialog_->Click(c.button);
+        ASSERT_EQ(this->Boxes().size(), 1u);
+        EXPECT_EQ(this->Boxes()[0].text, c.question);
+        EXPECT_EQ(this->Boxes()[0].caption, c.caption);
+        EXPECT_EQ(this->Boxes()[0].buttons, BoxButtons::YesNoDefaultNo) << "Enter by habit must not erase";
+        ASSERT_FALSE(this->dialog_->boxes.kinds.empty());
+        EXPECT_EQ(this->dialog_->boxes.kinds.back(), panel::QuestionKind::Confirm) << "asked on the command line too";
+        this->ExpectOutcome(OutcomeKind::RefusedByUser, std::nullopt, &this->Boxes()[0]);
+        EXPECT_TRUE(this->unit_.ReceivedText().empty());
+
+        // A unit that refuses PC mode: its message, and the controls stay.
+        this->unit_.SetFault("ETX", Fault::RefuseCalibrating);
+        this->dialog_->Click(c.button);
+        ASSERT_EQ(this->Boxes().size(), 3u);
+        EXPECT_EQ(this->Boxes()[2].text, "装置がキャリブレーション中です。");
+        this->ExpectOutcome(OutcomeKind::PcModeRefused, DeviceError::DeviceCalibrating, &this->Boxes()[2]);
+        EXPECT_EQ(this->P().Text(ControlId::MaxIntensityBox), "5.2\n");
+
+        // The history cannot be read: nothing is erased.
+        this->unit_.ClearFaults();
+        this->unit_.SetFault("HIST", Fault::Silent);
+        this->unit_.ClearReceived();
+        this->dialog_->Click(c.button);
+        this->ExpectOutcome(OutcomeKind::CommunicationError, DeviceError::CommunicationError, &this->Boxes().back());
+        EXPECT_EQ(this->unit_.ReceivedText(), "\x03HIST\r");
+        EXPECT_EQ(this->unit_.MaxIntensity(), 52);
+        EXPECT_EQ(this->unit_.History().size(), 2u);
+        EXPECT_EQ(this->P().Text(ControlId::MaxIntensityBox), "5.2\n");
+        EXPECT_EQ(this->P().Rows(ControlId::HistoryList).size(), 1u);
+
+        // Yes: the history read, then the erase, in one session; success is not reported.
+        this->unit_.ClearFaults();
+        this->dialog_->Click(ControlId::PcExitButton);  // the silent history left the unit in PC mode
+        ASSERT_TRUE(this->unit_.WaitForReceived("\x03HIST\rEXIT\r", 5s));
+        this->unit_.ClearReceived();
+        this->Boxes().clear();
+        this->dialog_->Click(c.button);
+        ASSERT_EQ(this->Boxes().size(), 1u) << "only the question";
+        this->ExpectOutcome(OutcomeKind::Done, std::nullopt, nullptr);
+        ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
+        EXPECT_EQ(this->unit_.ReceivedText(), std::string("\x03HIST\r") + c.command + "EXIT\r");
+        const std::vector<WorkRecord> records = this->Records();
+        ASSERT_FALSE(records.empty());
+        EXPECT_EQ(records.back().operation, c.record);
+        EXPECT_TRUE(records.back().ok);
+        ASSERT_TRUE(records.back().history) << "what was erased is kept";
+        EXPECT_EQ(records.back().history->maxIntensity, 52);
+        EXPECT_EQ(records.back().history->entries[1].intensity, 31);
+        EXPECT_EQ(records.back().history->entries[1].relays, 3);
+        if (c.button == ControlId::ClearMaxButton) {
+            EXPECT_EQ(this->P().Text(ControlId::MaxIntensityBox), "--");
+            EXPECT_EQ(this->unit_.MaxIntensity(), 0);
+        } else {
+            EXPECT_TRUE(this->P().Rows(ControlId::HistoryList).empty());
+            EXPECT_TRUE(this->unit_.History().empty() || this->unit_.History().front().first > 79);
+        }
+        this->ExpectIdle();
+    }
+}
+
+// However the dialog ends, a test still running is switched off first, all in one PC-mode
+// session, and the user is told which outputs were: a relay left closed keeps the
+// building's equipment switched.
+TYPED_TEST_P(OperationCases, TestsStillRunningAreSwitchedOffWhenTheDialogEnds)
+{
+    enum class End { Escape, QuitNo, QuitYes };
+    struct Case {
+        const char* name;
+        std::vector<ControlId> runs;
+        End end;
+        const char* sent;   // the switch-off session; none when nothing runs
+        const char* told;   // the box that tells it
+        const char* relay;  // the record's
+        std::vector<char> off;
+    };
+    const std::vector<Case> cases = {
+        {"A, Escape",
+         {ControlId::ATestRunButton},
+         End::Escape,
+         "\x03"
+         "ARL W 0\rEXIT\r",
+         "試験出力をOFFにしました: A警報リレー",
+         "A",
+         {'A'}},
+        {"A and C, quit without writing",
+         {ControlId::ATestRunButton, ControlId::CTestRunButton},
+         End::QuitNo,
+         "\x03"
+         "ARL W 0\rCRL W 0\rEXIT\r",
+         "試験出力をOFFにしました: A警報リレー、C解除リレー",
+         "A,C",
+         {'A', 'C'}},
+        {"buzzer, quit with a write",
+         {ControlId::BuzzerTestRunButton},
+         End::QuitYes,
+         "\x03"
+         "BZZ W 0\rEXIT\r",
+         "試験出力をOFFにしました: ブザー",
+         "buzzer",
+         {'Z'}},
+        {"nothing running, Escape", {}, End::Escape, nullptr, nullptr, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        this->dialog_ = TypeParam::Make();
+        this->SelectPort(this->unit_.DevicePath());
+        for (ControlId run : c.runs)
+            this->dialog_->Click(run);
+        this->Boxes().clear();
+        // The unit may still be reading the last test's session.
+        for (const TestOutput& output : kTestOutputs)
+            if (!c.runs.empty() && output.run == c.runs.back()) {
+                ASSERT_TRUE(this->unit_.WaitForReceived(std::string(output.switchHead) + " 1\rEXIT\r", 5s));
+            }
+        this->unit_.ClearReceived();
+        const std::size_t recordsBefore = this->Records().size();
+
+        if (c.end == End::Escape) {
+            this->dialog_->PressEscape();
+        } else {
+            this->Answer({c.end == End::QuitNo ? BoxAnswer::No : BoxAnswer::Yes});
+            this->dialog_->Click(ControlId::QuitButton);
+        }
+        EXPECT_TRUE(this->dialog_->Ended());
+        const std::vector<WorkRecord> records = this->Records();
+        if (c.sent == nullptr) {
+            EXPECT_TRUE(this->Boxes().empty());
+            EXPECT_TRUE(this->unit_.ReceivedText().empty());
+            EXPECT_EQ(records.size(), recordsBefore);
+            continue;
+        }
+        // The unit may still be reading what the dialog sent last.
+        ASSERT_TRUE(this->unit_.WaitForReceived(c.end == End::QuitYes ? "SAVE\r" + kReadCommands + "EXIT\r" : "EXIT\r",
+                                                5s));
+        const std::string sent = this->unit_.ReceivedText();
+        EXPECT_EQ(sent.substr(0, std::string(c.sent).size()), c.sent);
+        std::vector<std::string> told;
+        for (const ShownBox& box : this->Boxes())
+            if (box.text == c.told) {
+                EXPECT_EQ(box.caption, "終了");
+                EXPECT_EQ(box.buttons, BoxButtons::Ok);
+                told.push_back(box.text);
+            }
+        EXPECT_EQ(told.size(), 1u);
+        for (char output : c.off)
+            EXPECT_FALSE(this->unit_.TestOutputOn(output)) << output;
+        ASSERT_GT(records.size(), recordsBefore);
+        const WorkRecord& off = records[recordsBefore];
+        EXPECT_EQ(off.operation, "test");
+        EXPECT_EQ(off.relay, c.relay);
+        EXPECT_EQ(off.state, "off");
+        EXPECT_TRUE(off.ok);
+        EXPECT_EQ(off.message, c.told);
+        if (c.end == End::QuitYes) {
+            // Then the write, with every output off.
+            EXPECT_EQ(sent.substr(std::string(c.sent).size(), 1 + kReadCommands.size() + 8),
+                      "\x03" + kReadCommands + "ASI W 45");
+            EXPECT_TRUE(IsWriteCompletion(this->Boxes().back().text)) << this->Boxes().back().text;
+            EXPECT_EQ(records.back().operation, "write");
+        }
+    }
+}
+
+// A switch-off that fails says which output may still be on and how to switch it off, and
+// the dialog stays open with that output's stop button.
+TYPED_TEST_P(OperationCases, ASwitchOffThatFailsKeepsTheDialogOpen)
+{
+    const std::string way = "装置の電源やケーブルを確認し、試験の「停止」をクリックしてOFFにしてください。";
+    this->dialog_->Click(ControlId::ATestRunButton);
+    this->dialog_->Click(ControlId::BTestRunButton);
+    ASSERT_TRUE(this->unit_.WaitForReceived("BRL W 1\rEXIT\r", 5s));
+    ASSERT_TRUE(this->unit_.TestOutputOn('A'));
+    ASSERT_TRUE(this->unit_.TestOutputOn('B'));
+
+    // PC mode refused: nothing sent, both may still be on.
     this->Boxes().clear();
-    this->dialog_->Click(ControlId::ClearMaxButton);
-    this->dialog_->Click(ControlId::DeleteHistoryButton);
-    EXPECT_TRUE(this->Boxes().empty()) << "success is not reported";
-    this->ExpectOutcome(OutcomeKind::Done, std::nullopt, nullptr);
-    EXPECT_EQ(this->P().Text(ControlId::MaxIntensityBox), "--");
-    EXPECT_TRUE(this->P().Rows(ControlId::HistoryList).empty());
-    EXPECT_EQ(this->unit_.MaxIntensity(), 0);
-    EXPECT_TRUE(this->unit_.History().empty() || this->unit_.History().front().first > 79);
-    this->ExpectIdle();
+    this->unit_.SetFault("ETX", Fault::RefuseAlarm);
+    this->dialog_->PressEscape();
+    EXPECT_FALSE(this->dialog_->Ended());
+    ASSERT_EQ(this->Boxes().size(), 2u);
+    EXPECT_EQ(this->Boxes()[0].text, "装置が警報動作中です");
+    EXPECT_EQ(this->Boxes()[0].caption, "OnBnClickedButtonAOpen");
+    EXPECT_EQ(this->Boxes()[1].text, "次の試験出力がONのままの可能性があります: A警報リレー、B警報リレー\n" + way);
+    EXPECT_EQ(this->Boxes()[1].caption, "終了");
+    this->ExpectOutcome(OutcomeKind::PcModeRefused, DeviceError::DeviceAlarmActive, &this->Boxes()[1]);
+    EXPECT_TRUE(this->P().Enabled(ControlId::ATestStopButton));
+    EXPECT_TRUE(this->P().Enabled(ControlId::BTestStopButton));
+
+    // A's stop unanswered: B is switched off, A may still be on, and the unit left PC mode.
+    this->Boxes().clear();
+    this->unit_.ClearFaults();
+    this->unit_.SetFault("ARL W", Fault::Silent);
+    this->unit_.ClearReceived();
+    this->Answer({BoxAnswer::No});
+    this->dialog_->Click(ControlId::QuitButton);
+    EXPECT_FALSE(this->dialog_->Ended());
+    ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
+    EXPECT_EQ(this->unit_.ReceivedText(),
+              "\x03"
+              "ARL W 0\rBRL W 0\rEXIT\r");
+    ASSERT_EQ(this->Boxes().size(), 2u);
+    EXPECT_EQ(this->Boxes()[1].text, "次の試験出力がONのままの可能性があります: A警報リレー\n" + way);
+    this->ExpectOutcome(OutcomeKind::CommunicationError, std::nullopt, &this->Boxes()[1]);
+    EXPECT_TRUE(this->P().Enabled(ControlId::ATestStopButton));
+    EXPECT_FALSE(this->P().Enabled(ControlId::BTestStopButton));
+    EXPECT_TRUE(this->P().Enabled(ControlId::BTestRunButton));
+    EXPECT_FALSE(this->unit_.TestOutputOn('B'));
+    const std::vector<WorkRecord> records = this->Records();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back().relay, "A,B");
+    EXPECT_FALSE(records.back().ok);
+
+    // Once the unit answers, Escape switches A off and ends the dialog.
+    this->unit_.ClearFaults();
+    this->unit_.ClearReceived();
+    this->dialog_->PressEscape();
+    EXPECT_TRUE(this->dialog_->Ended());
+    ASSERT_TRUE(this->unit_.WaitForReceived("ARL W 0\rEXIT\r", 5s));
+    EXPECT_FALSE(this->unit_.TestOutputOn('A'));
 }
 
 TYPED_TEST_P(OperationCases, PcModeReleaseWithTheUnitSwitchedOffShowsNothing)
@@ -1053,10 +1301,10 @@ TYPED_TEST_P(OperationCases, ARecordThatCannotBeWrittenIsToldOnce)
     this->ExpectOutcome(OutcomeKind::Done, std::nullopt, nullptr);
     this->dialog_->Click(ControlId::DeleteHistoryButton);
     this->ExpectOutcome(OutcomeKind::Done, std::nullopt, nullptr);
-    ASSERT_EQ(this->Boxes().size(), 1u);
-    EXPECT_EQ(this->Boxes()[0].caption, "作業記録");
-    EXPECT_EQ(this->Boxes()[0].buttons, BoxButtons::Ok);
-    EXPECT_NE(this->Boxes()[0].text.find("に書き込めませんでした: "), std::string::npos) << this->Boxes()[0].text;
+    ASSERT_EQ(this->Boxes().size(), 3u) << "the two questions, and the record's failure once";
+    EXPECT_EQ(this->Boxes()[1].caption, "作業記録");
+    EXPECT_EQ(this->Boxes()[1].buttons, BoxButtons::Ok);
+    EXPECT_NE(this->Boxes()[1].text.find("に書き込めませんでした: "), std::string::npos) << this->Boxes()[1].text;
     EXPECT_EQ(this->unit_.MaxIntensity(), 0);
     EXPECT_TRUE(this->unit_.History().empty() || this->unit_.History().front().first > 79);
     this->ExpectIdle();
@@ -1069,7 +1317,8 @@ REGISTER_TYPED_TEST_SUITE_P(OperationCases, ReadAnsweredNoTouchesNothing, ReadLo
                             WriteSendsTheStartValuesInOrderWithPauses, WriteFailures, WriteChecksTheRulesFirst,
                             QuitPath, ChosenValuesAreWrittenWithoutTheStartValuesQuestion,
                             RelayTestsMayRunTogetherTheBuzzerRunsAlone, TestCommandOutcomeIsNotLookedAt,
-                            ClearMaximumAndDeleteHistory, PcModeReleaseWithTheUnitSwitchedOffShowsNothing,
+                            ClearMaximumAndDeleteHistory, TestsStillRunningAreSwitchedOffWhenTheDialogEnds,
+                            ASwitchOffThatFailsKeepsTheDialogOpen, PcModeReleaseWithTheUnitSwitchedOffShowsNothing,
                             ImportAndExport, FileErrorsAfterOpeningAreReported, EveryOperationLeavesItsRecord,
                             ARecordThatCannotBeWrittenIsToldOnce);
 

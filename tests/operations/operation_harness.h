@@ -49,7 +49,15 @@ public:
         std::function<bool()> portOpen;
     };
 
+    panel::BoxAnswer Ask(panel::QuestionKind kind, const std::string& text, const std::string& caption,
+                         panel::BoxButtons buttons) override
+    {
+        kinds.push_back(kind);
+        return Show(text, caption, buttons);
+    }
+
     std::deque<panel::BoxAnswer> answers;
+    std::vector<panel::QuestionKind> kinds;  // of the questions asked, in order
     std::vector<ShownBox> shown;
     std::optional<StateProbe> state;
 };
@@ -72,7 +80,9 @@ public:
     virtual panel::Panel& Panel() = 0;
     /// Clicks a push button; returns once its operation has ended.
     virtual void Click(panel::ControlId button) = 0;
-    /// True once the dialog has ended (by the quit path).
+    /// Presses Escape on the dialog; returns once what it runs has ended.
+    virtual void PressEscape() = 0;
+    /// True once the dialog has ended (by the quit path or Escape).
     virtual bool Ended() const = 0;
     virtual bool NoticeVisible() const = 0;
     virtual bool DialogEnabled() const = 0;

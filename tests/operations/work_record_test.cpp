@@ -1,13 +1,18 @@
 // The work record's lines: every field there and back, texts that JSON must escape or
-// replace, lines that are no record, and the local time with its offset.
+// replace, lines that are no record, the files a month and their parts, and the local time
+// with its offset.
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <regex>
 
 #include "operations/record_time.h"
 #include "operations/work_record.h"
 #include "platform/process/program_environment.h"
+#include "tests/support/scratch_folder_test.h"
 #include "tests/support/state_folder.h"
 
 namespace quivo::operations {
@@ -169,6 +174,91 @@ TEST(WorkRecordLine, MoreFieldsThanKnownAreAllowed)
     const std::optional<WorkRecord> back = ParseRecordLine(line);
     ASSERT_TRUE(back) << line;
     EXPECT_EQ(back->operation, "report");
+}
+
+// The user's state folder in the test's scratch folder.
+class WorkRecordFiles : public quivo::testing::ScratchFolderTest {
+protected:
+    void SetUp() override
+    {
+        ScratchFolderTest::SetUp();
+        const std::u8string base = (dir_ / "state").u8string();
+        state_.emplace(std::string(base.begin(), base.end()));
+    }
+    void TearDown() override
+    {
+        state_.reset();
+        ScratchFolderTest::TearDown();
+    }
+
+    static std::filesystem::path Folder()
+    {
+        const std::string folder = platform::ListRecordFiles().outcome.path;
+        return std::filesystem::path(std::u8string(folder.begin(), folder.end()));
+    }
+
+    static WorkRecord At(const char* time, const char* message)
+    {
+        WorkRecord record = Base("read");
+        record.time = time;
+        record.message = message;
+        return record;
+    }
+
+    static void Put(const std::string& name, const std::string& bytes)
+    {
+        std::ofstream(Folder() / name, std::ios::binary) << bytes;
+    }
+
+    std::optional<quivo::testing::ScratchStateFolder> state_;
+};
+
+// No file grows without end: a record goes to the file of its month, and once that has
+// reached its size the next part takes the month's records.
+TEST_F(WorkRecordFiles, ARecordGoesToItsMonthAndAFullFileToTheNextPart)
+{
+    ASSERT_EQ(AppendWorkRecord(At("2026-12-15T19:44:29+09:00", "first")).error, 0);
+    ASSERT_TRUE(std::filesystem::exists(Folder() / "work-record-2026-12.jsonl"));
+    std::filesystem::resize_file(Folder() / "work-record-2026-12.jsonl", platform::kRecordFileLimit);
+    ASSERT_EQ(AppendWorkRecord(At("2026-12-31T23:59:59+09:00", "second")).error, 0);
+    ASSERT_EQ(AppendWorkRecord(At("2027-01-04T08:00:00+09:00", "january")).error, 0);
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "work-record-2026-12-2.jsonl"));
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "work-record-2027-01.jsonl"));
+    EXPECT_EQ(std::filesystem::file_size(Folder() / "work-record-2026-12.jsonl"), platform::kRecordFileLimit);
+}
+
+// The file of earlier versions first, then the months and their parts in order (part 10 after
+// part 2); no other file of the folder is read.
+TEST_F(WorkRecordFiles, EveryFileOfTheRecordIsReadInOrder)
+{
+    ASSERT_EQ(AppendWorkRecord(At("2026-12-15T19:44:29+09:00", "december")).error, 0);
+    const auto line = [](const char* message) { return RecordLineOf(At("2026-12-01T00:00:00+09:00", message)) + "\n"; };
+    Put(kUndatedWorkRecordName, line("undated"));
+    Put("work-record-2026-12-10.jsonl", line("part 10"));
+    Put("work-record-2026-12-2.jsonl", line("part 2"));
+    Put("work-record-2026-11.jsonl", line("november"));
+    for (const char* other : {"notes.jsonl", "work-record-2026-12-1.jsonl", "work-record-2026-12-02.jsonl",
+                              "work-record-2026-1.jsonl", "work-record-2026-12.jsonl.bak", "work-record-.jsonl"})
+        Put(other, line(other));
+
+    std::vector<std::string> messages;
+    const platform::RecordOutcome read =
+        ForEachWorkRecord([&](WorkRecord&& record) { messages.push_back(record.message); });
+    EXPECT_EQ(read.error, 0) << read.text;
+    EXPECT_EQ(messages, (std::vector<std::string>{"undated", "november", "december", "part 2", "part 10"}));
+}
+
+// A file of the record that cannot be read is named; the records before it have come.
+TEST_F(WorkRecordFiles, AFileThatCannotBeReadIsNamed)
+{
+    ASSERT_EQ(AppendWorkRecord(At("2026-11-15T19:44:29+09:00", "november")).error, 0);
+    std::filesystem::create_directory(Folder() / "work-record-2026-12.jsonl");
+    std::vector<std::string> messages;
+    const platform::RecordOutcome read =
+        ForEachWorkRecord([&](WorkRecord&& record) { messages.push_back(record.message); });
+    EXPECT_NE(read.error, 0) << "a folder in the place of a file of the record";
+    EXPECT_TRUE(read.path.ends_with("work-record-2026-12.jsonl")) << read.path;
+    EXPECT_EQ(messages, std::vector<std::string>{"november"});
 }
 
 TEST(RecordTime, LocalTimeWithItsOffset)

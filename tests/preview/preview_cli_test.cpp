@@ -6,8 +6,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "tests/cli/child_process.h"
-#include "tests/cli/cli_test_support.h"
+#include "platform/system_text/utf8_text.h"
+#include "tests/cli/cli_folder_test.h"
 #include "tests/preview/preview_cases.h"
 
 namespace quivo::test {
@@ -15,17 +15,8 @@ namespace {
 
 using nlohmann::json;
 
-class PreviewCli : public ::testing::Test {
+class PreviewCli : public CliFolderTest {
 protected:
-    void SetUp() override { folder_ = FreshTestFolder(); }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::string Put(const std::string& name, const std::string& bytes)
-    {
-        std::ofstream((folder_ / name).string(), std::ios::binary) << bytes;
-        return (folder_ / name).string();
-    }
-
     std::string SettingsFile(const PreviewCase& c)
     {
         return Put("settings.csv", settings::SettingsValuesText(CaseValues(c)));
@@ -40,18 +31,6 @@ protected:
                      "." + std::to_string(samples[i] % 10) + "\n";
         return Put("course.csv", bytes);
     }
-
-    ChildResult RunCli(std::vector<std::string> arguments)
-    {
-        arguments.insert(arguments.begin(), QUIVO_CLI_PROGRAM);
-        ChildSetup setup;
-        setup.folder = folder_.string();
-        ChildProcess child;
-        EXPECT_TRUE(child.Start(std::move(arguments), setup));
-        return child.Finish();
-    }
-
-    std::filesystem::path folder_;
 };
 
 // A lane of the JSON written as the case table writes it.
@@ -131,11 +110,65 @@ TEST_F(PreviewCli, RefusesWhatItCannotPreview)
         {{"preview", Put("ajt.csv", StartFile("AJT", "15"))}, "ajt.csv: "},
         {{"preview", Put("short.csv", "ASI,45\n")}, "short.csv: "},
     };
+    for (const Case& c : cases)
+        ExpectRefused(c.arguments, c.message);
+}
+
+bool IsUtf8(std::string_view text)
+{
+    for (std::size_t length = 0; !text.empty(); text.remove_prefix(length))
+        if ((length = platform::Utf8CharacterLength(text)) == 0)
+            return false;
+    return true;
+}
+
+// A course file's name is the course's name, and a file's name need not be UTF-8: the JSON
+// and the SVG stay valid UTF-8, and the terminal gets no byte of the name that could steer it.
+TEST_F(PreviewCli, ACourseFileNamedInBytesThatAreNoUtf8GivesValidOutput)
+{
+    const std::string start = Put("start.csv", StartFile());
+    const std::string course = Put("course-\xFF\x1B]0;title\x07.csv", "0.0,5.0\n0.1,5.0\n");
+
+    const ChildResult json = RunCli({"preview", start, "--course-file", course, "--json"});
+    ASSERT_EQ(json.exit, 0) << json.err;
+    const nlohmann::json timeline = nlohmann::json::parse(json.out, nullptr, false);
+    ASSERT_FALSE(timeline.is_discarded()) << json.out;
+    EXPECT_TRUE(Contains(timeline["course"].get<std::string>(), "course-\xEF\xBF\xBD\x1B]0;title"))
+        << "the byte that is no UTF-8 stands as U+FFFD; JSON escapes the controls";
+
+    const ChildResult text = RunCli({"preview", start, "--course-file", course, "-o", "out.svg"});
+    ASSERT_EQ(text.exit, 0) << text.err;
+    EXPECT_TRUE(Contains(text.out, "course-\\xFF\\x1B]0;title\\x07.csv")) << text.out;
+    EXPECT_FALSE(Contains(text.out, "\x1B")) << text.out;
+    const std::string svg = FileText(folder_ / "out.svg");
+    EXPECT_TRUE(IsUtf8(svg));
+    EXPECT_TRUE(Contains(svg, "course-\xEF\xBF\xBD\xEF\xBF\xBD]0;title\xEF\xBF\xBD.csv"))
+        << "XML allows neither the byte nor the controls";
+}
+
+// What the user gave or a course file holds is quoted in the messages, never sent raw to the
+// terminal.
+TEST_F(PreviewCli, MessagesQuoteCourseNamesAndLinesEscaped)
+{
+    const std::string start = Put("start.csv", StartFile());
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {{"preview", start, "--course",
+          "\x1B[2J\xC2\x9B"
+          "0m"},
+         "その時刻歴はありません: \\x1B[2J\\xC2\\x9B0m"},
+        {{"preview", start, "--course-file", Put("bad.csv", "0.0,1.0\n0.1,\x1B]0;title\x07\n")},
+         "bad.csv:2: 震度が計測震度 (0.0から9.9、小数1桁まで) ではありません: \\x1B]0;title\\x07"},
+    };
     for (const Case& c : cases) {
         const ChildResult result = RunCli(c.arguments);
         EXPECT_EQ(result.exit, 2) << c.message;
         EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
-        EXPECT_EQ(result.out, "");
+        EXPECT_FALSE(Contains(result.err, "\x1B")) << result.err;
+        EXPECT_FALSE(Contains(result.err, "\xC2\x9B")) << result.err;
     }
 }
 

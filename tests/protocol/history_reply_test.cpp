@@ -53,6 +53,7 @@ TEST(ParseHistoryReply, Replies)
         report.maxIntensity = 77;
         report.entries.fill(HistoryEntry{5, 5});
         EXPECT_EQ(ParseHistoryReply(c.reply, report), c.expected.read);
+        EXPECT_EQ(report.numbersRead, c.expected.read);
         ExpectReport(report, c.expected);
     }
 }

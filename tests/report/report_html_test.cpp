@@ -2,6 +2,8 @@
 // that it stands alone.
 #include <gtest/gtest.h>
 
+#include "protocol/history_reply.h"
+#include "report/report_gathering.h"
 #include "report/report_html.h"
 #include "settings/parameter_table.h"
 #include "tests/report/demo_values.h"
@@ -32,7 +34,8 @@ ReportInput DemoInput()
     input.unit.values = kDemoValues;
     input.unit.maximum = "5.8";
     input.unit.history = {{"1", "5.8", "A, B, C"}, {"2", "5.2", "A, C"}, {"3", "0.3", ""}};
-    input.tests = {TestRecord("A", "on", true, ""), TestRecord("buzzer", "off", false, "通信エラー")};
+    input.tests = {TestRecord("A", "on", true, ""), TestRecord("A", "off", true, ""),
+                   TestRecord("buzzer", "off", false, "通信エラー")};
     input.testsSince = "2026-12-15T00:00:00+09:00";
     input.made = "2026-12-15T10:30:00+09:00";
     input.version = "1.0";
@@ -81,6 +84,29 @@ TEST(ReportHtml, ABrokenRuleShowsTheDialogsWarning)
     EXPECT_FALSE(Has(html, "すべての条件を満たしています"));
 }
 
+TEST(ReportHtml, TheResultOfATestIsWhatItCameTo)
+{
+    ReportInput input = DemoInput();
+    input.tests = {
+        TestRecord("A", "on", true,
+                   "動作試験を開始しました (ONのままです)。止めるには quivo-cli test a off を実行してください"),
+        TestRecord("B", "on", true, ""),
+        TestRecord("A", "off", true, "A警報リレーの動作試験を停止しました"),
+        TestRecord("C", "on", false, "通信中にエラーが発生しました。\n「quivo-cli pc-exit」を実行してください。"),
+    };
+    const std::string html = CommissioningReportHtml(input);
+    for (const char* row : {
+             "<td>A警報リレー</td><td>実行 (ON)</td><td>正常</td>",
+             // Switched on and never seen switched off: the output may still be on.
+             "<td>B警報リレー</td><td>実行 (ON)</td><td class=\"unconfirmed\">OFFを確認していません</td>",
+             "<td>A警報リレー</td><td>停止 (OFF)</td><td>正常</td>",
+             // The failure as its first line says it; the advice after it is no result.
+             "<td>C解除リレー</td><td>実行 (ON)</td><td class=\"failed\">失敗: 通信中にエラーが発生しました。</td>",
+         })
+        EXPECT_TRUE(Has(html, row)) << row;
+    EXPECT_FALSE(Has(html, "quivo-cli"));
+}
+
 TEST(ReportHtml, NoRecordedTestsAndNoHistoryAreSaidSo)
 {
     ReportInput input = DemoInput();
@@ -91,6 +117,32 @@ TEST(ReportHtml, NoRecordedTestsAndNoHistoryAreSaidSo)
     EXPECT_TRUE(Has(html, "記録された試験はありません"));
     EXPECT_TRUE(Has(html, "履歴はありません"));
     EXPECT_TRUE(Has(html, "<td>--</td><th>震度階級</th><td>—</td>"));
+}
+
+// The dialogs' report, from the history as the unit sent it: the unit's -1 is shown 25.5
+// by the box and is no 震度階級 7; a reply of the maximum alone is no empty history.
+TEST(ReportHtml, TheDialogsReportMarksWhatTheHistoryDoesNotShowAndRatesItNot)
+{
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"-1\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n255,0\r\n>",
+         {"<td class=\"unshowable\">25.5</td><th>震度階級</th><td>—</td>", "<p>履歴はありません</p>",
+          "<p class=\"unshowable\">装置の 計測最大震度 255: ダイアログでは表示できない値です"}},
+        {"52\r\n>",
+         {"<td>5.2</td><th>震度階級</th><td>5強</td>",
+          "<p class=\"unshowable\">装置の 履歴: 応答にあったのは 9 件中 0 件だけです"}},
+    };
+    for (const auto& [reply, shown] : cases) {
+        SCOPED_TRACE(reply);
+        protocol::HistoryReport history;
+        protocol::ParseHistoryReply(reply, history);
+        ReportInput input = DemoInput();
+        input.unit = UnitReadOf(kDemoValues, history);
+        const std::string html = CommissioningReportHtml(input);
+        for (const std::string& part : shown)
+            EXPECT_TRUE(Has(html, part)) << part;
+        EXPECT_FALSE(Has(html, "<td>7</td>"));
+        EXPECT_EQ(Has(html, "履歴はありません"), reply[0] == '-');
+    }
 }
 
 TEST(ReportHtml, AWorkRecordThatCannotBeReadIsSaidInsteadOfTheTests)

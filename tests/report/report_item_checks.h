@@ -38,7 +38,8 @@ inline std::string FileText(const std::filesystem::path& path)
 }
 
 /// The read asked its question, the save dialog was asked for *.html, the page at `path`
-/// holds the typed texts escaped, and the browser was asked to open it.
+/// holds the typed texts escaped and the demo unit's history rated, and the browser was
+/// asked to open it.
 inline void ExpectTypedReport(const operations::testing::ScriptedBoxes& boxes,
                               const operations::testing::ScriptedFiles& files, const RecordingBrowser& browser,
                               const std::filesystem::path& path)
@@ -51,6 +52,7 @@ inline void ExpectTypedReport(const operations::testing::ScriptedBoxes& boxes,
     const std::string html = FileText(path);
     EXPECT_NE(html.find("中央ビル &lt;東棟&gt; &amp; 別館"), std::string::npos);
     EXPECT_NE(html.find(kTypedPlace), std::string::npos);
+    EXPECT_NE(html.find("<td>1</td><td>5.8</td><td>6弱</td><td>A, B, C</td>"), std::string::npos);
 }
 
 /// Nothing was asked, read, written or opened after the small dialog.

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "link/serial_port.h"
+#include "operations/work_recorder.h"
 #include "panel/headless_panel.h"
 #include "panel/headless_wait_notice.h"
 #include "panel/start_state.h"
@@ -124,6 +125,8 @@ TEST_F(ReportJob, WritesTheReportOfTheReadAndOpensItInTheBrowser)
     EXPECT_NE(html.find("中央ビル &lt;1&gt;"), std::string::npos);
     EXPECT_NE(html.find("震度5.0以上が3秒継続したらON / 設定時間 12秒500ミリ秒が経過したらOFF"), std::string::npos);
     EXPECT_NE(html.find("<td>5.8</td><th>震度階級</th><td>6弱</td>"), std::string::npos);
+    // Every event as the read showed it, rated like the maximum.
+    EXPECT_NE(html.find("<td>2</td><td>5.2</td><td>5強</td><td>A, C</td>"), std::string::npos);
     // The read asked its question and told its completion, as the read button does.
     ASSERT_GE(boxes_.shown.size(), 2u);
     EXPECT_EQ(boxes_.shown.front(), "装置からの読み込み: 開始しますか?");
@@ -159,6 +162,41 @@ TEST_F(ReportJob, AFileThatCannotBeWrittenOrOpenedIsSaid)
     EXPECT_EQ(Make().kind, operations::OutcomeKind::LocalFileError);
     EXPECT_EQ(boxes_.shown.back(),
               "報告書を作成: " + *files_.path + " に報告書を書き込みましたが、ブラウザーで開けませんでした");
+}
+
+operations::WorkRecord DialogRecord(const char* time, const std::string& port, const char* operation,
+                                    const char* relay = "", const char* state = "")
+{
+    operations::WorkRecord record;
+    record.time = time;
+    record.program = "quivo";
+    record.port.name = port;
+    record.operation = operation;
+    record.ok = true;
+    record.relay = relay;
+    record.state = state;
+    return record;
+}
+
+// Two units commissioned one after the other through the port: the dialog read the first
+// and switched its A relay on and off, then read the second and switched its B relay on.
+TEST_F(ReportJob, HoldsTheTestsSinceTheDialogsLastReadOfThePort)
+{
+    const std::string port = unit_->DevicePath();
+    operations::WorkRecorder recorder("quivo");
+    for (const operations::WorkRecord& record : {DialogRecord("2026-12-15T10:00:00+09:00", port, "read"),
+                                                 DialogRecord("2026-12-15T10:05:00+09:00", port, "test", "A", "on"),
+                                                 DialogRecord("2026-12-15T10:06:00+09:00", port, "test", "A", "off"),
+                                                 DialogRecord("2026-12-15T10:30:00+09:00", port, "read"),
+                                                 DialogRecord("2026-12-15T10:35:00+09:00", port, "test", "B", "on")})
+        ASSERT_FALSE(recorder.Append(record));
+    ASSERT_TRUE(Make().Done()) << (boxes_.shown.empty() ? "" : boxes_.shown.back());
+    const std::string html = FileText(*files_.path);
+    EXPECT_NE(html.find("2026-12-15 10:30:00 (+09:00) 以降にこのポートで行った試験"), std::string::npos);
+    EXPECT_NE(html.find("<td>B警報リレー</td><td>実行 (ON)</td><td class=\"unconfirmed\">OFFを確認していません</td>"),
+              std::string::npos)
+        << html;
+    EXPECT_EQ(html.find("A警報リレー</td>"), std::string::npos);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Times of the work record and the tests of one job picked by them.
+// Times of the work record.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,32 +43,6 @@ TEST(ReportTime, TheStartOfTodayAndLocalTimesWithoutOffsetReadAsThisComputersTim
     EXPECT_GT(*today, *seconds - 86400 - 3600);
     // Without an offset the text is this computer's local time.
     EXPECT_EQ(SecondsOfTime(now.substr(0, 19)), seconds);
-}
-
-operations::WorkRecord Record(std::string time, std::string port, std::string operation)
-{
-    operations::WorkRecord record;
-    record.time = std::move(time);
-    record.port.name = std::move(port);
-    record.operation = std::move(operation);
-    return record;
-}
-
-TEST(ReportTime, TakesTheTestsOfThePortSinceTheTime)
-{
-    const std::vector<operations::WorkRecord> records = {
-        Record("2026-12-15T09:59:59+09:00", "COM3", "test"),  // before
-        Record("2026-12-15T01:00:00Z", "COM3", "test"),       // the same instant as the start
-        Record("2026-12-15T10:30:00+09:00", "COM4", "test"),  // another port
-        Record("2026-12-15T10:31:00+09:00", "COM3", "read"),  // no test
-        Record("not a time", "COM3", "test"),
-        Record("2026-12-15T10:32:00+09:00", "COM3", "test"),
-    };
-    const std::vector<operations::WorkRecord> tests =
-        TestsSince(records, "COM3", *SecondsOfTime("2026-12-15T10:00:00+09:00"));
-    ASSERT_EQ(tests.size(), 2u);
-    EXPECT_EQ(tests[0].time, "2026-12-15T01:00:00Z");
-    EXPECT_EQ(tests[1].time, "2026-12-15T10:32:00+09:00");
 }
 
 }  // namespace

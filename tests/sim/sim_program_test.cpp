@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -207,6 +208,40 @@ TEST(SimProgramTest, RefusesAQuakeCourseItCannotReadWithStatus2)
     EXPECT_EQ(sim.WaitForExit(3s), 2);
     EXPECT_NE(sim.Errors().find("--quake: no-such-course.csv: "), std::string::npos);
 }
+
+TEST(SimProgramTest, RefusesAnEmptyQuakeWithStatus2)
+{
+    SimProcess sim({"--quake", ""});
+    EXPECT_EQ(sim.WaitForExit(3s), 2);
+    EXPECT_NE(sim.Errors().find("--quake needs a value that is not empty"), std::string::npos);
+}
+
+// A FIFO in the temporary folder, removed at the end.
+class FifoTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { ASSERT_EQ(::mkfifo(fifo_.c_str(), 0600), 0) << fifo_; }
+    void TearDown() override { std::remove(fifo_.c_str()); }
+
+    const std::string fifo_ = ::testing::TempDir() + "quivo-sim-fifo-" + std::to_string(::getpid());
+};
+
+// Opening a FIFO waits for a process at its other end: the simulator would hang before it
+// printed its path. It refuses the FIFO at once, and SIGTERM would end it in any case.
+TEST_P(FifoTest, IsRefusedWithStatus2BeforeAnythingWaitsOnIt)
+{
+    SimProcess sim({GetParam(), fifo_});
+    std::optional<int> status = sim.WaitForExit(3s);
+    if (!status) {
+        ::kill(sim.Pid(), SIGTERM);
+        ADD_FAILURE() << "still running after 3 s; SIGTERM ended it: " << sim.WaitForExit(3s).has_value();
+        return;
+    }
+    EXPECT_EQ(*status, 2);
+    EXPECT_NE(sim.Errors().find(fifo_ + ": a FIFO, not a"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, FifoTest, ::testing::Values("--state", "--record", "--quake"),
+                         [](const auto& info) { return std::string(info.param + 2); });
 
 TEST(SimProgramTest, EndsWhenStandardInputEndsIfToldTo)
 {

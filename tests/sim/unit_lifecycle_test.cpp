@@ -71,6 +71,27 @@ TEST_P(UnitRecordingTest, WaitWakesWhenBytesArriveFromAnotherThread)
     sender.join();
 }
 
+// A unit that runs for days (quivo-sim) holds no more of what it received than its record
+// has yet to write, and nothing without a record; it answers all the same.
+TEST_P(UnitRecordingTest, HoldsOnlyTheReceivedBytesItIsAskedToKeep)
+{
+    unit_.KeepReceived(ReceivedKeeping::Nothing);
+    EnterPcMode();
+    for (int read = 0; read < 200; ++read)
+        ASSERT_EQ(Exchange("ASI R\r"), "2Dh\r\n>");
+    EXPECT_EQ(unit_.KeptReceivedCount(), 0u);
+
+    unit_.KeepReceived(ReceivedKeeping::UntilTaken);
+    EXPECT_EQ(Exchange("ASI R\r"), "2Dh\r\n>");
+    EXPECT_EQ(Exchange("BSI R\r"), "19h\r\n>");
+    EXPECT_EQ(unit_.KeptReceivedCount(), 12u);
+    EXPECT_EQ(unit_.TakeReceived(1s), "ASI R\rBSI R\r");
+    EXPECT_EQ(unit_.KeptReceivedCount(), 0u);
+    EXPECT_EQ(unit_.TakeReceived(20ms), "");
+    EXPECT_EQ(Exchange("HIST\r").back(), '>');
+    EXPECT_EQ(unit_.TakeReceived(1s), "HIST\r");
+}
+
 // Stop must not wait for a late answer or for a client that does not read a flood.
 TEST_P(UnitRecordingTest, StopIsPromptWithOutputPendingAndTheClientSeesTheLineDie)
 {

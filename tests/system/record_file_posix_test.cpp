@@ -168,7 +168,7 @@ TEST_F(RecordFolderTest, IsTheXdgStateFolderElseTheOneInHome)
     for (const Case& c : cases) {
         Set("XDG_STATE_HOME", c.state);
         Set("HOME", c.home);
-        const RecordLines read = ReadRecordLines("records.jsonl");
+        const record_test::ReadLines read = record_test::ReadAllLines("records.jsonl");
         if (c.expected != nullptr) {
             EXPECT_EQ(read.outcome.error, 0) << c.name << ": " << read.outcome.text;
             EXPECT_EQ(read.outcome.path, InScratch(c.expected)) << c.name;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -93,7 +94,7 @@ TEST_F(RecordFileTest, AppendedLinesComeBackInOrderFromAFolderMadeForThem)
     }
     EXPECT_EQ(Bytes(Record()), written) << "line feeds alone, on every system";
 
-    const RecordLines read = ReadRecordLines("records.jsonl");
+    const ReadLines read = ReadAllLines("records.jsonl");
     EXPECT_EQ(read.outcome.error, 0) << read.outcome.text;
     EXPECT_EQ(PathOfUtf8(read.outcome.path), Record());
     EXPECT_EQ(read.lines, lines);
@@ -101,14 +102,14 @@ TEST_F(RecordFileTest, AppendedLinesComeBackInOrderFromAFolderMadeForThem)
 
 TEST_F(RecordFileTest, NothingRecordedYetIsAnEmptyRecordAndReadingMakesNothing)
 {
-    const RecordLines read = ReadRecordLines("records.jsonl");
+    const ReadLines read = ReadAllLines("records.jsonl");
     EXPECT_EQ(read.outcome.error, 0) << read.outcome.text;
     EXPECT_EQ(PathOfUtf8(read.outcome.path), Record());
     EXPECT_TRUE(read.lines.empty());
     EXPECT_FALSE(fs::exists(base_));
 
     fs::create_directories(Folder());
-    EXPECT_EQ(ReadRecordLines("records.jsonl").outcome.error, 0) << "a folder without the file";
+    EXPECT_EQ(ReadAllLines("records.jsonl").outcome.error, 0) << "a folder without the file";
     EXPECT_FALSE(fs::exists(Record()));
 }
 
@@ -130,7 +131,7 @@ TEST_F(RecordFileTest, ReadingListsCompleteLinesOnly)
     };
     for (const Case& c : cases) {
         Put(Record(), c.bytes);
-        const RecordLines read = ReadRecordLines("records.jsonl");
+        const ReadLines read = ReadAllLines("records.jsonl");
         EXPECT_EQ(read.outcome.error, 0) << c.name << ": " << read.outcome.text;
         EXPECT_EQ(read.lines, c.lines) << c.name;
     }
@@ -141,7 +142,7 @@ TEST_F(RecordFileTest, AnAppendAfterACutLineStaysALineOfItsOwn)
 {
     Put(Record(), "{\"a\":1}\n{\"b\":");
     ASSERT_EQ(AppendRecordLine("records.jsonl", "{\"c\":3}").error, 0);
-    EXPECT_EQ(ReadRecordLines("records.jsonl").lines, (std::vector<std::string>{"{\"a\":1}", "{\"b\":", "{\"c\":3}"}));
+    EXPECT_EQ(ReadAllLines("records.jsonl").lines, (std::vector<std::string>{"{\"a\":1}", "{\"b\":", "{\"c\":3}"}));
 }
 
 TEST_F(RecordFileTest, NamesThatAreNoPlainFileNameAndLinesOfMoreThanOneAreRefused)
@@ -168,15 +169,42 @@ TEST_F(RecordFileTest, NamesThatAreNoPlainFileNameAndLinesOfMoreThanOneAreRefuse
         EXPECT_FALSE(fs::exists(base_)) << c.why << ": nothing is made";
     }
     for (const char* name : {"", ".", "..", "sub/records.jsonl", "sub\\records.jsonl", "records.jsonl:hidden"})
-        EXPECT_EQ(ReadRecordLines(name).outcome.error, kInvalidRecordArgument) << name;
+        EXPECT_EQ(ReadAllLines(name).outcome.error, kInvalidRecordArgument) << name;
 }
 
-TEST_F(RecordFileTest, ARecordLargerThanTheListingsLimitIsRefused)
+// Lines across the pieces a reading takes, one longer than any line kept: that one is passed
+// over and every other comes whole.
+TEST_F(RecordFileTest, ALineLongerThanTheLimitIsPassedOverAndTheOthersRead)
 {
-    Put(Record(), std::string(100, 'x') + "\n");
-    const RecordLines read = ReadRecordLines("records.jsonl", 64);
-    EXPECT_EQ(read.outcome.error, kFileTooLarge);
-    EXPECT_TRUE(read.lines.empty());
+    const std::string longest(kRecordLineLimit, 'y');
+    const std::vector<std::string> kept = {"first", std::string(100000, 'a'), longest, "last"};
+    Put(Record(), kept[0] + "\n" + kept[1] + "\n" + std::string(kRecordLineLimit + 1, 'x') + "\n" + kept[2] + "\n" +
+                      std::string(3 * kRecordLineLimit, 'z') + "\n" + kept[3] + "\n");
+    const ReadLines read = ReadAllLines("records.jsonl");
+    EXPECT_EQ(read.outcome.error, 0) << read.outcome.text;
+    EXPECT_EQ(read.lines, kept);
+}
+
+// A file at its size limit takes no more lines, so that the caller goes on in another; below
+// it a line goes in, even one that takes the file past the limit.
+TEST_F(RecordFileTest, AFileAtItsSizeLimitTakesNoLine)
+{
+    Put(Record(), "0123456789\n");
+    EXPECT_EQ(AppendRecordLine("records.jsonl", "more", kRecordLockLimit, 12).error, 0);
+    EXPECT_EQ(AppendRecordLine("records.jsonl", "again", kRecordLockLimit, 16).error, kFileTooLarge);
+    EXPECT_EQ(Bytes(Record()), "0123456789\nmore\n");
+}
+
+TEST_F(RecordFileTest, TheStateFoldersFilesAreListed)
+{
+    EXPECT_EQ(ListRecordFiles().outcome.error, 0) << "no folder yet is no file";
+    EXPECT_TRUE(ListRecordFiles().names.empty());
+    Put(Folder() / "a.jsonl", "");
+    Put(Folder() / "b.jsonl", "");
+    RecordNames listed = ListRecordFiles();
+    EXPECT_EQ(listed.outcome.error, 0) << listed.outcome.text;
+    std::sort(listed.names.begin(), listed.names.end());
+    EXPECT_EQ(listed.names, (std::vector<std::string>{"a.jsonl", "b.jsonl"}));
 }
 
 // Every writer's lines, each whole, in the order it wrote them, and nothing else.
@@ -185,7 +213,7 @@ TEST_F(RecordFileTest, ProgramsAppendingAtOnceLoseNoLineAndMixNone)
     constexpr int kWriters = 3;
     constexpr int kLines = 200;
     ASSERT_TRUE(RunWriterPrograms(kWriters, kLines));
-    const RecordLines read = ReadRecordLines(kWritersRecord);
+    const ReadLines read = ReadAllLines(kWritersRecord);
     ASSERT_EQ(read.outcome.error, 0) << read.outcome.text;
     EXPECT_EQ(read.lines.size(), std::size_t{kWriters * kLines});
     int next[kWriters] = {};
@@ -215,10 +243,10 @@ TEST_F(RecordFileTest, AnAppendGivesUpWithinItsLimitWhileAnotherHoldsTheRecord)
         EXPECT_FALSE(outcome.text.empty());
         EXPECT_GE(took, 300ms);
         EXPECT_LT(took, 1500ms);
-        EXPECT_EQ(ReadRecordLines("records.jsonl").lines, std::vector<std::string>{"first"});
+        EXPECT_EQ(ReadAllLines("records.jsonl").lines, std::vector<std::string>{"first"});
     }
     ASSERT_EQ(AppendRecordLine("records.jsonl", "second").error, 0);
-    EXPECT_EQ(ReadRecordLines("records.jsonl").lines, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(ReadAllLines("records.jsonl").lines, (std::vector<std::string>{"first", "second"}));
 }
 
 // Something put in the place of the record file or of the state folder, with `elsewhere` as the
@@ -264,7 +292,7 @@ TEST_P(PlantedRecordTest, IsRefusedAndLeftAlone)
     const RecordOutcome appended = AppendRecordLine("records.jsonl", "{}");
     EXPECT_NE(appended.error, 0);
     EXPECT_FALSE(appended.text.empty());
-    const RecordLines read = ReadRecordLines("records.jsonl");
+    const ReadLines read = ReadAllLines("records.jsonl");
     EXPECT_NE(read.outcome.error, 0);
     EXPECT_TRUE(read.lines.empty());
     EXPECT_EQ(Snapshot(dir_), before);

@@ -6,6 +6,10 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/process/record_file.h"
 
 namespace quivo::platform::record_test {
 
@@ -25,6 +29,18 @@ public:
 };
 /// Null when the lock could not be taken.
 std::unique_ptr<HeldLock> HoldAppendLock(const std::string& path);
+
+/// Every line ReadRecordLines gives of the record file `name`, with its outcome.
+struct ReadLines {
+    RecordOutcome outcome;
+    std::vector<std::string> lines;
+};
+inline ReadLines ReadAllLines(const std::string& name)
+{
+    ReadLines read;
+    read.outcome = ReadRecordLines(name, [&](std::string_view line) { read.lines.emplace_back(line); });
+    return read;
+}
 
 /// The record the writer programs append to.
 inline constexpr const char* kWritersRecord = "writers.jsonl";

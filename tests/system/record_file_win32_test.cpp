@@ -199,7 +199,7 @@ TEST_F(RecordFolderTest, IsTheOneInLocalAppDataElseTheShellsOne)
     };
     for (const Case& c : cases) {
         record_test::SetEnvironment("LOCALAPPDATA", c.value ? c.value->c_str() : nullptr);
-        const RecordLines read = ReadRecordLines("records.jsonl");
+        const record_test::ReadLines read = record_test::ReadAllLines("records.jsonl");
         EXPECT_EQ(read.outcome.error, 0) << c.name << ": " << read.outcome.text;
         EXPECT_EQ(read.outcome.path, c.expected) << c.name;
     }

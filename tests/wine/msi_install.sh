@@ -141,7 +141,9 @@ for folder in "$install_dir" "$local_app_data\\Programs" "$work_dir"; do
 done
 # The work record of the operations the programs made is the user's, not the installer's.
 data=$(unix_path "$local_app_data\\Quivo")
-[ "$(ls -A "$data")" = work-record.jsonl ] || fail "$data holds '$(ls -A "$data" | tr '\n' ' ')', not the work record alone"
+ls -A "$data" | grep -Eqvx 'work-record-[0-9]{4}-[0-9]{2}(-[0-9]+)?\.jsonl' &&
+  fail "$data holds '$(ls -A "$data" | tr '\n' ' ')', not the work record's monthly files alone"
+[ -n "$(ls -A "$data")" ] || fail "$data holds no work record"
 wine reg query 'HKCU\Software\Quivo' >/dev/null 2>&1 && fail "HKCU\\Software\\Quivo is left"
 
 # 4. Settings files the user saved in the start folder: one exported, written back to the demo

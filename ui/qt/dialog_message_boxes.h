@@ -9,7 +9,8 @@ namespace quivo::ui {
 
 /// Modal boxes owned by one window, without icon, with the caption and text exactly as given
 /// (plain text). OK boxes end with OK or Escape; Yes/No boxes only with Yes or No, as they
-/// have no cancel button and no close box. A box stays usable while its owner is disabled
+/// have no cancel button and no close box; Yes/No/Cancel boxes with Cancel also by Escape
+/// and the close box. A box stays usable while its owner is disabled
 /// by a wait notice. UI thread only.
 class DialogMessageBoxes final : public panel::MessageBoxes {
 public:

@@ -61,6 +61,12 @@ public:
         return buttons == panel::BoxButtons::Ok ? panel::BoxAnswer::Ok : panel::BoxAnswer::No;
     }
 
+    panel::BoxAnswer Ask(panel::QuestionKind kind, const std::string& text, const std::string& caption,
+                         panel::BoxButtons buttons) override
+    {
+        return ProgramStop().Requested() ? Show(text, caption, buttons) : boxes_.Ask(kind, text, caption, buttons);
+    }
+
 private:
     panel::MessageBoxes& boxes_;
 };

@@ -14,6 +14,7 @@
 #include "operations/button_dispatch.h"
 #include "operations/present_ports.h"
 #include "operations/record_time.h"
+#include "operations/tests_off_at_end.h"
 #include "operations/write_to_device.h"
 #include "panel/option_enabling.h"
 #include "panel/panel_template.h"
@@ -32,6 +33,7 @@
 #include "ui/qt/scrolled_page.h"
 #include "ui/qt/seismic_class_dlg.h"
 #include "ui/qt/spin_button_ctrl.h"
+#include "ui/qt/stop_signals.h"
 
 namespace quivo::ui {
 namespace {
@@ -158,10 +160,24 @@ void CQuivoDlg::Quit()
 {
     bool end = false;
     m_runner->Run([this, &end](operations::DialogContext& context) {
-        end = m_recorder.Run(operations::OnBnClickedOk, context).Done();
+        end = operations::OnBnClickedOk(m_recorder, context).Done();
     });
     if (end)
         accept();
+}
+
+void CQuivoDlg::reject()
+{
+    // Escape, a close by the program and the program's stop all end here; the dialog is
+    // already gone when the runner passes a stop on after an operation that ended it.
+    if (!isVisible())
+        return;
+    bool end = false;
+    m_runner->Run([this, &end](operations::DialogContext& context) {
+        end = m_recorder.Run(operations::SwitchOffRunningTests, context).Done();
+    });
+    if (end || ProgramStop().Requested())
+        QDialog::reject();
 }
 
 void CQuivoDlg::SetDialogServices(panel::MessageBoxes& boxes, panel::FileChooser& files)

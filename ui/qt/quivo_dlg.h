@@ -30,7 +30,8 @@ namespace quivo::ui {
 /// option groups follow their use boxes and condition lists, GetPortButton refills the port list and
 /// SeismicClassButton opens the intensity class table. It owns the one serial link, which it closes when
 /// destroyed, and the boxes, file dialogs and wait notices that operations show over it.
-/// Escape ends it at once (rejected); it has no close box. UI thread only.
+/// Escape ends it (rejected) once the tests still running are switched off; it has no close
+/// box. UI thread only.
 class CQuivoDlg : public QDialog {
     Q_OBJECT
 
@@ -70,6 +71,9 @@ public:
 
     /// The quit button: its handler, or else the write offer and the end of the dialog.
     void OnBnClickedOk();
+    /// Escape, and the program's stop: the tests still running are switched off, then the
+    /// dialog ends (rejected); when they could not be, it stays open unless the program stops.
+    void reject() override;
     /// Refills the port list: the pinned port, then the ports present now; selects the first.
     void OnBnClickedButtonGetPort();
     /// Opens the intensity class table modally.

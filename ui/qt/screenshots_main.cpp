@@ -6,7 +6,7 @@
 //   seismic-classes.png  the intensity class table
 //   preview-window.png   the preview window "動作図" of the unit's settings, 本震と余震
 //   port-list.png        the dialog with its port list dropped down, each port described
-//   quit-question.png    the question of 終了, its default button No, over the dialog
+//   quit-question.png    the question of 終了, its default button キャンセル, over the dialog
 // quivo-screenshots --scrolled-to-end FILE: the dialog after a read, scrolled to its end, into
 // FILE; for a screen too small for the dialog (a scale factor on a small screen).
 // Run it in a scratch folder: the reads write their working files into the current folder.
@@ -200,8 +200,8 @@ int main(int argc, char** argv)
     classes.show();
     QApplication::processEvents();
     saved = saved && SavePixmap(classes.grab(), directory, "seismic-classes.png");
-    // 終了, and Enter on its question as a hurried user would: the default button is No, so
-    // the dialog ends and the unit is sent nothing.
+    // 終了, and Enter on its question as a hurried user would: the default button is キャンセル,
+    // so the dialog stays with the user's values and the unit is sent nothing.
     bool quitSaved = false;
     const std::string receivedBefore = unit->ReceivedText();
     boxes.onQuestion = [&](QWidget& box) {
@@ -212,6 +212,10 @@ int main(int argc, char** argv)
     qobject_cast<QPushButton*>(dialog.Control(quivo::panel::ControlId::QuitButton))->click();
     if (unit->ReceivedText() != receivedBefore) {
         std::fputs("quivo-screenshots: Enter on the quit question sent something to the unit\n", stderr);
+        quitSaved = false;
+    }
+    if (!dialog.isVisible()) {
+        std::fputs("quivo-screenshots: Enter on the quit question ended the dialog\n", stderr);
         quitSaved = false;
     }
     saved = saved && quitSaved;

@@ -54,6 +54,15 @@ panel::BoxAnswer DialogMessageBoxes::Show(const std::string& text, const std::st
         MessageBoxW(owner_.GetSafeHwnd(), wideText.c_str(), wideCaption.c_str(), MB_OK);
         return panel::BoxAnswer::Ok;
     }
+    if (buttons == panel::BoxButtons::YesNoCancel) {
+        // Its cancel button takes Escape and the close box, as the system has it: both lead
+        // back to the dialog with nothing sent.
+        const int pressed =
+            MessageBoxW(owner_.GetSafeHwnd(), wideText.c_str(), wideCaption.c_str(), MB_YESNOCANCEL | MB_DEFBUTTON3);
+        if (pressed == IDYES)
+            return panel::BoxAnswer::Yes;
+        return pressed == IDNO ? panel::BoxAnswer::No : panel::BoxAnswer::Cancel;
+    }
     const HHOOK hook = SetWindowsHookExW(WH_CBT, OnWindowCreation, nullptr, GetCurrentThreadId());
     const UINT defaultButton = buttons == panel::BoxButtons::YesNoDefaultNo ? MB_DEFBUTTON2 : MB_DEFBUTTON1;
     const int pressed =

@@ -8,7 +8,8 @@ namespace quivo::ui {
 
 /// Modal boxes owned by one window, without icon, with the caption and text as given.
 /// OK boxes end with OK or Escape; Yes/No boxes, which have no cancel button and so no
-/// close box, only with Yes or No (Escape does nothing, also under Wine). A box stays usable while its owner is
+/// close box, only with Yes or No (Escape does nothing, also under Wine); Yes/No/Cancel boxes
+/// also with Cancel, by Escape and the close box. A box stays usable while its owner is
 /// disabled by a wait notice, and leaves it disabled. UI thread only.
 class DialogMessageBoxes final : public panel::MessageBoxes {
 public:

@@ -6,6 +6,7 @@
 #include "operations/button_dispatch.h"
 #include "operations/present_ports.h"
 #include "operations/record_time.h"
+#include "operations/tests_off_at_end.h"
 #include "operations/write_to_device.h"
 #include "panel/option_enabling.h"
 #include "panel/panel_template.h"
@@ -204,6 +205,12 @@ std::optional<INT_PTR> CQuivoDlg::OnMessage(UINT message, WPARAM wParam, LPARAM 
         break;
     case WM_QUERYDRAGICON:
         return reinterpret_cast<INT_PTR>(m_appIcon);
+    case WM_ENDSESSION:
+        // The user signs out or the system shuts down: this process ends once the message
+        // returns, so the tests still running are switched off now, whatever the outcome.
+        if (wParam != FALSE)
+            SwitchOffRunningTests();
+        return TRUE;
     case WM_DPICHANGED:
         // The dialog manager scales the dialog and its controls from the template's origin;
         // the list's columns and the fit to the screen are ours, done once it has.
@@ -241,7 +248,11 @@ bool CQuivoDlg::OnCommand(WORD id, WORD notification, HWND control)
                 condition.rule(*m_panel);
         return true;
     }
-    if (notification != BN_CLICKED || id == IDCANCEL)
+    if (id == IDCANCEL) {
+        OnCancel();
+        return true;
+    }
+    if (notification != BN_CLICKED)
         return false;
     // A disabled button cannot be clicked on Windows; under Wine BM_CLICK still notifies.
     if (control != nullptr && !IsWindowEnabled(control))
@@ -272,11 +283,28 @@ void CQuivoDlg::OnBnClickedOk()
     bool end = false;
     const bool ran = m_runner->Run(
         [this, &end](operations::DialogContext& context) {
-            end = m_recorder.Run(operations::OnBnClickedOk, context).Done();
+            end = operations::OnBnClickedOk(m_recorder, context).Done();
         },
         Context());
     if (ran && end)
         EndDialog(IDOK);
+}
+
+bool CQuivoDlg::SwitchOffRunningTests()
+{
+    bool off = false;
+    const bool ran = m_runner->Run(
+        [this, &off](operations::DialogContext& context) {
+            off = m_recorder.Run(operations::SwitchOffRunningTests, context).Done();
+        },
+        Context());
+    return ran && off;
+}
+
+void CQuivoDlg::OnCancel()
+{
+    if (SwitchOffRunningTests())
+        EndDialog(IDCANCEL);
 }
 
 void CQuivoDlg::OnBnClickedButtonGetPort()

@@ -32,8 +32,9 @@ namespace quivo::ui {
 /// the port list, SeismicClassButton opens the intensity class table, and the device, file and test
 /// buttons run their operations off the dialog's thread. It owns the one serial link, which
 /// it closes when destroyed, and the boxes, file dialogs and wait notices that operations
-/// show over it. Escape ends it at once (IDCANCEL); its close box is greyed. The quit button
-/// offers a write and then ends it (IDOK). UI thread only.
+/// show over it. Escape ends it (IDCANCEL) once the tests still running are switched off; its
+/// close box is greyed. The quit button offers a write and then ends it (IDOK). At the end of
+/// the user's session the running tests are switched off too. UI thread only.
 class CQuivoDlg final : public TemplateDialog {
 public:
     /// pinnedPort, when not empty, stands first in the port list after every refill (the
@@ -63,6 +64,9 @@ public:
 
     /// The quit button: the write offer, then the end of the dialog when the operation says so.
     void OnBnClickedOk();
+    /// Escape (IDCANCEL, also a close sent by another program): the tests still running are
+    /// switched off, then the dialog ends; when they could not be, it stays open.
+    void OnCancel();
     /// Refills the port list: the pinned port, then the ports present now; selects the first.
     void OnBnClickedButtonGetPort();
     /// Opens the intensity class table modally.
@@ -86,6 +90,8 @@ private:
     bool OnCommand(WORD id, WORD notification, HWND control);
     void OnButtonClicked(panel::ControlId button);
     bool OnPaint();
+    /// Runs SwitchOffRunningTests; true when the dialog may end.
+    bool SwitchOffRunningTests();
     operations::DialogContext Context();
 
     HICON m_appIcon;

@@ -7,7 +7,8 @@
 // With --scrolled-to-end the dialog is shown scrolled to its end instead (on a screen too small
 // for it), with --port-list with its port list dropped down, with --quit-question with the
 // question of 終了 over it; each ends after the one picture. The question is then answered by
-// Enter as a hurried user would; the program fails if anything reached the unit after that.
+// Enter as a hurried user would; the program fails if anything reached the unit after that,
+// or the dialog ended (キャンセル is the default button).
 // Run it in a scratch folder: the read writes its working files into the current folder.
 #include <windows.h>
 
@@ -67,12 +68,16 @@ void Pump()
 
 // Writes the window's place on the screen into `ready` and waits until the picture taker
 // removes the file, or for at most a minute. On the window's own thread it keeps the window
-// drawn meanwhile; on another, the window's thread is in a modal loop that does.
-void ShowUntilTaken(HWND window, const std::filesystem::path& ready)
+// drawn meanwhile; on another, the window's thread is in a modal loop that does. The place
+// takes in `alsoShown` too, a box that stands out of the window.
+void ShowUntilTaken(HWND window, const std::filesystem::path& ready, HWND alsoShown = nullptr)
 {
     const bool ownThread = GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
     RECT place{};
     GetWindowRect(window, &place);
+    RECT other{};
+    if (alsoShown != nullptr && GetWindowRect(alsoShown, &other))
+        UnionRect(&place, &place, &other);
     {
         std::ofstream(ready) << place.left << ' ' << place.top << ' ' << place.right - place.left << ' '
                              << place.bottom - place.top << '\n';
@@ -116,7 +121,7 @@ void QuitWithEnter(quivo::ui::CQuivoDlg& dialog, PictureBoxes& boxes, const std:
         const HWND button = QuestionWithFocus(thread, owner);
         if (button == nullptr)
             return;
-        ShowUntilTaken(owner, ready);
+        ShowUntilTaken(owner, ready, GetParent(button));
         PostMessageW(button, WM_KEYDOWN, VK_RETURN, 0);
         PostMessageW(button, WM_KEYUP, VK_RETURN, 0);
     });
@@ -173,6 +178,10 @@ int main(int argc, char** argv)
         QuitWithEnter(dialog, boxes, ready);
         if (unit->ReceivedText() != before) {
             std::fputs("quivo-screenshots: Enter on the quit question sent something to the unit\n", stderr);
+            return 1;
+        }
+        if (dialog.Ended()) {
+            std::fputs("quivo-screenshots: Enter on the quit question ended the dialog\n", stderr);
             return 1;
         }
         return 0;

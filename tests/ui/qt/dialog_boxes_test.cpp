@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "tests/ui/qt/dialog_fixture.h"
@@ -124,8 +126,44 @@ TEST_F(Boxes, QuestionIsAnsweredOnlyByYesOrNo)
     }
 }
 
+// The quit question's way back: キャンセル, and Escape and the close box give it too.
+TEST_F(Boxes, QuestionWithCancelGoesBackOnEscapeAndTheCloseBox)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QMessageBox&)> act;
+        panel::BoxAnswer answer;
+    };
+    const Case cases[] = {
+        {"キャンセル", [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Cancel), Qt::LeftButton); },
+         panel::BoxAnswer::Cancel},
+        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, panel::BoxAnswer::Cancel},
+        {"close box", [](QMessageBox& box) { box.close(); }, panel::BoxAnswer::Cancel},
+        {"いいえ", [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton); },
+         panel::BoxAnswer::No},
+        {"はい", [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton); },
+         panel::BoxAnswer::Yes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxSeen seen;
+        ModalWatch watch([&](QWidget& modal) {
+            auto& box = *qobject_cast<QMessageBox*>(&modal);
+            seen = Inspect(box);
+            c.act(box);
+        });
+        EXPECT_EQ(boxes_.Show("終了前に装置への書き込みを行いますか?", "終了", panel::BoxButtons::YesNoCancel),
+                  c.answer);
+        std::sort(seen.buttons.begin(), seen.buttons.end());
+        EXPECT_EQ(seen.buttons,
+                  (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}));
+        EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    }
+}
+
 // Yes only where the answer changes nothing on the unit (the read); every question whose
-// Yes sends settings or erases data takes No on Enter.
+// Yes sends settings or erases data takes No on Enter, and the quit question, whose No
+// loses the user's edits, takes Cancel.
 TEST_F(Boxes, EnterAnswersEachKindOfQuestionWithItsDefaultButton)
 {
     struct Case {
@@ -136,6 +174,7 @@ TEST_F(Boxes, EnterAnswersEachKindOfQuestionWithItsDefaultButton)
     const Case cases[] = {
         {panel::BoxButtons::YesNo, QMessageBox::Yes, panel::BoxAnswer::Yes},
         {panel::BoxButtons::YesNoDefaultNo, QMessageBox::No, panel::BoxAnswer::No},
+        {panel::BoxButtons::YesNoCancel, QMessageBox::Cancel, panel::BoxAnswer::Cancel},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.buttons));
@@ -423,11 +462,13 @@ TEST_F(QtJapanese, MessageBoxButtonsAreJapanese)
         panel::BoxButtons buttons;
         const char* texts;
     };
-    for (const Case& c : {Case{panel::BoxButtons::YesNo, "はい|いいえ"}, Case{panel::BoxButtons::Ok, "OK"}}) {
+    for (const Case& c : {Case{panel::BoxButtons::YesNo, "はい|いいえ"}, Case{panel::BoxButtons::Ok, "OK"},
+                          Case{panel::BoxButtons::YesNoCancel, "はい|いいえ|キャンセル"}}) {
         QStringList texts;
         ModalWatch watch([&texts](QWidget& modal) {
             auto& box = *qobject_cast<QMessageBox*>(&modal);
-            for (QMessageBox::StandardButton role : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok})
+            for (QMessageBox::StandardButton role :
+                 {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok})
                 if (QAbstractButton* button = box.button(role))
                     texts.push_back(WithoutAccessKey(button->text()));
             QTest::mouseClick(box.buttons().front(), Qt::LeftButton);

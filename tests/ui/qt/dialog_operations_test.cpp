@@ -1,6 +1,7 @@
 // The operation cases through the real dialog: its buttons, widgets, wait notice and
 // serial link, with the boxes and file dialogs answered from a script.
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,9 @@ public:
         pushButton->click();
     }
 
-    bool Ended() const override { return dialog_.result() == QDialog::Accepted && !dialog_.isVisible(); }
+    void PressEscape() override { QTest::keyClick(&dialog_, Qt::Key_Escape); }
+
+    bool Ended() const override { return !dialog_.isVisible(); }
 
     bool NoticeVisible() const override
     {

@@ -41,7 +41,7 @@ TEST(OperationRunner, EventsRunAndInputIsDroppedWhileAnOperationRuns)
 
     EXPECT_TRUE(inputDelivered) << "the event loop ran while the operation waited";
     EXPECT_TRUE(unit.WaitForReceived("EXIT\r", std::chrono::seconds(2))) << "the operation went to its end";
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.size(), 1u) << "only the question before the erase";
     EXPECT_EQ(dialog.Controls().Text(ControlId::MaxIntensityBox), "--");
     EXPECT_EQ(dialog.Controls().Checked(ControlId::BRelayCheck), 0) << "the click during the operation was dropped";
     EXPECT_TRUE(dialog.isVisible()) << "Escape during the operation was dropped";

@@ -199,6 +199,8 @@ TEST(MessageBoxes, OwnedByTheDialogWithoutIconAndAnsweredByItsButtons)
         {panel::BoxButtons::Ok, IDOK, panel::BoxAnswer::Ok, {IDOK}},
         {panel::BoxButtons::YesNo, IDYES, panel::BoxAnswer::Yes, {IDYES, IDNO}},
         {panel::BoxButtons::YesNo, IDNO, panel::BoxAnswer::No, {IDYES, IDNO}},
+        {panel::BoxButtons::YesNoCancel, IDNO, panel::BoxAnswer::No, {IDYES, IDNO, IDCANCEL}},
+        {panel::BoxButtons::YesNoCancel, IDCANCEL, panel::BoxAnswer::Cancel, {IDYES, IDNO, IDCANCEL}},
     };
     for (const Case& c : cases) {
         SeenBox seen;
@@ -219,7 +221,8 @@ TEST(MessageBoxes, OwnedByTheDialogWithoutIconAndAnsweredByItsButtons)
 }
 
 // Yes only where the answer changes nothing on the unit (the read); every question whose
-// Yes sends settings or erases data takes No on Enter.
+// Yes sends settings or erases data takes No on Enter, and the quit question, whose No
+// loses the user's edits, takes Cancel.
 TEST(MessageBoxes, EnterAnswersEachKindOfQuestionWithItsDefaultButton)
 {
     const auto dialog = OpenMainDialog();
@@ -232,6 +235,7 @@ TEST(MessageBoxes, EnterAnswersEachKindOfQuestionWithItsDefaultButton)
     const Case cases[] = {
         {panel::BoxButtons::YesNo, IDYES, panel::BoxAnswer::Yes},
         {panel::BoxButtons::YesNoDefaultNo, IDNO, panel::BoxAnswer::No},
+        {panel::BoxButtons::YesNoCancel, IDCANCEL, panel::BoxAnswer::Cancel},
     };
     for (const Case& c : cases) {
         bool drawnAsDefault = false;
@@ -269,6 +273,28 @@ TEST(MessageBoxes, AQuestionCannotBeEscaped)
     }
     EXPECT_TRUE(stillOpenAfterEscape);
     EXPECT_EQ(answer, panel::BoxAnswer::No);
+}
+
+// The quit question's way back: Escape and the close box give Cancel.
+TEST(MessageBoxes, EscapeOnAQuestionWithCancelGoesBack)
+{
+    const auto dialog = OpenMainDialog();
+    DialogMessageBoxes boxes(*dialog);
+    for (const bool byCloseBox : {false, true}) {
+        panel::BoxAnswer answer{};
+        {
+            ModalWatch watch(dialog->GetSafeHwnd(), [&](HWND box) {
+                if (byCloseBox) {
+                    PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0);
+                } else {
+                    PostMessageW(GetDlgItem(box, IDYES), WM_KEYDOWN, VK_ESCAPE, 0);
+                    PostMessageW(GetDlgItem(box, IDYES), WM_KEYUP, VK_ESCAPE, 0);
+                }
+            });
+            answer = boxes.Show("終了前に装置への書き込みを行いますか?", "終了", panel::BoxButtons::YesNoCancel);
+        }
+        EXPECT_EQ(answer, panel::BoxAnswer::Cancel) << (byCloseBox ? "close box" : "Escape");
+    }
 }
 
 }  // namespace

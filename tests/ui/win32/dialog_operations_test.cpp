@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "sim/demo_unit.h"
@@ -218,6 +220,66 @@ TEST_F(DialogOnUnit, RelayTestSwitchesTheUnitsOutputAndItsStopButton)
     EXPECT_FALSE(IsWindowEnabled(dialog_->Control(ControlId::ATestStopButton)));
 }
 
+// A relay test still on when the dialog ends is switched off first, through the real boxes:
+// on Escape (as the dialog manager passes it on), on a close asked by another program, on
+// 終了 answered いいえ, and at the end of the user's session.
+TEST_F(DialogOnUnit, RelayTestStillOnIsSwitchedOffWhenTheDialogEnds)
+{
+    struct Case {
+        const char* name;
+        std::deque<int> presses;  // after the test's own question
+        std::function<void(HWND)> end;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"Escape", {IDOK}, [](HWND window) { SendMessageW(window, WM_COMMAND, IDCANCEL, 0); }, true},
+        // As taskkill without /F asks a program's windows to end.
+        {"a close from another program",
+         {IDOK},
+         [](HWND window) {
+             // The dialog manager posts its cancel command.
+             SendMessageW(window, WM_CLOSE, 0, 0);
+             PumpMessages();
+         },
+         true},
+        {"終了, いいえ", {IDNO, IDOK}, [this](HWND) { Click(*dialog_, ControlId::QuitButton); }, true},
+        {"the session's end",
+         {IDOK},
+         [](HWND window) {
+             SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+             SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog_ = OpenMainDialog(unit_.DevicePath());
+        {
+            BoxScript script(dialog_->GetSafeHwnd(), {IDYES});
+            Click(*dialog_, ControlId::ATestRunButton);
+        }
+        ASSERT_TRUE(unit_.TestOutputOn('A'));
+        unit_.ClearReceived();
+        std::vector<ScriptedBox> seen;
+        {
+            BoxScript script(dialog_->GetSafeHwnd(), c.presses);
+            c.end(dialog_->GetSafeHwnd());
+            seen = script.Seen();
+        }
+        EXPECT_EQ(dialog_->Ended(), c.ends);
+        EXPECT_TRUE(unit_.WaitForReceived("EXIT\r", std::chrono::seconds(2)));
+        EXPECT_EQ(unit_.ReceivedText(),
+                  "\x03"
+                  "ARL W 0\rEXIT\r");
+        EXPECT_FALSE(unit_.TestOutputOn('A'));
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back().box.text, "試験出力をOFFにしました: A警報リレー");
+        if (c.presses.size() == 2) {
+            EXPECT_EQ(seen.front().box.buttons, (std::vector<int>{IDYES, IDNO, IDCANCEL}));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quivo::ui::testing
 
@@ -232,7 +294,7 @@ TEST(Win32DialogHarness, QuitWithoutWritingEndsTheDialog)
     harness.boxes.answers = {panel::BoxAnswer::No};
     harness.Click(panel::ControlId::QuitButton);
     ASSERT_EQ(harness.boxes.shown.size(), 1u);
-    EXPECT_EQ(harness.boxes.shown[0].buttons, panel::BoxButtons::YesNoDefaultNo);
+    EXPECT_EQ(harness.boxes.shown[0].buttons, panel::BoxButtons::YesNoCancel);
     EXPECT_TRUE(harness.Ended());
 }
 

@@ -34,7 +34,13 @@ public:
         ui::testing::Click(*dialog_, button);
     }
 
-    bool Ended() const override { return dialog_->Ended() && dialog_->Result() == IDOK; }
+    // As the dialog manager passes the key on.
+    void PressEscape() override
+    {
+        SendMessageW(dialog_->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    }
+
+    bool Ended() const override { return dialog_->Ended(); }
 
     bool NoticeVisible() const override
     {

@@ -1,7 +1,7 @@
 // Text from outside the program made safe to show.
-#include "cli/utf8_text.h"
+#include "platform/system_text/utf8_text.h"
 
-namespace quivo::cli {
+namespace quivo::platform {
 namespace {
 
 bool IsContinuation(unsigned char byte)
@@ -13,6 +13,31 @@ std::string EscapedByte(unsigned char byte)
 {
     constexpr char hex[] = "0123456789ABCDEF";
     return std::string("\\x") + hex[byte >> 4] + hex[byte & 15];
+}
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+std::string_view MarkupReference(char c)
+{
+    switch (c) {
+    case '&':
+        return "&amp;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    case '"':
+        return "&quot;";
+    case '\'':
+        return "&#39;";
+    default:
+        return {};
+    }
+}
+
+bool IsAllowedInMarkup(unsigned char byte)
+{
+    return byte >= 0x20 || byte == '\t' || byte == '\n' || byte == '\r';
 }
 
 }  // namespace
@@ -74,4 +99,21 @@ std::string PrintableText(std::string_view text)
     return shown;
 }
 
-}  // namespace quivo::cli
+std::string MarkupEscaped(std::string_view text)
+{
+    std::string escaped;
+    while (!text.empty()) {
+        const std::size_t length = Utf8CharacterLength(text);
+        const std::string_view character = text.substr(0, length == 0 ? 1 : length);
+        text.remove_prefix(character.size());
+        if (length == 0 || !IsAllowedInMarkup(static_cast<unsigned char>(character[0])))
+            escaped += kReplacementCharacter;
+        else if (const std::string_view reference = MarkupReference(character[0]); !reference.empty())
+            escaped += reference;
+        else
+            escaped += character;
+    }
+    return escaped;
+}
+
+}  // namespace quivo::platform

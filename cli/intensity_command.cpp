@@ -1,0 +1,125 @@
+// quivo-cli intensity.
+#include "cli/intensity_command.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/exit_codes.h"
+#include "platform/system_text/utf8_text.h"
+#include "preview/jma_intensity.h"
+#include "preview/realtime_intensity.h"
+#include "report/intensity_class.h"
+
+namespace quivo::cli {
+namespace {
+
+using nlohmann::json;
+
+struct Measurement {
+    preview::InstrumentalIntensity intensity;
+    std::string intensityClass;
+    preview::PeakAccelerations peaks;
+    preview::Tenths realtimeMax = 0;
+};
+
+Measurement Measure(const preview::StrongMotionRecord& record)
+{
+    Measurement measurement;
+    measurement.intensity = preview::MeasureJmaIntensity(record);
+    measurement.intensityClass =
+        report::IntensityClassOf(preview::TenthsText(measurement.intensity.shown)).value_or(std::string());
+    measurement.peaks = preview::MeasurePeaks(record);
+    const preview::IntensityCourse course = preview::RealtimeIntensityCourse(record);
+    measurement.realtimeMax = *std::max_element(course.samples.begin(), course.samples.end());
+    return measurement;
+}
+
+std::string Decimals(double value, int decimals)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::string HundredthsText(int hundredths)
+{
+    return Decimals(hundredths / 100.0, 2);
+}
+
+std::string Gal(double value)
+{
+    return Decimals(value, 2) + " gal";
+}
+
+json MeasurementJson(const preview::StrongMotionRecord& record, const Measurement& m)
+{
+    const std::array<double, 3>& peaks = m.peaks.components;
+    return {{"record", record.name},
+            {"intensity", m.intensity.hundredths / 100.0},
+            {"shown", static_cast<double>(m.intensity.shown) / 10.0},
+            {"class", m.intensityClass},
+            {"a", m.intensity.a},
+            {"pga", {{"ns", peaks[0]}, {"ew", peaks[1]}, {"ud", peaks[2]}, {"vector", m.peaks.vector}}},
+            {"realtime_max", static_cast<double>(m.realtimeMax) / 10.0},
+            {"site", record.site},
+            {"start", record.start},
+            {"rate", record.rate},
+            {"samples", record.Samples()},
+            {"assumptions", {{preview::kRealtimeIntensityWindow.name, preview::kRealtimeIntensityWindow.text}}}};
+}
+
+// The record's own words (its site, its file's name) are shown as they are, but no byte of
+// them may act on the terminal.
+std::string MeasurementText(const preview::StrongMotionRecord& record, const Measurement& m)
+{
+    std::string pga;
+    for (preview::Component component : preview::kComponents)
+        pga += std::string(preview::ComponentName(component)) + " " +
+               Gal(m.peaks.components[static_cast<std::size_t>(component)]) + "、";
+    const bool wholeRate = record.rate == std::floor(record.rate);
+    const double seconds = static_cast<double>(record.Samples()) / record.rate;
+    const std::vector<std::pair<std::string, std::string>> lines = {
+        {"記録", platform::PrintableText(record.name)},
+        {"計測震度", HundredthsText(m.intensity.hundredths)},
+        {"計測震度 (小数1桁)", preview::TenthsText(m.intensity.shown)},
+        {"震度階級", m.intensityClass},
+        {"a", Gal(m.intensity.a) + " (フィルター処理した3成分の合成加速度が合計0.3秒以上達する値)"},
+        {"最大加速度", pga + "合成 " + Gal(m.peaks.vector)},
+        {"リアルタイム震度の最大", preview::TenthsText(m.realtimeMax)},
+        {"観測点", platform::PrintableText(record.site)},
+        {"記録開始", platform::PrintableText(record.start)},
+        {"サンプリング周波数", Decimals(record.rate, wholeRate ? 0 : 2) + " Hz"},
+        {"データ数", std::to_string(record.Samples()) + " (" + Decimals(seconds, 2) + " 秒)"},
+    };
+    std::string text;
+    for (const auto& [label, value] : lines)
+        text += label + ": " + value + "\n";
+    return text + "前提:\n・" + std::string(preview::kRealtimeIntensityWindow.text) + "\n";
+}
+
+}  // namespace
+
+int RunIntensity(const CliOptions& options, std::ostream& out, ConsoleBoxes& boxes)
+{
+    preview::StrongMotionRecord record;
+    preview::RecordFault fault;
+    if (!preview::ReadStrongMotionRecord(options.args, record, fault)) {
+        const std::string where =
+            fault.file.empty() ? "" : fault.file + (fault.line > 0 ? ":" + std::to_string(fault.line) : "") + ": ";
+        boxes.Fail(platform::PrintableText(where + fault.what), kExitRefused);
+        return kExitRefused;
+    }
+    const Measurement measurement = Measure(record);
+    if (options.json)
+        out << MeasurementJson(record, measurement).dump(2, ' ', false, json::error_handler_t::replace) << "\n";
+    else
+        out << MeasurementText(record, measurement);
+    return kExitDone;
+}
+
+}  // namespace quivo::cli
