@@ -193,6 +193,9 @@ TEST_F(CliCommands, WriteStoresAStrictFileAndTheRulesStillHold)
     }
     EXPECT_EQ(Run({"write", "cli-write.csv", "--no-backup"}), 0) << status_.str();
     EXPECT_EQ(unit_.StoredParameter("ASI"), 50);
+    // The unit may still be reading the EXIT that ends the check after the write (its only
+    // HIST, without a backup), which must not count as sent by the refused write below.
+    ASSERT_TRUE(unit_.WaitForReceived("HIST\rEXIT\r", 2s)) << unit_.ReceivedText();
 
     unit_.ClearReceived();
     {
