@@ -227,15 +227,15 @@ TEST_F(WorkRecordFiles, ARecordGoesToItsMonthAndAFullFileToTheNextPart)
     EXPECT_EQ(std::filesystem::file_size(Folder() / "work-record-2026-12.jsonl"), platform::kRecordFileLimit);
 }
 
-// The file of earlier versions first, then the months and their parts in order (part 10 after
-// part 2); no other file of the folder is read.
+// The file of earlier versions first, then the months and their parts in order (-10 after
+// -2); no other file of the folder is read.
 TEST_F(WorkRecordFiles, EveryFileOfTheRecordIsReadInOrder)
 {
     ASSERT_EQ(AppendWorkRecord(At("2026-12-15T19:44:29+09:00", "december")).error, 0);
     const auto line = [](const char* message) { return RecordLineOf(At("2026-12-01T00:00:00+09:00", message)) + "\n"; };
     Put(kUndatedWorkRecordName, line("undated"));
-    Put("work-record-2026-12-10.jsonl", line("part 10"));
-    Put("work-record-2026-12-2.jsonl", line("part 2"));
+    Put("work-record-2026-12-10.jsonl", line("december, tenth file"));
+    Put("work-record-2026-12-2.jsonl", line("december, second file"));
     Put("work-record-2026-11.jsonl", line("november"));
     for (const char* other : {"notes.jsonl", "work-record-2026-12-1.jsonl", "work-record-2026-12-02.jsonl",
                               "work-record-2026-1.jsonl", "work-record-2026-12.jsonl.bak", "work-record-.jsonl"})
@@ -245,7 +245,8 @@ TEST_F(WorkRecordFiles, EveryFileOfTheRecordIsReadInOrder)
     const platform::RecordOutcome read =
         ForEachWorkRecord([&](WorkRecord&& record) { messages.push_back(record.message); });
     EXPECT_EQ(read.error, 0) << read.text;
-    EXPECT_EQ(messages, (std::vector<std::string>{"undated", "november", "december", "part 2", "part 10"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"undated", "november", "december", "december, second file",
+                                                  "december, tenth file"}));
 }
 
 // A file of the record that cannot be read is named; the records before it have come.
