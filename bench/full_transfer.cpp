@@ -6,7 +6,7 @@
 
 #include "protocol/command_exchange.h"
 #include "protocol/history_query.h"
-#include "sim/unit_parameters.h"
+#include "settings/parameter_table.h"
 
 namespace quivo::bench {
 namespace {
@@ -71,7 +71,7 @@ TransferOutcome RunFullRead(link::SerialPort& port)
     TransferOutcome outcome;
     if (!Enter(port, true, outcome))
         return outcome;
-    for (const auto key : sim::kParameterKeys) {
+    for (const auto key : settings::kSettingsKeys) {
         std::this_thread::sleep_for(kOperationPause);
         const std::string command = std::string(key) + " R\r";
         outcome.commandBytes += command.size();
@@ -94,9 +94,9 @@ TransferOutcome RunFullWrite(link::SerialPort& port)
     TransferOutcome outcome;
     if (!Enter(port, false, outcome))
         return outcome;
-    for (std::size_t i = 0; i < sim::kParameterCount; ++i) {
-        const std::string head = std::string(sim::kParameterKeys[i]) + " W";
-        const std::int32_t value = sim::kStartValues[i];
+    for (std::size_t i = 0; i < settings::kParameterCount; ++i) {
+        const std::string head = std::string(settings::kSettingsKeys[i]) + " W";
+        const std::int32_t value = settings::kStartValues[i];
         outcome.commandBytes += head.size() + 1 + std::to_string(value).size() + 1;
         if (!protocol::Answered(protocol::WriteParameter(port, head, value)))
             return Fail(outcome, "WriteParameter " + head);
