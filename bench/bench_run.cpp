@@ -24,7 +24,7 @@ RunMeasurement MeasureRun(Transfer transfer, const std::string& portName)
     link::SerialPort port;
     const auto openStart = Clock::now();
     // The port's end closes it, after a failed OpenPort too.
-    if (!port.OpenPort(link::PortConfig{.portName = portName}))
+    if (!port.OpenPort(platform::PortConfig{.portName = portName}))
         return FailedRun("OpenPort " + portName);
     const auto opened = Clock::now();
 

@@ -101,22 +101,22 @@ public:
 
     void PurgeInput() override { ::tcflush(fd_, TCIFLUSH); }
 
-    bool Configure(const LineSettings& settings) override
+    bool Configure(const PortConfig& config) override
     {
         termios tio{};
         if (::tcgetattr(fd_, &tio) != 0)
             return false;
         speed_t speed{};
         tcflag_t size{}, parity{}, stop{};
-        if (!Lookup(kSpeeds, settings.baudRate, speed) || !Lookup(kSizes, settings.byteSize, size) ||
-            !Lookup(kParities, settings.parity, parity) || !Lookup(kStopBits, settings.stopBits, stop)) {
+        if (!Lookup(kSpeeds, config.baudRate, speed) || !Lookup(kSizes, config.byteSize, size) ||
+            !Lookup(kParities, config.parity, parity) || !Lookup(kStopBits, config.stopBits, stop)) {
             return false;
         }
         // Binary transfer: no translation of line ends, no software flow control, no echo, no
         // line editing, no signals; every byte goes through as it is.
         tio.c_iflag &=
             ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY | INPCK | IGNPAR);
-        if (settings.parityCheck)
+        if ((config.parityCheck & 1) != 0)
             tio.c_iflag |= INPCK;
         tio.c_oflag &= ~OPOST;
         tio.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
