@@ -29,11 +29,11 @@ RunMeasurement MeasureRun(Transfer transfer, const std::string& portName)
     const auto opened = Clock::now();
 
     RunMeasurement measurement;
-    const auto cpuStart = ProcessCpuTime();
+    const auto cpuStart = platform::ProcessCpuTime();
     const auto start = Clock::now();
     measurement.outcome = transfer == Transfer::Read ? RunFullRead(port) : RunFullWrite(port);
     const auto end = Clock::now();
-    measurement.cpu = ProcessCpuTime() - cpuStart;
+    measurement.cpu = platform::ProcessCpuTime() - cpuStart;
 
     port.ClosePort();
     const auto closed = Clock::now();

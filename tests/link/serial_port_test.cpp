@@ -49,7 +49,7 @@ bool ClosesWithin(SerialPort& port, std::chrono::milliseconds limit)
     return closing.wait_for(limit) == std::future_status::ready;
 }
 
-using bench::ProcessCpuTime;
+using platform::ProcessCpuTime;
 
 // True once `count` bytes wait unread in the unit's side of a terminal, at most `limit`.
 bool WaitQueued(int masterFd, int count, std::chrono::milliseconds limit)

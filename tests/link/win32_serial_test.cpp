@@ -65,7 +65,7 @@ bool UnderWine()
     return ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
-using bench::ProcessCpuTime;
+using platform::ProcessCpuTime;
 
 std::string EnvironmentText(const char* name)
 {

@@ -79,9 +79,9 @@ TEST_F(MemoryLineLinkTest, DeadLineRefusesWritesKeepsTheReaderIdleAndStillCloses
     unit_.SetFault("ETX", Fault::HangUp);
     ASSERT_EQ(port_.SerialWrite("\x03"), platform::WriteResult::Written);
     ASSERT_TRUE(unit_.WaitForReceived("\x03", 2s));
-    const auto cpuBefore = bench::ProcessCpuTime();
+    const auto cpuBefore = platform::ProcessCpuTime();
     EXPECT_FALSE(port_.WaitReceived(1, platform::Deadline(600ms)));
-    EXPECT_LT(bench::ProcessCpuTime() - cpuBefore, 200ms);
+    EXPECT_LT(platform::ProcessCpuTime() - cpuBefore, 200ms);
     EXPECT_EQ(port_.SerialWrite("EXIT\r"), platform::WriteResult::Refused);
     EXPECT_TRUE(ClosesWithin(port_, 1s));
 }

@@ -235,7 +235,7 @@ TEST_F(MemoryPortTest, DeadLineRefusesWritesSettingsAndNewPorts)
 TEST_F(MemoryPortTest, DeadLineEndsWaitsWithoutSpinning)
 {
     HangUpOnHandshake();
-    const auto cpuBefore = bench::ProcessCpuTime();
+    const auto cpuBefore = platform::ProcessCpuTime();
     const auto end = Clock::now() + 600ms;
     int waits = 0;
     while (Clock::now() < end) {
@@ -243,7 +243,7 @@ TEST_F(MemoryPortTest, DeadLineEndsWaitsWithoutSpinning)
         ++waits;
     }
     EXPECT_LT(waits, 60);
-    EXPECT_LT(bench::ProcessCpuTime() - cpuBefore, 200ms);
+    EXPECT_LT(platform::ProcessCpuTime() - cpuBefore, 200ms);
 }
 
 TEST_F(MemoryPortTest, WakeEndsADeadLinesWaitAtOnce)
