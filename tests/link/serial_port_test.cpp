@@ -22,7 +22,7 @@
 #include <iterator>
 #include <thread>
 
-#include "sim/pseudo_terminal.h"
+#include "platform/serial/terminal_pair_posix.h"
 #include "sim/simulated_unit.h"
 
 namespace quivo::link {
@@ -276,8 +276,8 @@ TEST_F(SerialPortTest, BytesWrittenJustBeforeClosingStillGoOut)
 // open again, and its full input queue keeps the EXIT in the terminal's buffer on the way.
 TEST(SerialPortReopen, OpeningKeepsWhatTheLastSessionSentAndTheUnitHasNotRead)
 {
-    sim::PseudoTerminal unitSide;
-    ASSERT_TRUE(sim::OpenPseudoTerminal(unitSide));
+    platform::TerminalPair unitSide;
+    ASSERT_TRUE(platform::OpenTerminalPair(unitSide));
     const std::string lastSession = std::string(5000, '*') + "EXIT\r";
     SerialPort port;
     ASSERT_TRUE(port.OpenPort(ConfigFor(unitSide.slavePath)));
