@@ -15,7 +15,7 @@ namespace quivo::platform {
 /// device passes through unchanged. Every caller passes the port list's text and leaves the
 /// rest as it is: 115200 baud, 8 data bits, no parity, one stop bit, no parity check.
 struct PortConfig {
-    std::string portName;  // as the port list shows it
+    std::string portName{};  // as the port list shows it
     std::uint32_t baudRate = 115200;
     std::uint8_t byteSize = 8;     // data bits per character, 5 to 8
     std::uint8_t parity = 0;       // 0 none, 1 odd, 2 even, 3 mark, 4 space
