@@ -59,7 +59,10 @@ public:
         }
     }
 
-    microseconds Entry() const { return entered_ ? duration_cast<microseconds>(*entered_ - *etxSent_) : microseconds{0}; }
+    microseconds Entry() const
+    {
+        return entered_ ? duration_cast<microseconds>(*entered_ - *etxSent_) : microseconds{0};
+    }
 
     // The part of [start, end] before the first byte and after the last: the whole of it
     // when no byte went either way.
@@ -110,7 +113,7 @@ RunMeasurement MeasureRun(Operation operation, const std::string& portName)
     const auto cpuStart = platform::ProcessCpuTime();
     const auto start = Clock::now();
     const operations::Outcome outcome = operation == Operation::Read ? operations::OnBnClickedButtonDownload(context)
-                                                                      : operations::OnBnClickedButtonUpload(context);
+                                                                     : operations::OnBnClickedButtonUpload(context);
     const auto end = Clock::now();
 
     RunMeasurement measurement;

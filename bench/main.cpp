@@ -99,7 +99,8 @@ int main(int argc, char** argv)
                 "entry ms", "cpu ms", "cpu/wall", "outside ms", "sent", "recv", "result");
     bool allMet = true;
     for (int repetition = 1; repetition <= options.repeat; ++repetition) {
-        for (const auto& [name, operation] : {std::pair{"read", Operation::Read}, std::pair{"write", Operation::Write}}) {
+        for (const auto& [name, operation] :
+             {std::pair{"read", Operation::Read}, std::pair{"write", Operation::Write}}) {
             const RunMeasurement run =
                 WithUnit(options.unit, [operation](const std::string& port) { return MeasureRun(operation, port); });
             PrintRun(name, repetition, run);
