@@ -231,8 +231,8 @@ private:
     bool ChooseThePort()
     {
         const std::optional<std::string> fromEnvironment = platform::EnvironmentValue("QUIVO_PORT");
-        const PortChoice choice =
-            ChoosePort(options_.port, fromEnvironment ? fromEnvironment->c_str() : nullptr, ListPortPaths());
+        const PortChoice choice = ChoosePort(options_.port, fromEnvironment ? fromEnvironment->c_str() : nullptr,
+                                             platform::ListSerialPorts());
         if (choice.port.empty()) {
             boxes_.Fail(choice.error, choice.exitStatus);
             return false;
@@ -321,8 +321,8 @@ private:
     // gave in a shared folder would send the output over a file of the user's elsewhere.
     bool WriteLocalFile(const std::string& path, const std::string& text)
     {
-        const settings::WriteOutcome outcome = settings::ReplaceTextFile(path, text, platform::FileLinks::Refuse);
-        if (outcome.result == settings::WriteResult::Written)
+        const platform::ReplaceOutcome outcome = settings::ReplaceTextFile(path, text, platform::FileLinks::Refuse);
+        if (outcome.result == platform::ReplaceResult::Written)
             return true;
         boxes_.Fail(path + " に書き込めません: " + settings::SystemErrorText(outcome.error), kExitLocalFile);
         return false;
@@ -503,7 +503,7 @@ private:
         if (path.empty()) {
             const operations::SavedBackup saved = operations::SaveDatedBackup(text);
             path = saved.path;
-            if (saved.outcome.result != settings::WriteResult::Written) {
+            if (saved.outcome.result != platform::ReplaceResult::Written) {
                 boxes_.Fail(path + " に書き込めません: " + settings::SystemErrorText(saved.outcome.error),
                             kExitLocalFile);
                 return false;

@@ -6,9 +6,9 @@
 
 namespace quivo::operations {
 
-link::PortConfig DevicePortConfig(const panel::Panel& panel)
+platform::PortConfig DevicePortConfig(const panel::Panel& panel)
 {
-    link::PortConfig config;
+    platform::PortConfig config;
     config.portName = panel.Text(panel::ControlId::PortList);
     config.baudRate = 115200;
     config.byteSize = 8;

@@ -12,7 +12,7 @@
 namespace quivo::operations {
 
 /// The port configuration every operation uses: the port list's text at 115200 baud, 8N1.
-link::PortConfig DevicePortConfig(const panel::Panel& panel);
+platform::PortConfig DevicePortConfig(const panel::Panel& panel);
 
 /// Closes the port when the operation ends, on every path, also after a failed open
 /// (a failed open can leave the port half open).

@@ -58,15 +58,16 @@ Outcome OnBnClickedButtonExport(DialogContext& context)
         context.files.Choose({panel::FileDialogKind::Save, "名前を付けて保存:エクスポート", context.startDirectory});
     if (!path)
         return {OutcomeKind::RefusedByUser};
-    const settings::WriteOutcome outcome = settings::ReplaceTextFile(*path, settings::BuildSettingsText(context.panel));
+    const platform::ReplaceOutcome outcome =
+        settings::ReplaceTextFile(*path, settings::BuildSettingsText(context.panel));
     switch (outcome.result) {
-    case settings::WriteResult::OpenFailed:
+    case platform::ReplaceResult::OpenFailed:
         return Tell(context, OutcomeKind::LocalFileError, kCannotOpen, kExportCaption);
-    case settings::WriteResult::WriteFailed:
+    case platform::ReplaceResult::WriteFailed:
         return Tell(context, OutcomeKind::LocalFileError,
                     "ファイルの書き込み中にエラーが発生しました。\n" + settings::SystemErrorText(outcome.error),
                     kExportCaption);
-    case settings::WriteResult::Written:
+    case platform::ReplaceResult::Written:
         break;
     }
     return Tell(context, OutcomeKind::Done, "エクスポートが完了しました。", kExportCaption);

@@ -9,6 +9,7 @@
 #include "protocol/command_exchange.h"
 #include "protocol/history_query.h"
 #include "settings/panel_binding.h"
+#include "settings/parameter_table.h"
 #include "settings/settings_line.h"
 #include "settings/working_file.h"
 
@@ -23,11 +24,11 @@ constexpr const char* kFileNotWritten = "一時ファイル(~download.txt)のオ
 constexpr auto kPauseBeforeRead = std::chrono::milliseconds(5);
 
 // "ASI R\r" and 45 give "ASI,45\n": the read command less its " R\r".
-std::string DownloadText(const std::array<std::int32_t, settings::kParameterCount>& values)
+std::string DownloadText(const settings::SettingsValues& values)
 {
     std::string text;
-    for (std::size_t i = 0; i < ReadCommandTable.size(); ++i) {
-        std::string_view command = ReadCommandTable[i];
+    for (std::size_t i = 0; i < settings::kReadCommands.size(); ++i) {
+        std::string_view command = settings::kReadCommands[i];
         command.remove_suffix(std::string_view(" R\r").size());
         text += settings::FormatSettingsLine(command, values[i]);
     }
@@ -38,15 +39,15 @@ std::string DownloadText(const std::array<std::int32_t, settings::kParameterCoun
 
 ParametersRead ReadParameterValues(DialogContext& context, settings::SettingsValues& values, const std::string& step)
 {
-    for (std::size_t i = 0; i < ReadCommandTable.size(); ++i) {
+    for (std::size_t i = 0; i < settings::kReadCommands.size(); ++i) {
         if (StopRequested(context))
             return ParametersRead::Stopped;
         std::this_thread::sleep_for(kPauseBeforeRead);
-        const std::optional<std::int32_t> value = protocol::ReadParameter(context.port, ReadCommandTable[i]);
+        const std::optional<std::int32_t> value = protocol::ReadParameter(context.port, settings::kReadCommands[i]);
         if (!value)
             return ParametersRead::Failed;
         values[i] = *value;
-        ReportProgress(context, step, i + 1, ReadCommandTable.size());
+        ReportProgress(context, step, i + 1, settings::kReadCommands.size());
     }
     return ParametersRead::Done;
 }

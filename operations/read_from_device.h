@@ -1,19 +1,13 @@
 // Reading the unit's parameters, maximum intensity and history into the panel.
 #pragma once
 
-#include <array>
 #include <string>
-#include <string_view>
 
 #include "operations/dialog_context.h"
 #include "operations/outcome.h"
-#include "settings/parameter_table.h"
 #include "settings/strict_settings_file.h"
 
 namespace quivo::operations {
-
-/// The seventeen read commands, in key order.
-inline constexpr std::array<std::string_view, settings::kParameterCount> ReadCommandTable = settings::kReadCommands;
 
 /// The temporary file the parameters pass through on their way to the panel.
 inline constexpr const char* kDownloadFile = "~download.txt";

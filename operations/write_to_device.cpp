@@ -184,7 +184,7 @@ std::optional<Outcome> KeepValuesBefore(DialogContext& context, std::string& bac
         context.record->before = before;
     const SavedBackup saved = SaveDatedBackup(settings::SettingsValuesText(before));
     backupPath = saved.path;
-    if (saved.outcome.result == settings::WriteResult::Written)
+    if (saved.outcome.result == platform::ReplaceResult::Written)
         return std::nullopt;
     if (!protocol::ExitPcMode(context.port))
         return ShowDeviceError(context, DeviceError::PcModeReleaseFailed, kOperation);

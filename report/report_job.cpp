@@ -49,8 +49,8 @@ operations::Outcome MakeReport(operations::DialogContext& context, ReportTextsDi
     const std::string port = operations::DevicePortConfig(context.panel).portName;
     const std::string page = CommissioningReportHtml(
         GatherReport(*typed, UnitReadOf(*facts.values, *facts.history), port, {JobStart::Kind::DialogRead, openedAt}));
-    const settings::WriteOutcome written = settings::ReplaceTextFile(*path, page);
-    if (written.result != settings::WriteResult::Written)
+    const platform::ReplaceOutcome written = settings::ReplaceTextFile(*path, page);
+    if (written.result != platform::ReplaceResult::Written)
         return operations::Tell(context, OutcomeKind::LocalFileError,
                                 *path + " に書き込めません: " + settings::SystemErrorText(written.error),
                                 kReportCaption);

@@ -20,7 +20,7 @@ using sim::Fault;
 
 using CommandExchange = UnitOnPort;
 
-using bench::ProcessCpuTime;
+using platform::ProcessCpuTime;
 
 TEST_F(CommandExchange, HandshakeAnswers)
 {

@@ -12,6 +12,7 @@
 #include "panel/panel_template.h"
 #include "panel/port_list.h"
 #include "panel/start_state.h"
+#include "platform/system_text/wide_text_win32.h"
 #include "report/report_job.h"
 #include "res/dialog_template.h"
 #include "res/report_tables.h"
@@ -25,7 +26,6 @@
 #include "ui/win32/report_services.h"
 #include "ui/win32/seismic_class_dlg.h"
 #include "ui/win32/system_menu.h"
-#include "ui/win32/wide_text.h"
 
 namespace quivo::ui {
 namespace {
@@ -55,7 +55,7 @@ std::string StartDirectory()
     directory.resize(GetCurrentDirectoryW(length, directory.data()));
     if (directory.empty() || directory.back() != L'\\')
         directory += L'\\';
-    return Narrow(directory);
+    return platform::Utf8FromUtf16(directory);
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ void CQuivoDlg::RegisterToolTips()
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
     for (const res::ToolTip& tip : res::kMainPanelToolTips) {
-        std::wstring text = Widen(tip.text);
+        std::wstring text = platform::Utf16FromUtf8(tip.text).value_or(L"");
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         // The control's own window is the tool; the tooltip watches its mouse messages
@@ -150,7 +150,8 @@ void CQuivoDlg::OnPortToolTip(NMTTDISPINFOW& tip)
 {
     const int selected = m_panel->Selection(ControlId::PortList);
     const std::vector<std::string> descriptions = m_panel->ItemDescriptions(ControlId::PortList);
-    m_portTip = selected < 0 ? std::wstring{} : Widen(descriptions[static_cast<std::size_t>(selected)]);
+    m_portTip = selected < 0 ? std::wstring{}
+                             : platform::Utf16FromUtf8(descriptions[static_cast<std::size_t>(selected)]).value_or(L"");
     tip.lpszText = m_portTip.data();
 }
 

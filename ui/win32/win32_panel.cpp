@@ -4,9 +4,9 @@
 #include <commctrl.h>
 
 #include "panel/num_edit_rule.h"
+#include "platform/system_text/wide_text_win32.h"
 #include "ui/win32/greyed_controls.h"
 #include "ui/win32/report_list.h"
-#include "ui/win32/wide_text.h"
 #include "ui/win32/window_text.h"
 
 namespace quivo::ui {
@@ -39,7 +39,7 @@ std::string ExactOrShown(const std::string* exact, const std::wstring& shown)
 {
     if (exact != nullptr && ShownText(*exact) == shown)
         return *exact;
-    return Narrow(shown);
+    return platform::Utf8FromUtf16(shown);
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ std::int32_t Win32Panel::SpinPosition(panel::ControlId spin) const
     INT lower = 0;
     INT upper = 0;
     SendMessageW(window, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
-    return panel::KeptNumber(Narrow(WindowText(buddy)), lower, upper);
+    return panel::KeptNumber(platform::Utf8FromUtf16(WindowText(buddy)), lower, upper);
 }
 
 void Win32Panel::SetSpinPosition(panel::ControlId spin, std::int32_t position)
@@ -124,13 +124,13 @@ std::string Win32Panel::Text(panel::ControlId control) const
         return {};
     if (IsDropList(window)) {
         const int position = Selection(control);
-        return position < 0 ? std::string{} : Narrow(ComboEntryText(window, position));
+        return position < 0 ? std::string{} : platform::Utf8FromUtf16(ComboEntryText(window, position));
     }
     if (IsEdit(window)) {
         const auto exact = exactText_.find(control);
         return ExactOrShown(exact == exactText_.end() ? nullptr : &exact->second, WindowText(window));
     }
-    return Narrow(WindowText(window));
+    return platform::Utf8FromUtf16(WindowText(window));
 }
 
 void Win32Panel::SetText(panel::ControlId control, const std::string& text)
@@ -152,7 +152,7 @@ std::vector<std::string> Win32Panel::Items(panel::ControlId list) const
         return items;
     const auto count = static_cast<int>(SendMessageW(window, CB_GETCOUNT, 0, 0));
     for (int position = 0; position < count; ++position)
-        items.push_back(Narrow(ComboEntryText(window, position)));
+        items.push_back(platform::Utf8FromUtf16(ComboEntryText(window, position)));
     return items;
 }
 
@@ -166,7 +166,7 @@ void Win32Panel::SetItems(panel::ControlId list, const std::vector<std::string>&
     for (const std::string& item : items) {
         // Inserted at the end, not added: the port list has the sorted style, and its
         // entries keep the order in which they were found.
-        const std::wstring text = Widen(item);
+        const std::wstring text = platform::Utf16FromUtf8(item).value_or(L"");
         const auto inserted =
             SendMessageW(window, CB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
         if (inserted == CB_ERR || inserted == CB_ERRSPACE)

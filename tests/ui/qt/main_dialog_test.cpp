@@ -383,7 +383,7 @@ TEST(MainDialog, DestructionClosesTheSerialPort)
 {
     sim::SimulatedUnit unit;
     ASSERT_TRUE(unit.Start());
-    link::PortConfig config;
+    platform::PortConfig config;
     config.portName = unit.DevicePath();
     {
         CQuivoDlg dialog(unit.DevicePath());

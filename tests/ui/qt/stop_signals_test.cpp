@@ -36,7 +36,7 @@ std::size_t ReadCommands(const sim::SimulatedUnit& unit)
 bool PortFree(const std::string& device)
 {
     link::SerialPort port;
-    link::PortConfig config;
+    platform::PortConfig config;
     config.portName = device;
     const bool opened = port.OpenPort(config);
     port.ClosePort();

@@ -1,12 +1,13 @@
-// A file descriptor that closes itself.
+// A POSIX file descriptor closed by its owner's end, on every path.
 #pragma once
 
 #include <unistd.h>
 
 #include <utility>
 
-namespace quivo::sim {
+namespace quivo::platform {
 
+/// Owns one descriptor; an empty one holds -1.
 class UniqueFd {
 public:
     UniqueFd() = default;
@@ -40,4 +41,4 @@ private:
     int fd_ = -1;
 };
 
-}  // namespace quivo::sim
+}  // namespace quivo::platform

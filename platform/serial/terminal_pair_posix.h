@@ -1,14 +1,14 @@
-// The pseudo-terminal pair the simulated unit speaks through.
+// A raw pseudo-terminal pair on POSIX systems, for code that works its master side directly.
 #pragma once
 
 #include <string>
 
-#include "sim/unique_fd.h"
+#include "platform/serial/unique_fd_posix.h"
 
-namespace quivo::sim {
+namespace quivo::platform {
 
-/// The unit holds the master side; a client opens the slave side by its path.
-struct PseudoTerminal {
+/// The far end holds the master side; a client opens the slave side by its path.
+struct TerminalPair {
     UniqueFd master;
     // Held open for the terminal's whole life: with no slave open at all the master reads
     // EIO and polls POLLHUP between two clients, and the raw settings would be lost.
@@ -18,6 +18,6 @@ struct PseudoTerminal {
 
 /// Opens a non-blocking master and its slave, the slave set raw at 115200 baud with no echo.
 /// False (and nothing left open) when the system has no terminal to give.
-bool OpenPseudoTerminal(PseudoTerminal& terminal);
+bool OpenTerminalPair(TerminalPair& terminal);
 
-}  // namespace quivo::sim
+}  // namespace quivo::platform
