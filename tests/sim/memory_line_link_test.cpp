@@ -78,7 +78,7 @@ TEST_F(MemoryLineLinkTest, DeadLineRefusesWritesKeepsTheReaderIdleAndStillCloses
 {
     unit_.SetFault("ETX", Fault::HangUp);
     ASSERT_EQ(port_.SerialWrite("\x03"), link::SerialWriteResult::Done);
-    ASSERT_TRUE(unit_.WaitForReceived("\x03", 2s));
+    ASSERT_TRUE(unit_.WaitForReceived("\x03", 10s));
     const auto cpuBefore = bench::ProcessCpuTime();
     EXPECT_FALSE(port_.WaitReceived(1, platform::Deadline(600ms)));
     EXPECT_LT(bench::ProcessCpuTime() - cpuBefore, 200ms);

@@ -1,6 +1,7 @@
 // The preview window.
 #include "ui/win32/preview_window.h"
 
+#include "panel/panel_settings.h"
 #include "ui/win32/preview_painter.h"
 #include "ui/win32/wide_text.h"
 
@@ -73,7 +74,7 @@ CPreviewWindow::CPreviewWindow(HWND owner, const panel::Panel& panel) : m_panel(
 
 void CPreviewWindow::Refresh()
 {
-    const settings::SettingsValues values = preview::PanelValues(m_panel);
+    const settings::SettingsValues values = panel::SettingsOnPanel(m_panel);
     const int course = std::max(0, static_cast<int>(SendMessageW(m_courses, LB_GETCURSEL, 0, 0)));
     if (values == m_values && course == m_course)
         return;
