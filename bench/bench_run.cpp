@@ -9,6 +9,7 @@
 #include "bench/protocol_floor.h"
 #include "link/serial_port.h"
 #include "operations/dialog_context.h"
+#include "operations/panel_unit_view.h"
 #include "operations/read_from_device.h"
 #include "operations/write_to_device.h"
 #include "panel/headless_panel.h"
@@ -96,15 +97,16 @@ RunMeasurement MeasureRun(Operation operation, const std::string& portName)
 {
     panel::HeadlessPanel panel;
     panel::ApplyStartState(panel);
-    panel.SetItems(panel::ControlId::PortList, {portName});
-    panel.SetSelection(panel::ControlId::PortList, 0);
+    panel.SetItems(res::ControlId::PortList, {portName});
+    panel.SetSelection(res::ControlId::PortList, 0);
+    operations::PanelUnitView unit(panel);
     panel::HeadlessWindowState window;
     panel::HeadlessWaitNotices notices(window);
     YesBoxes boxes;
     NoFiles files;
     link::SerialPort port;
     // No file dialog opens, so there is no start-up directory to seed one.
-    operations::DialogContext context{panel, boxes, files, notices, port, std::string()};
+    operations::DialogContext context{unit, boxes, files, notices, port, std::string()};
     // The command line's write: the backup read and the read-back are runs of the read.
     context.guardedWrite = false;
     LineWatch watch;
@@ -112,8 +114,8 @@ RunMeasurement MeasureRun(Operation operation, const std::string& portName)
 
     const auto cpuStart = platform::ProcessCpuTime();
     const auto start = Clock::now();
-    const operations::Outcome outcome = operation == Operation::Read ? operations::OnBnClickedButtonDownload(context)
-                                                                     : operations::OnBnClickedButtonUpload(context);
+    const operations::Outcome outcome =
+        operation == Operation::Read ? operations::ReadUnit(context) : operations::WriteUnit(context);
     const auto end = Clock::now();
 
     RunMeasurement measurement;

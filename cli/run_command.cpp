@@ -9,8 +9,8 @@
 #include "cli/backup_file.h"
 #include "cli/console_boxes.h"
 #include "cli/exit_codes.h"
-#include "cli/output_file.h"
 #include "cli/intensity_command.h"
+#include "cli/output_file.h"
 #include "cli/port_choice.h"
 #include "cli/port_listing.h"
 #include "cli/preview_command.h"
@@ -18,24 +18,20 @@
 #include "cli/unit_reading.h"
 #include "cli/work_log.h"
 #include "cli/write_report.h"
-#include "operations/button_handlers.h"
 #include "operations/dated_backup.h"
+#include "operations/held_unit_view.h"
+#include "operations/operation_table.h"
 #include "operations/read_from_device.h"
 #include "operations/test_outputs.h"
 #include "operations/work_recorder.h"
 #include "operations/write_to_device.h"
-#include "panel/headless_panel.h"
 #include "panel/headless_wait_notice.h"
-#include "panel/start_state.h"
 #include "platform/process/program_environment.h"
-#include "settings/panel_binding.h"
 #include "settings/strict_settings_file.h"
 #include "settings/text_file.h"
 
 namespace quivo::cli {
 namespace {
-
-using panel::ControlId;
 
 // The command line chooses no files through a dialog.
 class NoFileDialog : public panel::FileChooser {
@@ -106,34 +102,30 @@ operations::FrontEndWording CommandLineWording(const std::string& port)
             "履歴は読み込んでいません。読み込んだ設定値も出力していません。"};
 }
 
-// One operation's dialog: a panel in its start state with the chosen port in its list.
+// One operation's front: the chosen port and the settings it holds, as values.
 struct HeadlessDialog {
-    HeadlessDialog(const std::string& port, panel::MessageBoxes& boxes, const operations::StopRequest* stop)
-        : context{panel, boxes, files, notices, serial, StartDirectory()}
+    HeadlessDialog(const std::string& port, panel::MessageBoxes& boxes, const operations::StopRequest* stop,
+                   const settings::SettingsValues& settings)
+        : unit(port, settings), context{unit, boxes, files, notices, serial, StartDirectory()}
     {
-        panel::ApplyStartState(panel);
-        panel.SetItems(ControlId::PortList, {port});
-        panel.SetSelection(ControlId::PortList, 0);
         context.stop = stop;
-        context.readText = &readText;
         context.wording = CommandLineWording(port);
         // The command keeps the backup and checks the write under its own options.
         context.guardedWrite = false;
     }
 
-    panel::HeadlessPanel panel;
+    operations::HeldUnitView unit;
     panel::HeadlessWindowState window;
     panel::HeadlessWaitNotices notices{window};
     link::SerialPort serial;
     NoFileDialog files;
-    std::string readText;
     operations::DialogContext context;
 };
 
 class CommandRun {
 public:
-    CommandRun(const CliOptions& options, const CommandOutput& out, std::ostream& status, const operations::StopRequest* stop,
-               const Terminal& terminal)
+    CommandRun(const CliOptions& options, const CommandOutput& out, std::ostream& status,
+               const operations::StopRequest* stop, const Terminal& terminal)
         : options_(options), out_(out), status_(status), stop_(stop), terminal_(terminal),
           boxes_(Settings(), status, terminal.answers != nullptr ? *terminal.answers : emptyAnswers_)
     {}
@@ -244,9 +236,10 @@ private:
 
     // The operation notes its facts in `facts`: the command's own record, or one of a read
     // that is part of a write.
-    std::unique_ptr<HeadlessDialog> MakeDialog(operations::WorkRecord& facts)
+    std::unique_ptr<HeadlessDialog> MakeDialog(operations::WorkRecord& facts,
+                                               const settings::SettingsValues& settings = settings::kStartValues)
     {
-        auto dialog = std::make_unique<HeadlessDialog>(port_, boxes_, stop_);
+        auto dialog = std::make_unique<HeadlessDialog>(port_, boxes_, stop_, settings);
         dialog->context.record = &facts;
         if (options_.verbose) {
             dialog->serial.SetTrace(
@@ -307,12 +300,11 @@ private:
     std::optional<UnitReading> ReadUnit(operations::WorkRecord& facts)
     {
         const auto dialog = MakeDialog(facts);
-        boxes_.Report(operations::OnBnClickedButtonDownload(dialog->context), options_.command == "read");
+        boxes_.Report(operations::ReadUnit(dialog->context), options_.command == "read");
         if (boxes_.failed() || Stopped())
             return std::nullopt;
         // A read that completed has noted its history; without it nothing of the history is known.
-        return ReadingOf(dialog->panel, dialog->readText,
-                         facts.history.value_or(protocol::HistoryReport{.numbersRead = 0}));
+        return ReadingOf(dialog->unit.Settings(), facts.history.value_or(protocol::HistoryReport{.numbersRead = 0}));
     }
 
     std::optional<UnitReading> ReadUnit() { return ReadUnit(facts_); }
@@ -425,12 +417,10 @@ private:
         return values;
     }
 
-    // The file's values on a panel, checked by the dialog's rules.
-    bool PassesTheRules(HeadlessDialog& dialog, const settings::SettingsValues& values)
+    // The file's values, checked by the dialog's rules.
+    bool PassesTheRules(const settings::SettingsValues& values)
     {
-        for (const std::string& line : settings::SplitTextLines(settings::SettingsValuesText(values)))
-            settings::ApplySettingsLine(dialog.panel, line);
-        const operations::Outcome checked = operations::CheckBeforeWrite(dialog.panel, boxes_);
+        const operations::Outcome checked = operations::CheckBeforeWrite(values, boxes_);
         boxes_.Report(checked);
         return checked.Done();
     }
@@ -440,8 +430,7 @@ private:
         const auto values = LoadFile(options_.args[0]);
         if (!values)
             return kExitRefused;
-        HeadlessDialog dialog(port_, boxes_, stop_);
-        if (!PassesTheRules(dialog, *values))
+        if (!PassesTheRules(*values))
             return kExitRefused;
         if (!options_.quiet)
             boxes_.Say(options_.args[0] + ": 問題ありません");
@@ -528,9 +517,9 @@ private:
         const auto values = LoadFile(options_.args[0]);
         if (!values)
             return kExitRefused;
-        const auto dialog = MakeDialog();
-        if (!PassesTheRules(*dialog, *values))
+        if (!PassesTheRules(*values))
             return kExitRefused;
+        const auto dialog = MakeDialog(facts_, *values);
         if (options_.dryRun) {
             const auto reading = ReadUnit();
             return reading ? PrintDiff(reading->values, *values) : boxes_.exitStatus();
@@ -549,7 +538,7 @@ private:
                 return kExitLocalFile;
         }
         write_.started = true;
-        const operations::Outcome upload = operations::Upload(dialog->context);
+        const operations::Outcome upload = operations::WriteUnit(dialog->context);
         if (upload.write)
             write_.course = *upload.write;
         boxes_.Report(upload, true);
@@ -583,7 +572,7 @@ private:
         }
         const bool on = state == "on";
         const auto dialog = MakeDialog();
-        boxes_.Report(operations::OperationOfButton(on ? output->run : output->stop)(dialog->context));
+        boxes_.Report(operations::TestOperation(output->output, on).run(dialog->context));
         if (boxes_.failed() || !boxes_.stopNotice().empty() || options_.quiet)
             return boxes_.exitStatus();
         if (on)
@@ -603,20 +592,21 @@ private:
         struct Step {
             const char* command;
             const char* question;  // none: the operation asks its own
-            ControlId button;
+            operations::Operation operation;
             const char* done;
         };
         for (const Step step :
-             {Step{"clear-max", nullptr, ControlId::ClearMaxButton, "計測最大震度をクリアしました"},
-              Step{"delete-history", nullptr, ControlId::DeleteHistoryButton, "履歴を消去しました"},
-              Step{"pc-exit", "PCモードを解除しますか?", ControlId::PcExitButton, "PCモードを解除しました"}}) {
+             {Step{"clear-max", nullptr, operations::Operation::ClearMaximum, "計測最大震度をクリアしました"},
+              Step{"delete-history", nullptr, operations::Operation::DeleteHistory, "履歴を消去しました"},
+              Step{"pc-exit", "PCモードを解除しますか?", operations::Operation::ReleasePcMode,
+                   "PCモードを解除しました"}}) {
             if (options_.command != step.command)
                 continue;
             if (step.question != nullptr &&
                 boxes_.Show(step.question, "", panel::BoxButtons::YesNoDefaultNo) != panel::BoxAnswer::Yes)
                 return boxes_.exitStatus();
             const auto dialog = MakeDialog();
-            boxes_.Report(operations::OperationOfButton(step.button)(dialog->context));
+            boxes_.Report(operations::EntryOf(step.operation).run(dialog->context));
             if (!boxes_.failed() && boxes_.stopNotice().empty() && !options_.quiet)
                 boxes_.SayOfPort(step.done);
             return boxes_.exitStatus();
@@ -641,8 +631,8 @@ private:
 
 }  // namespace
 
-int RunCommand(const CliOptions& options, const CommandOutput& out, std::ostream& status, const operations::StopRequest* stop,
-               const Terminal& terminal)
+int RunCommand(const CliOptions& options, const CommandOutput& out, std::ostream& status,
+               const operations::StopRequest* stop, const Terminal& terminal)
 {
     return CommandRun(options, out, status, stop, terminal).Run();
 }

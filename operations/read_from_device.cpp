@@ -1,14 +1,13 @@
-// Reading the unit's parameters, maximum intensity and history into the panel.
+// Reading the unit's parameters, maximum intensity and history for its front-end to show.
 #include "operations/read_from_device.h"
 
 #include <chrono>
 #include <thread>
 
 #include "operations/device_session.h"
-#include "panel/history_display.h"
+#include "operations/operation_table.h"
 #include "protocol/command_exchange.h"
 #include "protocol/history_query.h"
-#include "settings/panel_binding.h"
 #include "settings/parameter_table.h"
 #include "settings/settings_line.h"
 #include "settings/working_file.h"
@@ -17,7 +16,7 @@ namespace quivo::operations {
 namespace {
 
 using protocol::DeviceError;
-constexpr auto kOperation = protocol::DeviceOperation::Download;
+constexpr auto kOperation = Operation::ReadUnit;
 constexpr const char* kCaption = "装置からの読み込み";
 constexpr const char* kStartQuestion = "開始しますか?";
 constexpr const char* kFileNotWritten = "一時ファイル(~download.txt)のオープン(W)に失敗しました";
@@ -52,21 +51,21 @@ ParametersRead ReadParameterValues(DialogContext& context, settings::SettingsVal
     return ParametersRead::Done;
 }
 
-Outcome OnBnClickedButtonDownload(DialogContext& context)
+Outcome ReadUnit(DialogContext& context)
 {
     const std::unique_ptr<panel::WaitNotice> notice = context.notices.Make();
     notice->Create();
-    if (!AskYes(context, panel::QuestionKind::GoAhead, kStartQuestion, kCaption, panel::BoxButtons::YesNo)) {
+    if (!AskYes(context, *EntryOf(kOperation).question, kStartQuestion, kCaption, panel::BoxButtons::YesNo)) {
         notice->End();
         return Declined(kStartQuestion, kCaption);
     }
     if (context.record != nullptr)
-        context.record->operation = "read";
+        context.record->operation = EntryOf(kOperation).recordName;
 
     // The file is this run's from before the first command to the last line applied: a
     // second run in the same folder fails here, before it sends anything, instead of
     // reading this run's values (or this run reading its).
-    const std::string caption = protocol::DeviceErrorCaption(kOperation);
+    const std::string caption = std::string(EntryOf(kOperation).caption);
     settings::WorkingFile file;
     if (!file.Open(kDownloadFile))
         return Tell(context, OutcomeKind::LocalFileError, kFileNotWritten, caption);
@@ -74,7 +73,7 @@ Outcome OnBnClickedButtonDownload(DialogContext& context)
         return StoppedBeforePcMode(context, kOperation);
 
     PortSession session(context.port);
-    if (!session.Open(context.panel))
+    if (!session.Open(context.unit))
         return ShowDeviceError(context, DeviceError::PortOpenFailed, kOperation);
     const protocol::PcModeEntry entry = protocol::EnterPcMode(context.port, true);
     if (entry != protocol::PcModeEntry::Entered)
@@ -100,18 +99,16 @@ Outcome OnBnClickedButtonDownload(DialogContext& context)
         return Tell(context, OutcomeKind::LocalFileError, "一時ファイル(~download.txt)のオープン(R)に失敗しました",
                     caption);
     for (const std::string& line : lines)
-        settings::ApplySettingsLine(context.panel, line);
+        ShowSettingsLine(context.unit, line);
     if (context.startValues != nullptr)
         context.startValues->MarkChosen();
-    if (context.readText != nullptr)
-        *context.readText = text;
 
     if (StopRequested(context))
         return StopInPcMode(context, kOperation, context.wording.historyNotRead);
     const std::optional<protocol::HistoryReport> report = protocol::ReadHistory(context.port);
     if (!report)
         return ShowDeviceError(context, DeviceError::CommunicationError, kOperation);
-    panel::ShowHistoryReport(context.panel, *report);
+    context.unit.ShowHistory(*report);
     if (context.record != nullptr)
         context.record->history = *report;
 

@@ -20,9 +20,9 @@ enum class ParametersRead { Done, Stopped, Failed };
 /// before a read (nothing more is sent); Failed at the first read that got no good reply.
 ParametersRead ReadParameterValues(DialogContext& context, settings::SettingsValues& values, const std::string& step);
 
-/// DownloadButton "装置からの読み込み": after a Yes, reads all seventeen parameters, applies
-/// them to the panel only once all were read, then shows the maximum and the history.
-/// Every failure is shown under "OnBnClickedButtonDownload" and ends the operation.
-Outcome OnBnClickedButtonDownload(DialogContext& context);
+/// "装置からの読み込み": after a Yes, reads all seventeen parameters, shows them only once
+/// all were read, then shows the maximum and the history. Every failure is shown under
+/// "OnBnClickedButtonDownload" and ends the operation.
+Outcome ReadUnit(DialogContext& context);
 
 }  // namespace quivo::operations

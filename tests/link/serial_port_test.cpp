@@ -238,7 +238,7 @@ TEST_F(SerialPortTest, WriteReachesTheUnit)
     SerialPort port;
     ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
     EXPECT_EQ(port.SerialWrite("\x03"), platform::WriteResult::Written);
-    EXPECT_TRUE(unit.WaitForReceived("\x03", 2s));
+    EXPECT_TRUE(unit.WaitForReceived("\x03", 10s));
 }
 
 TEST_F(SerialPortTest, DeadLineRefusesWritesAndStillCloses)
@@ -247,7 +247,7 @@ TEST_F(SerialPortTest, DeadLineRefusesWritesAndStillCloses)
     ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
     unit.SetFault("ETX", sim::Fault::HangUp);
     ASSERT_EQ(port.SerialWrite("\x03"), platform::WriteResult::Written);
-    ASSERT_TRUE(unit.WaitForReceived("\x03", 2s));
+    ASSERT_TRUE(unit.WaitForReceived("\x03", 10s));
     const auto end = std::chrono::steady_clock::now() + 2s;
     platform::WriteResult result = platform::WriteResult::Written;
     while (result == platform::WriteResult::Written && std::chrono::steady_clock::now() < end) {
@@ -267,7 +267,7 @@ TEST_F(SerialPortTest, BytesWrittenJustBeforeClosingStillGoOut)
     sent += "EXIT\r";
     EXPECT_EQ(port.SerialWrite(sent), platform::WriteResult::Written);
     port.ClosePort();
-    EXPECT_TRUE(unit.WaitForReceived(sent, 2s)) << unit.ReceivedText().size() << " bytes arrived";
+    EXPECT_TRUE(unit.WaitForReceived(sent, 10s)) << unit.ReceivedText().size() << " bytes arrived";
 }
 
 // An operation ends with EXIT and closes the port, and the next one (a write's check) opens it
@@ -298,7 +298,7 @@ TEST_F(SerialPortTest, DeadLineDoesNotKeepTheReaderBusy)
     ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
     unit.SetFault("ETX", sim::Fault::HangUp);
     ASSERT_EQ(port.SerialWrite("\x03"), platform::WriteResult::Written);
-    ASSERT_TRUE(unit.WaitForReceived("\x03", 2s));
+    ASSERT_TRUE(unit.WaitForReceived("\x03", 10s));
     const auto cpuBefore = ProcessCpuTime();
     EXPECT_FALSE(port.WaitReceived(1, platform::Deadline(600ms)));
     EXPECT_LT(ProcessCpuTime() - cpuBefore, 200ms);

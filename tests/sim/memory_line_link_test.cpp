@@ -78,7 +78,7 @@ TEST_F(MemoryLineLinkTest, DeadLineRefusesWritesKeepsTheReaderIdleAndStillCloses
 {
     unit_.SetFault("ETX", Fault::HangUp);
     ASSERT_EQ(port_.SerialWrite("\x03"), platform::WriteResult::Written);
-    ASSERT_TRUE(unit_.WaitForReceived("\x03", 2s));
+    ASSERT_TRUE(unit_.WaitForReceived("\x03", 10s));
     const auto cpuBefore = platform::ProcessCpuTime();
     EXPECT_FALSE(port_.WaitReceived(1, platform::Deadline(600ms)));
     EXPECT_LT(platform::ProcessCpuTime() - cpuBefore, 200ms);

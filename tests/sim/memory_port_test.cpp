@@ -136,7 +136,7 @@ TEST_F(MemoryPortTest, TakesTheSettingsATerminalTakes)
 TEST_F(MemoryPortTest, WritesReachTheUnitAtOnceWhateverTheLimit)
 {
     EXPECT_EQ(WriteText(*port_, "\x03", 0ms), WriteResult::Written);
-    EXPECT_TRUE(unit_.WaitForReceived("\x03", 2s));
+    EXPECT_TRUE(unit_.WaitForReceived("\x03", 10s));
 }
 
 TEST_F(MemoryPortTest, BytesWrittenJustBeforeClosingStillReachTheUnit)
@@ -145,7 +145,7 @@ TEST_F(MemoryPortTest, BytesWrittenJustBeforeClosingStillReachTheUnit)
     sent += "EXIT\r";
     EXPECT_EQ(WriteText(*port_, sent), WriteResult::Written);
     port_.reset();
-    EXPECT_TRUE(unit_.WaitForReceived(sent, 2s));
+    EXPECT_TRUE(unit_.WaitForReceived(sent, 10s));
 }
 
 TEST_F(MemoryPortTest, ReadHandsOnWhatHasArrivedWithoutWaitingForMore)

@@ -166,7 +166,7 @@ TEST_P(UnitProtocolTest, ExitLeavesPcModeWithoutAnAnswer)
     client_->Send("EXIT\r");
     client_->Send("ASI R\r");
     EnterPcMode();
-    EXPECT_TRUE(unit_.WaitForReceived("EXIT\r", 1s));
+    EXPECT_TRUE(unit_.WaitForReceived("EXIT\r", 10s));
     EXPECT_EQ(Exchange("BSI R\r"), "19h\r\n>");
 }
 

@@ -1,6 +1,7 @@
 // The preview window.
 #include "ui/win32/preview_window.h"
 
+#include "panel/panel_settings.h"
 #include "platform/system_text/wide_text_win32.h"
 #include "ui/win32/preview_painter.h"
 
@@ -74,7 +75,7 @@ CPreviewWindow::CPreviewWindow(HWND owner, const panel::Panel& panel) : m_panel(
 
 void CPreviewWindow::Refresh()
 {
-    const settings::SettingsValues values = preview::PanelValues(m_panel);
+    const settings::SettingsValues values = panel::SettingsOnPanel(m_panel);
     const int course = std::max(0, static_cast<int>(SendMessageW(m_courses, LB_GETCURSEL, 0, 0)));
     if (values == m_values && course == m_course)
         return;

@@ -9,6 +9,7 @@
 #include "operations/tests_off_at_end.h"
 #include "operations/write_to_device.h"
 #include "panel/option_enabling.h"
+#include "panel/panel_settings.h"
 #include "panel/panel_template.h"
 #include "panel/port_list.h"
 #include "panel/start_state.h"
@@ -35,7 +36,7 @@ constexpr UINT kFitAfterDpiChange = WM_APP + 0x60;
 // Posted from WM_NEXTDLGCTL (Tab, Shift+Tab): the control that took the focus is scrolled into view.
 constexpr UINT kShowFocus = WM_APP + 0x61;
 
-using panel::ControlId;
+using res::ControlId;
 
 constexpr DialogStyle kMainDialogStyle{
     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME | DS_CENTER, WS_EX_APPWINDOW};
@@ -92,7 +93,7 @@ BOOL CQuivoDlg::OnInitDialog()
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon));
 
     panel::ApplyStartState(*m_panel);
-    m_startValues.emplace(*m_panel);
+    m_startValues.emplace(panel::SettingsOnPanel(*m_panel));
     SetUpHistoryList(Control(ControlId::HistoryList));
     OnBnClickedButtonGetPort();
     RegisterToolTips();
@@ -161,11 +162,10 @@ void CQuivoDlg::SetDialogServices(panel::MessageBoxes& boxes, panel::FileChooser
     m_operationFiles = &files;
 }
 
-operations::DialogContext CQuivoDlg::Context()
+operations::DialogServices CQuivoDlg::Services()
 {
-    // The dialog offers no way to stop an operation, and wants neither its text nor its steps.
-    return {*m_panel,     *m_operationBoxes, *m_operationFiles, m_notices, m_port,
-            m_strWorkDir, nullptr,           nullptr,           {},        &*m_startValues};
+    // The dialog offers no way to stop an operation.
+    return {*m_panel, *m_operationBoxes, *m_operationFiles, m_notices, m_port, m_strWorkDir, &*m_startValues};
 }
 
 std::optional<INT_PTR> CQuivoDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -269,24 +269,23 @@ bool CQuivoDlg::OnCommand(WORD id, WORD notification, HWND control)
 
 void CQuivoDlg::OnButtonClicked(ControlId button)
 {
-    operations::ClickButton(
-        button, {[this] { OnBnClickedOk(); }, [this] { OnBnClickedButtonGetPort(); },
-                 [this] { OnBnClickedButtonSeismicClass(); },
-                 [this](operations::ButtonHandler operation) {
-                     m_runner->Run(
-                         [this, operation](operations::DialogContext& context) { m_recorder.Run(operation, context); },
-                         Context());
-                 }});
+    operations::ClickButton(button, {[this] { OnBnClickedOk(); }, [this] { OnBnClickedButtonGetPort(); },
+                                     [this] { OnBnClickedButtonSeismicClass(); },
+                                     [this](const operations::OperationEntry& operation) {
+                                         m_runner->Run(
+                                             [this, &operation](operations::DialogContext& context) {
+                                                 m_recorder.Run(operation.run, context);
+                                             },
+                                             Services());
+                                     }});
 }
 
 void CQuivoDlg::OnBnClickedOk()
 {
     bool end = false;
     const bool ran = m_runner->Run(
-        [this, &end](operations::DialogContext& context) {
-            end = operations::OnBnClickedOk(m_recorder, context).Done();
-        },
-        Context());
+        [this, &end](operations::DialogContext& context) { end = operations::QuitDialog(m_recorder, context).Done(); },
+        Services());
     if (ran && end)
         EndDialog(IDOK);
 }
@@ -298,7 +297,7 @@ bool CQuivoDlg::SwitchOffRunningTests()
         [this, &off](operations::DialogContext& context) {
             off = m_recorder.Run(operations::SwitchOffRunningTests, context).Done();
         },
-        Context());
+        Services());
     return ran && off;
 }
 
@@ -351,7 +350,7 @@ void CQuivoDlg::OnMakeReport()
                 [&](operations::DialogContext& job) { return report::MakeReport(job, texts, browser, m_openedAt); },
                 context);
         },
-        Context());
+        Services());
 }
 
 bool CQuivoDlg::OnPaint()

@@ -44,22 +44,22 @@ std::string ExactOrShown(const std::string* exact, const std::wstring& shown)
 
 }  // namespace
 
-HWND Win32Panel::Control(panel::ControlId id) const
+HWND Win32Panel::Control(res::ControlId id) const
 {
     return GetDlgItem(dialog_, static_cast<int>(id));
 }
 
-int Win32Panel::Checked(panel::ControlId box) const
+int Win32Panel::Checked(res::ControlId box) const
 {
     return SendMessageW(Control(box), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
 }
 
-void Win32Panel::SetChecked(panel::ControlId box, bool ticked)
+void Win32Panel::SetChecked(res::ControlId box, bool ticked)
 {
     SendMessageW(Control(box), BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-int Win32Panel::Selection(panel::ControlId list) const
+int Win32Panel::Selection(res::ControlId list) const
 {
     const HWND window = Control(list);
     if (!IsDropList(window))
@@ -68,7 +68,7 @@ int Win32Panel::Selection(panel::ControlId list) const
     return position == CB_ERR ? -1 : static_cast<int>(position);
 }
 
-void Win32Panel::SetSelection(panel::ControlId list, int position)
+void Win32Panel::SetSelection(res::ControlId list, int position)
 {
     const HWND window = Control(list);
     if (!IsDropList(window))
@@ -80,7 +80,7 @@ void Win32Panel::SetSelection(panel::ControlId list, int position)
     SendMessageW(window, CB_SETCURSEL, inList ? static_cast<WPARAM>(position) : static_cast<WPARAM>(-1), 0);
 }
 
-std::int32_t Win32Panel::SpinPosition(panel::ControlId spin) const
+std::int32_t Win32Panel::SpinPosition(res::ControlId spin) const
 {
     // Read from the field as the core means it (strtol, then the range): UDM_GETPOS32 would
     // answer with its last position for a text such as "12ab".
@@ -94,7 +94,7 @@ std::int32_t Win32Panel::SpinPosition(panel::ControlId spin) const
     return panel::KeptNumber(platform::Utf8FromUtf16(WindowText(buddy)), lower, upper);
 }
 
-void Win32Panel::SetSpinPosition(panel::ControlId spin, std::int32_t position)
+void Win32Panel::SetSpinPosition(res::ControlId spin, std::int32_t position)
 {
     const HWND window = Control(spin);
     INT lower = 0;
@@ -105,19 +105,19 @@ void Win32Panel::SetSpinPosition(panel::ControlId spin, std::int32_t position)
 }
 
 // Under a wait notice the controls are greyed; what the panel reads and sets is their own state.
-bool Win32Panel::Enabled(panel::ControlId control) const
+bool Win32Panel::Enabled(res::ControlId control) const
 {
     const HWND window = Control(control);
     return window != nullptr && OwnEnabled(window);
 }
 
-void Win32Panel::SetEnabled(panel::ControlId control, bool enabled)
+void Win32Panel::SetEnabled(res::ControlId control, bool enabled)
 {
     if (const HWND window = Control(control))
         SetOwnEnabled(window, enabled);
 }
 
-std::string Win32Panel::Text(panel::ControlId control) const
+std::string Win32Panel::Text(res::ControlId control) const
 {
     const HWND window = Control(control);
     if (window == nullptr)
@@ -133,7 +133,7 @@ std::string Win32Panel::Text(panel::ControlId control) const
     return platform::Utf8FromUtf16(WindowText(window));
 }
 
-void Win32Panel::SetText(panel::ControlId control, const std::string& text)
+void Win32Panel::SetText(res::ControlId control, const std::string& text)
 {
     const HWND window = Control(control);
     // A drop-down list shows only its items; it takes no other text.
@@ -144,7 +144,7 @@ void Win32Panel::SetText(panel::ControlId control, const std::string& text)
     SetWindowTextW(window, ShownText(text).c_str());
 }
 
-std::vector<std::string> Win32Panel::Items(panel::ControlId list) const
+std::vector<std::string> Win32Panel::Items(res::ControlId list) const
 {
     std::vector<std::string> items;
     const HWND window = Control(list);
@@ -156,7 +156,7 @@ std::vector<std::string> Win32Panel::Items(panel::ControlId list) const
     return items;
 }
 
-void Win32Panel::SetItems(panel::ControlId list, const std::vector<std::string>& items)
+void Win32Panel::SetItems(res::ControlId list, const std::vector<std::string>& items)
 {
     const HWND window = Control(list);
     if (!IsDropList(window))
@@ -175,7 +175,7 @@ void Win32Panel::SetItems(panel::ControlId list, const std::vector<std::string>&
     SendMessageW(window, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
 }
 
-std::vector<std::string> Win32Panel::ItemDescriptions(panel::ControlId list) const
+std::vector<std::string> Win32Panel::ItemDescriptions(res::ControlId list) const
 {
     std::vector<std::string> descriptions;
     const auto found = descriptions_.find(list);
@@ -185,7 +185,7 @@ std::vector<std::string> Win32Panel::ItemDescriptions(panel::ControlId list) con
     return descriptions;
 }
 
-void Win32Panel::SetItemDescriptions(panel::ControlId list, const std::vector<std::string>& descriptions)
+void Win32Panel::SetItemDescriptions(res::ControlId list, const std::vector<std::string>& descriptions)
 {
     std::vector<std::string> fitted = descriptions;
     fitted.resize(Items(list).size());
@@ -194,7 +194,7 @@ void Win32Panel::SetItemDescriptions(panel::ControlId list, const std::vector<st
     InvalidateRect(Control(list), nullptr, TRUE);
 }
 
-std::vector<std::vector<std::string>> Win32Panel::Rows(panel::ControlId list) const
+std::vector<std::vector<std::string>> Win32Panel::Rows(res::ControlId list) const
 {
     std::vector<std::vector<std::string>> rows;
     const HWND window = Control(list);
@@ -215,7 +215,7 @@ std::vector<std::vector<std::string>> Win32Panel::Rows(panel::ControlId list) co
     return rows;
 }
 
-void Win32Panel::DeleteAllRows(panel::ControlId list)
+void Win32Panel::DeleteAllRows(res::ControlId list)
 {
     const HWND window = Control(list);
     if (!IsReportList(window))
@@ -224,7 +224,7 @@ void Win32Panel::DeleteAllRows(panel::ControlId list)
     exactRows_.erase(list);
 }
 
-void Win32Panel::AppendRow(panel::ControlId list, const std::vector<std::string>& cells)
+void Win32Panel::AppendRow(res::ControlId list, const std::vector<std::string>& cells)
 {
     const HWND window = Control(list);
     if (!IsReportList(window))

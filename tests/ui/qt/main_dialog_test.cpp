@@ -46,7 +46,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(QtWidgets, PanelRules, DialogPanelFactory);
 namespace quivo::ui {
 namespace {
 
-using panel::ControlId;
+using res::ControlId;
 using testing::ControlOf;
 using testing::ModalWatch;
 

@@ -20,7 +20,7 @@
 namespace quivo::ui::testing {
 namespace {
 
-using panel::ControlId;
+using res::ControlId;
 
 // Moves the keyboard focus into `edit` and out again to the port list. The dialog is made
 // active first, as the system would: on a busy machine another test program may hold the

@@ -77,7 +77,7 @@ TEST_F(MainTemplate, EveryControlWithItsClassStyleAndText)
 
 TEST_F(MainTemplate, DropListsHoldTheirItemsFromTheStart)
 {
-    for (panel::ControlId list : panel::ListControls()) {
+    for (res::ControlId list : panel::ListControls()) {
         const HWND control = dialog_->Control(list);
         std::vector<std::string> items;
         const auto count = static_cast<int>(SendMessageW(control, CB_GETCOUNT, 0, 0));
@@ -86,11 +86,11 @@ TEST_F(MainTemplate, DropListsHoldTheirItemsFromTheStart)
             SendMessageW(control, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
             items.push_back(platform::Utf8FromUtf16(text));
         }
-        if (list != panel::ControlId::PortList) {
+        if (list != res::ControlId::PortList) {
             EXPECT_EQ(items, panel::ListItems(list)) << static_cast<int>(list);
         }
     }
-    EXPECT_EQ(dialog_->Controls().Items(panel::ControlId::AIntensityList).at(34), "4.5");
+    EXPECT_EQ(dialog_->Controls().Items(res::ControlId::AIntensityList).at(34), "4.5");
 }
 
 TEST_F(MainTemplate, EachSpinSitsOnTheRightEdgeOfItsField)

@@ -25,8 +25,8 @@
 namespace quivo::ui::testing {
 namespace {
 
-using panel::ControlId;
-using enum panel::ControlId;
+using res::ControlId;
+using enum res::ControlId;
 
 class MainDialog : public ::testing::Test {
 protected:

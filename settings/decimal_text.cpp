@@ -1,11 +1,11 @@
 // Reading a decimal integer from text the way the C library's strtol does in base 10.
-#include "panel/decimal_text.h"
+#include "settings/decimal_text.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <limits>
 
-namespace quivo::panel {
+namespace quivo::settings {
 namespace {
 
 bool IsSpace(char c)
@@ -38,4 +38,4 @@ std::int32_t ParseDecimal(std::string_view text)
     return static_cast<std::int32_t>(std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max()));
 }
 
-}  // namespace quivo::panel
+}  // namespace quivo::settings

@@ -2,7 +2,7 @@
 // the core, the Qt dialog and the headless panel name the panel's controls.
 #pragma once
 
-namespace quivo::panel {
+namespace quivo::res {
 
 enum class ControlId : int {
     QuitButton = 1,  // "終了", the default push button
@@ -71,4 +71,4 @@ enum class ControlId : int {
     BuzzerTestStopButton = 1064,
 };
 
-}  // namespace quivo::panel
+}  // namespace quivo::res

@@ -8,7 +8,7 @@
 
 #include "panel/headless_panel.h"
 #include "panel/start_state.h"
-#include "settings/panel_binding.h"
+#include "panel/panel_settings.h"
 #include "settings/parameter_meaning.h"
 #include "settings/parameter_table.h"
 #include "settings/settings_line.h"
@@ -23,8 +23,8 @@ std::int32_t ThroughThePanel(std::size_t index, std::int32_t value)
 {
     panel::HeadlessPanel panel;
     panel::ApplyStartState(panel);
-    ApplySettingsLine(panel, std::string(kSettingsKeys[index]) + "," + std::to_string(value));
-    return SplitSettingsLine(SplitTextLines(BuildSettingsText(panel)).at(index)).value;
+    panel::ApplySettingsLine(panel, std::string(kSettingsKeys[index]) + "," + std::to_string(value));
+    return panel::SettingsOnPanel(panel)[index];
 }
 
 // Every small range whole; a set time's first and last seconds with every remainder.
@@ -44,7 +44,7 @@ TEST(ParameterTable, StartValuesAreTheDialogsStartState)
 {
     panel::HeadlessPanel panel;
     panel::ApplyStartState(panel);
-    EXPECT_EQ(BuildSettingsText(panel), SettingsValuesText(kStartValues));
+    EXPECT_EQ(panel::SettingsOnPanel(panel), kStartValues);
 }
 
 TEST(ParameterTable, AcceptedValuesGoThroughThePanelUnchangedAndAreShowable)
@@ -93,7 +93,7 @@ TEST(ParameterTable, MeaningsShowWhatThePanelShows)
                 continue;
             panel::HeadlessPanel panel;
             panel::ApplyStartState(panel);
-            ApplySettingsLine(panel, std::string(parameter.key) + "," + std::to_string(value));
+            panel::ApplySettingsLine(panel, std::string(parameter.key) + "," + std::to_string(value));
             const ParameterControls& controls = parameter.controls;
             if (controls.box && panel.Checked(*controls.box) == 0) {
                 ASSERT_EQ(meaning.shown, "使用しない") << value;

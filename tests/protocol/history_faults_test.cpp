@@ -1,6 +1,6 @@
 // The values of the unit's history reply that the box and the list cannot show, found
 // from the reply as the tool reads it.
-#include "panel/history_faults.h"
+#include "protocol/history_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "protocol/history_reply.h"
 
-namespace quivo::panel {
+namespace quivo::protocol {
 namespace {
 
 using Kind = HistoryFaultKind;
@@ -114,4 +114,4 @@ TEST(HistoryFaults, EachLineNamesTheValueAndWhatTheDialogShows)
 }
 
 }  // namespace
-}  // namespace quivo::panel
+}  // namespace quivo::protocol

@@ -9,7 +9,7 @@
 
 #include "protocol/history_report.h"
 
-namespace quivo::panel {
+namespace quivo::protocol {
 
 enum class HistoryFaultKind {
     NothingReplied,     // the reply held no number: the box's "--" and the empty list are no reading
@@ -29,7 +29,7 @@ struct HistoryFault {
 };
 
 /// Every fault of `report`, the reply's and the maximum's first, then the entries' in order.
-std::vector<HistoryFault> HistoryFaults(const protocol::HistoryReport& report);
+std::vector<HistoryFault> HistoryFaults(const HistoryReport& report);
 
 /// One line that names the value and what the dialog shows for it ("計測最大震度 255: ...").
 std::string HistoryFaultLine(const HistoryFault& fault);
@@ -40,4 +40,4 @@ bool HistoryIsWhole(const std::vector<HistoryFault>& faults);
 /// False when the box's text is none of the unit's maxima, or a false one: it must not be rated.
 bool MaximumIsShown(const std::vector<HistoryFault>& faults);
 
-}  // namespace quivo::panel
+}  // namespace quivo::protocol

@@ -1,17 +1,15 @@
 // The values of a history report that the box and the list cannot show as the unit gave them.
-#include "panel/history_faults.h"
+#include "protocol/history_faults.h"
 
 #include <algorithm>
 #include <optional>
 #include <tuple>
 
-#include "panel/history_display.h"
+#include "protocol/history_rows.h"
 
-namespace quivo::panel {
+namespace quivo::protocol {
 namespace {
 
-using protocol::HistoryEntry;
-using protocol::HistoryReport;
 
 constexpr int kEntries = static_cast<int>(std::tuple_size_v<decltype(HistoryReport::entries)>);
 
@@ -117,4 +115,4 @@ bool MaximumIsShown(const std::vector<HistoryFault>& faults)
     });
 }
 
-}  // namespace quivo::panel
+}  // namespace quivo::protocol
