@@ -30,6 +30,7 @@ struct CliOptions {
     std::string since;              // --since TIME (report)
     std::string course;             // --course NAME (preview)
     std::string courseFile;         // --course-file FILE (preview)
+    std::vector<std::string> records;  // --record FILE (preview), repeatable
     std::string date;               // --date YYYY-MM-DD (log)
 };
 

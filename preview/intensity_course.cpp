@@ -72,6 +72,11 @@ std::string TenthsText(Tenths tenths)
     return sign + std::to_string(size / 10) + "." + std::to_string(size % 10);
 }
 
+std::string HundredthsText(int hundredths)
+{
+    return TenthsText(hundredths / 10) + std::to_string(hundredths % 10);
+}
+
 const std::vector<IntensityCourse>& BuiltInCourses()
 {
     static const std::vector<IntensityCourse> courses = {
@@ -125,7 +130,7 @@ bool ParseCourse(std::string_view bytes, IntensityCourse& course, CourseFault& f
             return false;
         }
         if (course.samples.size() == kLongestCourse) {
-            fault.what = "時刻歴が1時間を超えます";
+            fault.what = "震度の推移が1時間を超えます";
             return false;
         }
         course.samples.push_back(static_cast<int>(*intensity));
