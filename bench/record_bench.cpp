@@ -134,8 +134,7 @@ void PrintRun(const char* name, int repetition, const RecordRun& run, std::size_
 {
     std::printf("%-7s %3d %9.1f %9.1f %11.1f %9.1f %10.1f %9.1f %9.1f %8.1f %6.2f %5.1f  %s\n", name, repetition,
                 run.readMs, run.jmaMs, run.realtimeMs, run.peaksMs, run.previewMs, run.totalMs, run.cpuMs,
-                Megabytes(peak), run.hundredths / 100.0,
-                run.realtimeMax / 10.0,
+                Megabytes(peak), run.hundredths / 100.0, run.realtimeMax / 10.0,
                 !run.read                         ? "FAILED"
                 : run.totalMs < kGoalMilliseconds ? "ok"
                                                   : "missed goal");

@@ -139,10 +139,7 @@ private:
 
     // A course file's or a record's name is its course's, and a name need not be UTF-8: its
     // bytes that are none stand as U+FFFD.
-    void Print(const json& document)
-    {
-        out_ << document.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
-    }
+    void Print(const json& document) { out_ << document.dump(2, ' ', false, json::error_handler_t::replace) << "\n"; }
 
     // The picture would replace the very file it is drawn from, or the work record.
     bool OutputIsNoInput()

@@ -27,7 +27,8 @@ inline constexpr Assumption kThresholdSampleCounts = {"ThresholdSampleCounts",
 // at any sample that does not: 3 s after a course reaches 5.0 and stays there, A is on.
 inline constexpr Assumption kContinuationFromFirstSample = {
     "ContinuationFromFirstSample",
-    "震度は0.1秒ごとの値で見て、継続秒数は条件を満たした最初の値の時刻から数え、満たさない値が1つでもあれば数え直します。"};
+    "震度は0."
+    "1秒ごとの値で見て、継続秒数は条件を満たした最初の値の時刻から数え、満たさない値が1つでもあれば数え直します。"};
 // A relay that has switched off switches on again when its condition is met anew within
 // the same event; the continuation counts only samples from the switch-off on.
 inline constexpr Assumption kRelaySwitchesOnAgain = {
@@ -57,7 +58,8 @@ inline constexpr Assumption kStopButtonNotPressed = {
 // After the course the ground is still (0.0), and the set times and releases run to
 // their end.
 inline constexpr Assumption kStillAfterCourse = {
-    "StillAfterCourse", "揺れ (震度の推移) の終わりの後は震度0.0が続くものとして、設定時間とC解除の判定を最後まで進めます。"};
+    "StillAfterCourse",
+    "揺れ (震度の推移) の終わりの後は震度0.0が続くものとして、設定時間とC解除の判定を最後まで進めます。"};
 // One course is one earthquake: one history row with its maximum and the relays that
 // switched on, even when none did.
 inline constexpr Assumption kOneCourseOneEvent = {

@@ -44,10 +44,10 @@ struct Timeline {
     // Why a used lane never switched on ("震度5.5以上が3秒続かない"); empty for a lane that did
     // or is unused.
     std::array<std::string, kLanes.size()> idleCauses;
-    Tenths courseEnd = 0;                    // just after the course's last sample
-    Tenths end = 0;                          // the last switch, or the course's end if later
-    int maxIntensity = 0;                    // the event's maximum, tenths
-    int relays = 0;                          // the relays the event switched (kRelayA...)
+    Tenths courseEnd = 0;  // just after the course's last sample
+    Tenths end = 0;        // the last switch, or the course's end if later
+    int maxIntensity = 0;  // the event's maximum, tenths
+    int relays = 0;        // the relays the event switched (kRelayA...)
 
     const std::vector<Interval>& Of(Lane lane) const { return lanes[static_cast<std::size_t>(lane)]; }
     bool Used(Lane lane) const { return used[static_cast<std::size_t>(lane)]; }

@@ -160,8 +160,8 @@ private:
         for (const std::vector<Interval>& lane : timeline_.lanes)
             for (const Interval& interval : lane)
                 if (!interval.off)
-                    span = std::max(span, static_cast<Tenths>(std::ceil(static_cast<double>(interval.on) * width /
-                                                                        (width - needed))) +
+                    span = std::max(span, static_cast<Tenths>(
+                                              std::ceil(static_cast<double>(interval.on) * width / (width - needed))) +
                                               1);
         return span;
     }
@@ -239,8 +239,7 @@ private:
             // StillAfterCourse: past here the model assumes a still ground.
             const double x = X(timeline_.courseEnd);
             picture_.grid.push_back({{{x, courseTop_}, {x, bottom}}, kMuted, 1, true});
-            const std::string words =
-                std::string(course_.record ? "記録の終わり" : "揺れの終わり") + " (以後 震度0.0)";
+            const std::string words = std::string(course_.record ? "記録の終わり" : "揺れの終わり") + " (以後 震度0.0)";
             const bool fitsRight = x + 4 + TextWidth(words, kTextSize) <= kRight;
             Say(fitsRight ? x + 4 : x - 4, courseTop_ + 12, words, kMuted, kTextSize,
                 fitsRight ? Text::Anchor::Start : Text::Anchor::End);
@@ -315,16 +314,18 @@ private:
         }
         for (const auto& [value, lanes] : lanesOfValue) {
             const bool oneLane = std::all_of(lanes.begin(), lanes.end(), [&](Lane lane) { return lane == lanes[0]; });
-            picture_.lines.push_back({{{kLeft, Y(value)}, {kRight, Y(value)}}, oneLane ? LaneColour(lanes[0]) : kInk, 1,
-                                      true});
+            picture_.lines.push_back(
+                {{{kLeft, Y(value)}, {kRight, Y(value)}}, oneLane ? LaneColour(lanes[0]) : kInk, 1, true});
         }
-        std::stable_sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) { return a.lineY < b.lineY; });
+        std::stable_sort(labels.begin(), labels.end(),
+                         [](const Label& a, const Label& b) { return a.lineY < b.lineY; });
         std::vector<double> baselines(labels.size());
         for (std::size_t i = 0; i < labels.size(); ++i)
             baselines[i] = std::max(labels[i].lineY + 4, i == 0 ? 0.0 : baselines[i - 1] + kThresholdLabelGap);
         const double lowest = courseTop_ + kCourseHeight + 4;
         for (std::size_t i = labels.size(); i-- > 0;)
-            baselines[i] = std::min(baselines[i], i + 1 == labels.size() ? lowest : baselines[i + 1] - kThresholdLabelGap);
+            baselines[i] =
+                std::min(baselines[i], i + 1 == labels.size() ? lowest : baselines[i + 1] - kThresholdLabelGap);
         for (std::size_t i = 0; i < labels.size(); ++i) {
             if (std::abs(baselines[i] - (labels[i].lineY + 4)) > 1)
                 picture_.lines.push_back(
@@ -402,7 +403,8 @@ private:
         const bool again = SwitchesOnAgain();
         for (const Assumption& assumption : AssumptionsOf(course_)) {
             const bool marked = again && assumption.name == kRelaySwitchesOnAgain.name;
-            const std::string text = "・" + (marked ? std::string(kAgainWords) + ": " : "") + std::string(assumption.text);
+            const std::string text =
+                "・" + (marked ? std::string(kAgainWords) + ": " : "") + std::string(assumption.text);
             for (std::string& part : WrappedLines(text, kTextSize, width)) {
                 y += kLineGap;
                 Say(indent, y, std::move(part), kInk);

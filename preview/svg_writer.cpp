@@ -41,8 +41,7 @@ std::string PolylineElement(const Line& line)
     for (const Point& p : line.points)
         points += (points.empty() ? "" : " ") + Number(p.x) + "," + Number(p.y);
     return "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + ColourText(line.colour) +
-           "\" stroke-width=\"" + Number(line.width) + "\"" + (line.dashed ? " stroke-dasharray=\"6,4\"" : "") +
-           "/>\n";
+           "\" stroke-width=\"" + Number(line.width) + "\"" + (line.dashed ? " stroke-dasharray=\"6,4\"" : "") + "/>\n";
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 
 #include "panel/history_faults.h"
 #include "platform/system_text/utf8_text.h"
-#include "res/intensity_class.h"
 #include "report/job_tests.h"
 #include "report/rule_check.h"
 #include "report/setting_words.h"
+#include "res/intensity_class.h"
 
 namespace quivo::report {
 namespace {

@@ -42,8 +42,9 @@ bool HasText(const preview::Picture& picture, const std::string& part)
 
 const preview::Text* FindText(const preview::Picture& picture, const std::string& part)
 {
-    const auto found = std::find_if(picture.texts.begin(), picture.texts.end(),
-                                    [&](const preview::Text& text) { return text.text.find(part) != std::string::npos; });
+    const auto found = std::find_if(picture.texts.begin(), picture.texts.end(), [&](const preview::Text& text) {
+        return text.text.find(part) != std::string::npos;
+    });
     return found == picture.texts.end() ? nullptr : &*found;
 }
 
@@ -111,10 +112,9 @@ TEST(PreviewPicture, NamesEachThresholdOfOneValueApartOnOneLine)
     EXPECT_TRUE(HasText(drawn.picture, "B警報震度 2.5"));
     EXPECT_TRUE(HasText(drawn.picture, "記録開始震度 2.5"));
     // 4.5, 2.5 and 1.0: a line each.
-    const auto thresholdLines = std::count_if(drawn.picture.lines.begin(), drawn.picture.lines.end(),
-                                              [](const preview::Line& line) {
-                                                  return line.dashed && line.points[0].y == line.points.back().y;
-                                              });
+    const auto thresholdLines = std::count_if(
+        drawn.picture.lines.begin(), drawn.picture.lines.end(),
+        [](const preview::Line& line) { return line.dashed && line.points[0].y == line.points.back().y; });
     EXPECT_EQ(thresholdLines, 3);
     ExpectLabelsApartAndInside(drawn.picture);
 }
@@ -122,7 +122,8 @@ TEST(PreviewPicture, NamesEachThresholdOfOneValueApartOnOneLine)
 TEST(PreviewPicture, DrawsNoThresholdOfAnUnusedGroup)
 {
     // A, the buzzer and recording unused; B is released by C's condition, so C's threshold acts.
-    const Drawn drawn = DrawCourse(With({{"APR", 0}, {"BZC", 0}, {"DPR", 0}, {"BPR", 3}}), {"c", Samples(kShock), 0, {}});
+    const Drawn drawn =
+        DrawCourse(With({{"APR", 0}, {"BZC", 0}, {"DPR", 0}, {"BPR", 3}}), {"c", Samples(kShock), 0, {}});
     EXPECT_FALSE(HasText(drawn.picture, "A警報震度"));
     EXPECT_FALSE(HasText(drawn.picture, "記録開始震度"));
     EXPECT_FALSE(HasText(drawn.picture, "記録終了震度"));

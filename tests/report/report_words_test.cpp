@@ -1,8 +1,8 @@
 // The settings in words, group by group, and the intensity classes of the report.
 #include <gtest/gtest.h>
 
-#include "res/intensity_class.h"
 #include "report/setting_words.h"
+#include "res/intensity_class.h"
 #include "settings/parameter_table.h"
 #include "tests/report/demo_values.h"
 

@@ -169,8 +169,8 @@ void CPreviewWindow::ChooseRecord()
     dialog.lpstrFile = names.data();
     dialog.nMaxFile = static_cast<DWORD>(names.size());
     dialog.lpstrTitle = L"記録を開く";
-    dialog.Flags =
-        OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_EXPLORER | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+    dialog.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_EXPLORER | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST |
+                   OFN_PATHMUSTEXIST;
     if (GetOpenFileNameW(&dialog))
         OpenRecord(ChosenPaths(names));
 }

@@ -78,8 +78,8 @@ TEST(PreviewWindow, OpensARecordBesideTheCourses)
     EXPECT_TRUE(Shows(window, "2000-10-06 13:30:10  計測震度 5.15 (震度5強)"));
     EXPECT_TRUE(Shows(window, "記録開始 (13:30:10) からの時間 (秒)"));
 
-    ASSERT_TRUE(window.OpenRecord({QUIVO_RECORDS_DIR "/AA06EA01.UD", QUIVO_RECORDS_DIR "/AA06EA01.NS",
-                                   QUIVO_RECORDS_DIR "/AA06EA01.EW"}));
+    ASSERT_TRUE(window.OpenRecord(
+        {QUIVO_RECORDS_DIR "/AA06EA01.UD", QUIVO_RECORDS_DIR "/AA06EA01.NS", QUIVO_RECORDS_DIR "/AA06EA01.EW"}));
     EXPECT_EQ(window.Courses().count(), 5);
     EXPECT_EQ(window.Courses().item(4)->text(), QStringLiteral("AA06EA01 (計測震度 5.15)"));
     // The same record again takes its own row.
@@ -94,7 +94,8 @@ TEST(PreviewWindow, SaysWhyARecordIsRefused)
     CQuivoDlg dialog;
     CPreviewDlg& window = OpenFromTheMenu(dialog);
     EXPECT_FALSE(window.OpenRecord({QUIVO_RECORDS_DIR "/README.md"}));
-    EXPECT_TRUE(window.RecordFault().contains(QStringLiteral("強震記録ではありません"))) << window.RecordFault().toStdString();
+    EXPECT_TRUE(window.RecordFault().contains(QStringLiteral("強震記録ではありません")))
+        << window.RecordFault().toStdString();
     EXPECT_EQ(window.Courses().count(), 3);
     EXPECT_TRUE(Shows(window, "動作図: 短く強い揺れ"));
 }
