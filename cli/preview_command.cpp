@@ -1,6 +1,8 @@
 // quivo-cli preview.
 #include "cli/preview_command.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "cli/exit_codes.h"

@@ -313,9 +313,10 @@ private:
             lanesOfValue[value].push_back(threshold.lane);
         }
         for (const auto& [value, lanes] : lanesOfValue) {
-            const bool oneLane = std::all_of(lanes.begin(), lanes.end(), [&](Lane lane) { return lane == lanes[0]; });
+            const Lane first = lanes.front();
+            const bool oneLane = std::all_of(lanes.begin(), lanes.end(), [first](Lane lane) { return lane == first; });
             picture_.lines.push_back(
-                {{{kLeft, Y(value)}, {kRight, Y(value)}}, oneLane ? LaneColour(lanes[0]) : kInk, 1, true});
+                {{{kLeft, Y(value)}, {kRight, Y(value)}}, oneLane ? LaneColour(first) : kInk, 1, true});
         }
         std::stable_sort(labels.begin(), labels.end(),
                          [](const Label& a, const Label& b) { return a.lineY < b.lineY; });
