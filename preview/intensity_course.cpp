@@ -18,7 +18,7 @@ struct Corner {
 
 IntensityCourse Drawn(std::string name, std::initializer_list<Corner> corners)
 {
-    IntensityCourse course{std::move(name), {}, 0};
+    IntensityCourse course{std::move(name), {}, 0, {}};
     const Corner* previous = nullptr;
     for (const Corner& corner : corners) {
         if (previous != nullptr) {

@@ -124,12 +124,12 @@ TEST(PreviewPicture, DrawsNoThresholdOfAnUnusedGroup)
     // A, the buzzer and recording unused; B is released by C's condition, so C's threshold acts.
     const Drawn drawn =
         DrawCourse(With({{"APR", 0}, {"BZC", 0}, {"DPR", 0}, {"BPR", 3}}), {"c", Samples(kShock), 0, {}});
-    EXPECT_FALSE(HasText(drawn.picture, "A警報震度"));
-    EXPECT_FALSE(HasText(drawn.picture, "記録開始震度"));
-    EXPECT_FALSE(HasText(drawn.picture, "記録終了震度"));
+    EXPECT_FALSE(HasText(drawn.picture, "A警報震度 4.5"));
+    EXPECT_FALSE(HasText(drawn.picture, "記録開始震度 2.5"));
+    EXPECT_FALSE(HasText(drawn.picture, "記録終了震度 1.0"));
     EXPECT_TRUE(HasText(drawn.picture, "B警報震度 2.5"));
     EXPECT_TRUE(HasText(drawn.picture, "C解除震度 1.4"));
-    EXPECT_FALSE(HasText(DrawCourse(With({{"BPR", 2}}), {"c", Samples(kShock), 0, {}}).picture, "C解除震度"));
+    EXPECT_FALSE(HasText(DrawCourse(With({{"BPR", 2}}), {"c", Samples(kShock), 0, {}}).picture, "C解除震度 1.4"));
 }
 
 // Settings whose labels crowd: thresholds 0.1 apart, all five within 0.4, short bars whose

@@ -20,10 +20,10 @@
 namespace quivo::ui {
 namespace {
 
-constexpr int kListWidth = 170;
+constexpr int kListWidth = 210;
 // The picture beside the list, and enough of it below to read; the screen's work area less
 // the frame bounds both (a 1366 × 768 laptop).
-constexpr QSize kWishedSize(1230, 900);
+constexpr QSize kWishedSize(1270, 900);
 constexpr QSize kFrame(16, 48);
 
 }  // namespace

@@ -18,11 +18,11 @@ constexpr UINT kPanelCheckMilliseconds = 300;
 constexpr int kCoursesId = 100;
 constexpr int kOpenRecordId = 101;
 constexpr int kGap = 8;
-constexpr int kSideWidth = 170;
+constexpr int kSideWidth = 210;
 constexpr int kPictureLeft = kGap + kSideWidth + kGap;
 // The picture beside the list, and enough of it below to read; the work area bounds both (a
 // 1366 × 768 laptop).
-constexpr SIZE kWishedSize{1230, 900};
+constexpr SIZE kWishedSize{1270, 900};
 // Long enough for the names of three files in one folder, as the shell hands them back.
 constexpr std::size_t kChosenNamesLimit = 32768;
 
