@@ -130,12 +130,14 @@ double Megabytes(std::size_t bytes)
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
-void PrintRun(const char* name, int repetition, const RecordRun& run, std::size_t peak)
+// `judged`: the ten-minute record has the goal; the hour-long one shows the growth only.
+void PrintRun(const char* name, int repetition, const RecordRun& run, std::size_t peak, bool judged)
 {
     std::printf("%-7s %3d %9.1f %9.1f %11.1f %9.1f %10.1f %9.1f %9.1f %8.1f %6.2f %5.1f  %s\n", name, repetition,
                 run.readMs, run.jmaMs, run.realtimeMs, run.peaksMs, run.previewMs, run.totalMs, run.cpuMs,
                 Megabytes(peak), run.hundredths / 100.0, run.realtimeMax / 10.0,
                 !run.read                         ? "FAILED"
+                : !judged                         ? "-"
                 : run.totalMs < kGoalMilliseconds ? "ok"
                                                   : "missed goal");
 }
@@ -153,14 +155,14 @@ int RunRecordBench(int repeat)
     bool allMet = true;
     for (int repetition = 1; repetition <= repeat; ++repetition) {
         const RecordRun run = MeasureRecord(path, values);
-        PrintRun("10 min", repetition, run, PeakResidentBytes());
+        PrintRun("10 min", repetition, run, PeakResidentBytes(), true);
         std::fflush(stdout);
         allMet = allMet && run.read && run.totalMs < kGoalMilliseconds;
     }
     const std::size_t tenMinutesPeak = PeakResidentBytes();
     WriteRecord(path, 60);
     const RecordRun hour = MeasureRecord(path, values);
-    PrintRun("60 min", 1, hour, PeakResidentBytes());
+    PrintRun("60 min", 1, hour, PeakResidentBytes(), false);
     const std::size_t hourPeak = PeakResidentBytes();
     std::filesystem::remove(path);
     std::printf(
