@@ -4,6 +4,7 @@
 #include "ui/win32/dialog_scroller.h"
 #include "ui/win32/preview_painter.h"
 #include "ui/win32/wide_text.h"
+#include "ui/win32/window_class.h"
 
 namespace quivo::ui {
 namespace {
@@ -75,25 +76,11 @@ LRESULT CALLBACK ViewProcedure(HWND view, UINT message, WPARAM wParam, LPARAM lP
     }
 }
 
-void RegisterViewClass()
-{
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    if (GetClassInfoExW(GetModuleHandleW(nullptr), kViewClass, &windowClass))
-        return;
-    windowClass.lpfnWndProc = ViewProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    windowClass.lpszClassName = kViewClass;
-    RegisterClassExW(&windowClass);
-}
-
 }  // namespace
 
 HWND CreatePreviewPictureView(HWND parent)
 {
-    RegisterViewClass();
+    RegisterWindowClass(kViewClass, ViewProcedure, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     return CreateWindowExW(WS_EX_CLIENTEDGE, kViewClass, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, 0, 0, 0,
                            0, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
 }

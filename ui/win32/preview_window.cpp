@@ -7,6 +7,7 @@
 
 #include "ui/win32/preview_picture_view.h"
 #include "ui/win32/wide_text.h"
+#include "ui/win32/window_class.h"
 
 namespace quivo::ui {
 namespace {
@@ -25,20 +26,6 @@ constexpr int kPictureLeft = kGap + kSideWidth + kGap;
 constexpr SIZE kWishedSize{1270, 900};
 // Long enough for the names of three files in one folder, as the shell hands them back.
 constexpr std::size_t kChosenNamesLimit = 32768;
-
-void RegisterWindowClass(WNDPROC procedure)
-{
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    if (GetClassInfoExW(GetModuleHandleW(nullptr), kWindowClass, &windowClass))
-        return;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kWindowClass;
-    RegisterClassExW(&windowClass);
-}
 
 HWND CreateChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style, RECT place, int id)
 {
@@ -91,7 +78,7 @@ CPreviewWindow& CPreviewWindow::Show(HWND owner, const panel::Panel& panel)
 
 CPreviewWindow::CPreviewWindow(HWND owner, const panel::Panel& panel) : m_panel(panel)
 {
-    RegisterWindowClass(&CPreviewWindow::Procedure);
+    RegisterWindowClass(kWindowClass, &CPreviewWindow::Procedure, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     const RECT work = WorkAreaOf(owner);
     const int width = std::min<int>(kWishedSize.cx, work.right - work.left);
     const int height = std::min<int>(kWishedSize.cy, work.bottom - work.top);
