@@ -62,7 +62,7 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0 when told to end, 1 when no terminal could be opened or the record\n"
     "cannot be written, 2 for a bad command line (an empty value, a file that is no\n"
-    "regular file) or a course that cannot be read.\n";
+    "regular file) or a course or record that cannot be read.\n";
 
 std::optional<int> ParseHexDigit(char c)
 {
