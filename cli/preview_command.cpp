@@ -14,6 +14,7 @@
 #include "preview/record_measurement.h"
 #include "preview/svg_writer.h"
 #include "preview/timeline_text.h"
+#include "settings/settings_check.h"
 #include "settings/strict_settings_file.h"
 #include "settings/text_file.h"
 
@@ -88,6 +89,16 @@ json TimelineJson(const preview::IntensityCourse& course, const preview::Timelin
             {"assumptions", std::move(assumptions)}};
 }
 
+// The dialog's check before a write on the previewed settings: a preview of settings it would
+// refuse is drawn all the same, and says so.
+json CheckJson(const settings::SettingsValues& values)
+{
+    const std::optional<settings::RuleBreak> broken = settings::FirstBrokenRule(values);
+    if (!broken)
+        return {{"passed", true}};
+    return {{"passed", false}, {"rule", settings::RuleKey(broken->rule)}, {"warning", broken->warning}};
+}
+
 class PreviewRun {
 public:
     PreviewRun(const CliOptions& options, std::ostream& out, ConsoleBoxes& boxes)
@@ -125,11 +136,12 @@ public:
             json document = TimelineJson(course, timeline);
             if (measurement)
                 document["record"] = RecordJson(*measurement);
+            document["check"] = CheckJson(values);
             Print(document);
         } else {
             PrintText(course, timeline);
         }
-        return kExitDone;
+        return CheckStatus(values);
     }
 
 private:
@@ -237,13 +249,25 @@ private:
                 json entry = TimelineJson(row.measurement.course, row.timeline);
                 entry["record"] = RecordJson(row.measurement);
                 entry["first_on"] = std::move(first);
+                entry["check"] = CheckJson(values);
                 records.push_back(std::move(entry));
             }
             Print(records);
         } else {
             out_ << RecordTable(rows) << preview::kEstimateNote << "\n";
         }
-        return kExitDone;
+        return CheckStatus(values);
+    }
+
+    // The status `check` gives the settings, its warning said as `check` says it; the preview
+    // is no failure, and is printed all the same.
+    int CheckStatus(const settings::SettingsValues& values)
+    {
+        const std::optional<settings::RuleBreak> broken = settings::FirstBrokenRule(values);
+        if (!broken)
+            return kExitDone;
+        boxes_.Say("警告: " + broken->warning);
+        return kExitRefused;
     }
 
     bool WriteSvg(const preview::Picture& picture)

@@ -9,6 +9,7 @@
 #include "preview/text_width.h"
 #include "preview/timeline_text.h"
 #include "settings/parameter_table.h"
+#include "settings/settings_check.h"
 
 namespace quivo::preview {
 namespace {
@@ -41,6 +42,7 @@ constexpr std::array<Colour, kLanes.size()> kLaneColours = {Colour{0xd0, 0x30, 0
 
 constexpr std::string_view kStopButtonWords = "停止ボタンまでON";
 constexpr std::string_view kAgainWords = "再ON";
+constexpr std::string_view kRefusedNote = "書き込み前の確認で拒否される設定です: ";
 
 struct Threshold {
     std::string_view key;
@@ -198,6 +200,13 @@ private:
         }
         y += 20;
         Say(kMargin, y, std::string(kEstimateNote), LaneColour(Lane::A), kHeadingSize, Text::Anchor::Start, true);
+        // Settings the dialog would not write are drawn all the same, as a unit holding them
+        // would act; the picture says so in the rule's own words.
+        if (const std::optional<settings::RuleBreak> broken = settings::FirstBrokenRule(values_)) {
+            y += 20;
+            Say(kMargin, y, FittedText(std::string(kRefusedNote) + broken->warning, kHeadingSize, width, true),
+                LaneColour(Lane::A), kHeadingSize, Text::Anchor::Start, true);
+        }
         return y;
     }
 

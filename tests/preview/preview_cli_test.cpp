@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "platform/system_text/utf8_text.h"
+#include "settings/settings_check.h"
+#include "settings/strict_settings_file.h"
 #include "tests/cli/cli_folder_test.h"
 #include "tests/preview/preview_cases.h"
 
@@ -57,9 +59,12 @@ TEST_F(PreviewCli, GivesEveryModelCaseAsJson)
         SCOPED_TRACE(c.name);
         const ChildResult result =
             RunCli({"preview", SettingsFile(c), "--course-file", CourseFile(c.course), "--json"});
-        ASSERT_EQ(result.exit, 0) << result.err;
+        // Settings the dialog would refuse are previewed all the same, with check's status.
+        const bool refused = settings::FirstBrokenRule(CaseValues(c)).has_value();
+        ASSERT_EQ(result.exit, refused ? 2 : 0) << result.err;
         const json timeline = json::parse(result.out, nullptr, false);
         ASSERT_FALSE(timeline.is_discarded()) << result.out;
+        EXPECT_EQ(timeline["check"]["passed"], !refused);
         const std::array<const char*, 5> keys = {"A", "B", "C", "buzzer", "recording"};
         for (std::size_t lane = 0; lane < keys.size(); ++lane)
             EXPECT_EQ(LaneOf(timeline, keys[lane]), c.lanes[lane]) << keys[lane];
@@ -83,6 +88,29 @@ TEST_F(PreviewCli, NamesTheCausesAndTheStopButtonInJson)
     EXPECT_TRUE(a["off"].is_null());
     EXPECT_EQ(a["off_cause"], "停止ボタン");
     EXPECT_EQ(timeline["course"], "短く強い揺れ");
+}
+
+// The preview is printed whole, then the command ends as check would: the rule's warning and
+// status 2; the JSON and the picture say it too.
+TEST_F(PreviewCli, SettingsTheDialogWouldRefuseArePreviewedAndEndWithChecksStatus)
+{
+    const std::string refused = Put("refused.csv", settings::SettingsValuesText([] {
+                                        settings::SettingsValues values = settings::kStartValues;
+                                        values[settings::key::ASI] = 18;
+                                        return values;
+                                    }()));
+    const std::string warning = "[A警報リレー]A警報震度はC解除震度より0.5以上大きくして下さい";
+    const ChildResult text = RunCli({"preview", refused, "-o", "refused.svg"});
+    EXPECT_EQ(text.exit, 2);
+    EXPECT_TRUE(Contains(text.out, "A警報リレー  ")) << text.out;
+    EXPECT_TRUE(Contains(text.err, "警告: " + warning)) << text.err;
+    EXPECT_TRUE(Contains(FileText(folder_ / "refused.svg"), "書き込み前の確認で拒否される設定です: " + warning));
+
+    const ChildResult asJson = RunCli({"preview", refused, "--json"});
+    EXPECT_EQ(asJson.exit, 2);
+    const json timeline = json::parse(asJson.out, nullptr, false);
+    ASSERT_FALSE(timeline.is_discarded()) << asJson.out;
+    EXPECT_EQ(timeline["check"], json({{"passed", false}, {"rule", "a_above_release"}, {"warning", warning}}));
 }
 
 TEST_F(PreviewCli, WritesTheSvgAndTellsIt)

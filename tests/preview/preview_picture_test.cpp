@@ -119,6 +119,17 @@ TEST(PreviewPicture, NamesEachThresholdOfOneValueApartOnOneLine)
     ExpectLabelsApartAndInside(drawn.picture);
 }
 
+// Settings the dialog would not write are drawn as a unit holding them would act, and the
+// picture says so in the rule's own words.
+TEST(PreviewPicture, SaysInTheRulesWordsWhenTheDialogWouldRefuseTheSettings)
+{
+    EXPECT_TRUE(
+        HasText(DrawCourse(With({{"ASI", 18}}), {"c", Samples(kShock), 0, {}}).picture,
+                "書き込み前の確認で拒否される設定です: [A警報リレー]A警報震度はC解除震度より0.5以上大きくして下さい"));
+    EXPECT_FALSE(HasText(DrawCourse(settings::kStartValues, {"c", Samples(kShock), 0, {}}).picture,
+                         "書き込み前の確認で拒否される設定です"));
+}
+
 TEST(PreviewPicture, DrawsNoThresholdOfAnUnusedGroup)
 {
     // A, the buzzer and recording unused; B is released by C's condition, so C's threshold acts.
