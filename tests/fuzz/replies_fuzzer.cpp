@@ -11,6 +11,7 @@
 #include "panel/history_display.h"
 #include "protocol/history_faults.h"
 #include "protocol/history_reply.h"
+#include "protocol/history_rows.h"
 #include "protocol/history_report.h"
 #include "protocol/parameter_reply.h"
 #include "tests/fuzz/fuzz_check.h"
