@@ -19,3 +19,36 @@ stage() {
     printf '%-20s %8s\n' "$name" "$(stage_duration "$took")" >>"$QUIVO_STAGE_TIMES"
   fi
 }
+
+# `beside LANE` runs the function LANE, whose stages follow one another, in the background
+# beside the stages that follow it here: its output is kept in build/stage-logs/LANE.log and
+# printed as one piece when the lane ends, its stages' times go to the list as each ends.
+# `await_lanes` waits for every lane begun and fails when one of them failed.
+quivo_lane_pids=()
+quivo_lane_names=()
+
+beside() {
+  local lane=$1 log=build/stage-logs/$1.log
+  mkdir -p build/stage-logs
+  (
+    status=0
+    "$lane" >"$log" 2>&1 || status=$?
+    cat "$log"
+    exit "$status"
+  ) &
+  quivo_lane_pids+=($!)
+  quivo_lane_names+=("$lane")
+}
+
+await_lanes() {
+  local failed=() i
+  for i in "${!quivo_lane_pids[@]}"; do
+    wait "${quivo_lane_pids[$i]}" || failed+=("${quivo_lane_names[$i]}")
+  done
+  quivo_lane_pids=()
+  quivo_lane_names=()
+  if [ ${#failed[@]} -gt 0 ]; then
+    echo "=== failed beside the others: ${failed[*]} (build/stage-logs/)" >&2
+    return 1
+  fi
+}
