@@ -157,8 +157,8 @@ std::string ChangesTable(const JobWrites& writes, const std::optional<settings::
     const std::vector<SettingChange> changes = ChangedSettings(*writes.before, *writes.after);
     if (changes.empty())
         return Paragraph("書き込んだ値は、書き込み前の値と同じです");
-    std::string html = TableOpen("changes") + "<tr>" + Cell("項目", "th") + Cell("変更前", "th") +
-                       Cell("変更後", "th") + "</tr>\n";
+    std::string html =
+        TableOpen("changes") + "<tr>" + Cell("項目", "th") + Cell("変更前", "th") + Cell("変更後", "th") + "</tr>\n";
     for (const SettingChange& change : changes)
         html += "<tr><td>" + Escaped(change.label) + " <span class=\"values\">" +
                 KeyValue(change.key, (*writes.after)[change.key], broken) + "</span></td>" + Cell(change.before) +
@@ -187,11 +187,12 @@ std::string ChangesSection(const ReportInput& input, const std::optional<setting
     if (writes.after && writes.before)
         html += ChangesTable(writes, broken);
     else if (writes.after)
-        html += Paragraph("書き込み前の装置の値が記録されていないため、変更前と比べられません。書き込んだ値は"
-                          "「設定内容」のとおりです");
+        html += Paragraph(
+            "書き込み前の装置の値が記録されていないため、変更前と比べられません。書き込んだ値は"
+            "「設定内容」のとおりです");
     if (writes.after) {
         html += Paragraph("書き込み: " + JapaneseDateTime(writes.afterTime) +
-                          "、書き込み後の確認: " + WriteCheckText(writes.verified),
+                              "、書き込み後の確認: " + WriteCheckText(writes.verified),
                           writes.verified == false ? "failed" : "");
         if (const std::string differing = ReadAgainText(*writes.after, input.unit.values); !differing.empty())
             html += Paragraph(differing, "failed");
@@ -245,8 +246,7 @@ ResultWords ResultOf(const OutputTest& test)
     case TestResult::Normal:
         return {"正常", ""};
     case TestResult::OffUnconfirmed:
-        return {test.failure.empty() ? "OFFを確認していません"
-                                     : "OFFを確認していません (失敗: " + test.failure + ")",
+        return {test.failure.empty() ? "OFFを確認していません" : "OFFを確認していません (失敗: " + test.failure + ")",
                 "unconfirmed"};
     case TestResult::Failed:
         break;
@@ -309,8 +309,8 @@ std::string HistoryTable(const UnitRead& unit)
         classes += Cell(ClassText(row.at(1)));
         relays += RelaysCell(unit, k);
     }
-    return TableOpen("history") + numbers + "</tr>\n" + intensities + "</tr>\n" + classes + "</tr>\n" +
-           relays + "</tr>\n</table>\n";
+    return TableOpen("history") + numbers + "</tr>\n" + intensities + "</tr>\n" + classes + "</tr>\n" + relays +
+           "</tr>\n</table>\n";
 }
 
 // A maximum the dialog shows falsely (25.5 for the unit's -1) or that the unit never sent is

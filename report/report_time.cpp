@@ -86,9 +86,9 @@ std::optional<DateAndTime> JapaneseParts(std::string_view text)
     if (!fields || !SecondsOfTime(text))
         return std::nullopt;
     const std::string minutes = (fields->minute < 10 ? "0" : "") + std::to_string(fields->minute);
-    return DateAndTime{std::to_string(fields->year) + "年" + std::to_string(fields->month) + "月" +
-                           std::to_string(fields->day) + "日",
-                       std::to_string(fields->hour) + "時" + minutes + "分"};
+    return DateAndTime{
+        std::to_string(fields->year) + "年" + std::to_string(fields->month) + "月" + std::to_string(fields->day) + "日",
+        std::to_string(fields->hour) + "時" + minutes + "分"};
 }
 
 }  // namespace
@@ -142,6 +142,8 @@ std::string JapanesePeriod(const std::string& since, const std::string& until)
 {
     const std::optional<DateAndTime> first = JapaneseParts(since);
     const std::optional<DateAndTime> last = JapaneseParts(until);
+    if (since.empty())
+        return JapaneseDateTime(until);
     if (first && last && first->date == last->date)
         return first->date + " " + first->time + " ～ " + last->time;
     return JapaneseDateTime(since) + " ～ " + JapaneseDateTime(until);

@@ -22,7 +22,7 @@ std::optional<std::int64_t> SecondsOfTime(std::string_view text);
 std::string JapaneseDateTime(const std::string& time);
 
 /// From `since` to `until` in the Japanese form, the day said once when both fall on it:
-/// 「2026年12月17日 13時40分 ～ 14時03分」.
+/// 「2026年12月17日 13時40分 ～ 14時03分」; `until` alone when `since` is empty.
 std::string JapanesePeriod(const std::string& since, const std::string& until);
 
 }  // namespace quivo::report

@@ -133,7 +133,8 @@ std::vector<GroupWords> SettingsInWords(const settings::SettingsValues& values)
     return groups;
 }
 
-std::vector<SettingChange> ChangedSettings(const settings::SettingsValues& before, const settings::SettingsValues& after)
+std::vector<SettingChange> ChangedSettings(const settings::SettingsValues& before,
+                                           const settings::SettingsValues& after)
 {
     std::vector<SettingChange> changes;
     for (const GroupSentence& sentence : GroupSentences())

@@ -32,11 +32,13 @@ TEST_F(CliCommands, ReportWritesThePageOfAReadWithTheTextsGivenAndTheJobsTests)
     EXPECT_EQ(out_.str(), "");
     EXPECT_TRUE(Has(status_.str(), "report.html に設定報告書を書き込みました")) << status_.str();
     const std::string html = FileText("report.html");
-    for (const char* shown :
-         {"<h1>設定報告書</h1>", "&lt;b&gt;中央ビル&lt;/b&gt;", "a &amp; b", "山田",
-          // ART as the unit holds it, and the maximum and its event (relays A and C)
-          "設定時間 60秒200ミリ秒が経過したらOFF", "<td>4.5</td><th>震度階級</th><td>5弱</td>",
-          "<td>1</td><td>4.5</td><td>5弱</td><td>A, C</td>", "<td>A警報リレー</td><td>実行 (ON)</td>"})
+    for (const char* shown : {"<h1>設定報告書</h1>", "&lt;b&gt;中央ビル&lt;/b&gt;", "a &amp; b", "山田",
+                              // ART as the unit holds it, and the maximum and its event (relays A and C)
+                              "設定時間 60秒200ミリ秒が経過したらOFF", "<td>4.5</td><th>震度階級</th><td>5弱</td>",
+                              "<tr><th>最大震度</th><td>4.5</td>", "<tr><th>震度階級</th><td>5弱</td>",
+                              "<tr><th>動作したリレー</th><td>A, C</td>",
+                              // Switched on and not off: the output may still be on.
+                              "<th>A警報リレー</th>", "<td class=\"unconfirmed\">OFFを確認していません</td>"})
         EXPECT_TRUE(Has(html, shown)) << shown;
     EXPECT_FALSE(Has(html, "<b>"));
 }
@@ -54,14 +56,15 @@ TEST_F(CliCommands, EachUnitsReportHoldsItsOwnTestsOnly)
     ASSERT_EQ(Run({"report", "-o", "second.html"}), kExitDone) << status_.str();
 
     const std::string first = FileText("first.html");
-    EXPECT_TRUE(Has(first, "<td>A警報リレー</td><td>実行 (ON)</td><td>正常</td>")) << first;
-    EXPECT_TRUE(Has(first, "<td>A警報リレー</td><td>停止 (OFF)</td><td>正常</td>"));
-    EXPECT_FALSE(Has(first, "B警報リレー</td>"));
+    EXPECT_TRUE(Has(first, "</td><td>正常</td>")) << first;
+    EXPECT_TRUE(Has(first, "<th>B警報リレー</th><td>—</td><td>—</td><td class=\"notdone\">未実施</td>"));
+    EXPECT_TRUE(Has(first, "<p>この作業では設定を書き込んでいません</p>"));
     const std::string second = FileText("second.html");
-    EXPECT_TRUE(
-        Has(second, "<td>B警報リレー</td><td>実行 (ON)</td><td class=\"unconfirmed\">OFFを確認していません</td>"))
-        << second;
-    EXPECT_FALSE(Has(second, "A警報リレー</td>"));
+    EXPECT_TRUE(Has(second, "</td><td>—</td><td class=\"unconfirmed\">OFFを確認していません</td>")) << second;
+    EXPECT_TRUE(Has(second, "<th>A警報リレー</th><td>—</td><td>—</td><td class=\"notdone\">未実施</td>"));
+    EXPECT_FALSE(Has(second, "正常"));
+    // The second unit's write: what it changed from the values it held.
+    EXPECT_TRUE(Has(second, "<th>変更前</th>")) << second;
     // The command's own hint of how to switch the output off is no result.
     EXPECT_FALSE(Has(second, "quivo-cli test"));
 }
@@ -104,7 +107,7 @@ TEST_F(CliCommands, HistoryValuesTheDialogCannotShowAreNamedAndNotRated)
          "45\r\n45,5\r\n>",
          kExitUnshowable,
          {"履歴: 応答にあったのは 9 件中 1 件だけです"},
-         {"<td>1</td><td>4.5</td><td>5弱</td><td>A, C</td>"},
+         {"<tr><th>最大震度</th><td>4.5</td></tr>", "<tr><th>震度階級</th><td>5弱</td></tr>"},
          {}},
         {"nothing readable",
          "E>",
@@ -116,7 +119,8 @@ TEST_F(CliCommands, HistoryValuesTheDialogCannotShowAreNamedAndNotRated)
          "45\r\n45,5\r\n38>",
          kExitUnshowable,
          {"履歴 2 (最大震度 3.8): 動作履歴が応答にありません"},
-         {"<td>2</td><td>3.8</td><td>4</td><td class=\"unshowable\">不明</td>"},
+         {"<tr><th>震度階級</th><td>5弱</td><td>4</td></tr>",
+          "<tr><th>動作したリレー</th><td>A, C</td><td class=\"unshowable\">不明</td></tr>"},
          {"<td>なし</td>"}},
         {"an event after an empty entry",
          "45\r\n45,5\r\n255,0\r\n60,1\r\n",

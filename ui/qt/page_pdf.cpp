@@ -1,11 +1,11 @@
 // A page of HTML printed to PDF by Qt's own PDF writer.
 #include "ui/qt/page_pdf.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 
 namespace quivo::ui {
