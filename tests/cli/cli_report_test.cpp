@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "cli/exit_codes.h"
+#include "cli/report_pdf.h"
 #include "tests/cli/cli_commands_fixture.h"
 
 namespace quivo::cli {
@@ -43,6 +44,63 @@ TEST_F(CliCommands, ReportWritesThePageOfAReadWithTheTextsGivenAndTheJobsTests)
     EXPECT_FALSE(Has(html, "<b>"));
 }
 
+// The job's details the command line gives, each under its heading; and the same report as
+// PDF where this quivo-cli makes one, refused before anything is read where it makes none.
+TEST_F(CliCommands, ReportTakesTheJobsDetailsAndWritesThePdfWhereItCan)
+{
+    const std::vector<std::string> details = {"--address", "東京都",   "--serial-number", "TX-1",
+                                              "--owner",   "オーナー", "--contractor",    "施工"};
+    std::vector<std::string> argv = {"report", "-o", "report.html", "--pdf", "report.pdf"};
+    argv.insert(argv.end(), details.begin(), details.end());
+    if (!PdfUnavailableReason().empty()) {
+        EXPECT_EQ(Run(argv), kExitRefused) << status_.str();
+        EXPECT_FALSE(std::filesystem::exists("report.html"));
+        argv.erase(argv.begin() + 3, argv.begin() + 5);
+    }
+    ASSERT_EQ(Run(argv), kExitDone) << status_.str();
+    const std::string html = FileText("report.html");
+    for (const char* shown : {"<th>住所</th><td>東京都</td>", "<th>装置の製造番号</th><td>TX-1</td>",
+                              "<th>所有者</th><td>オーナー</td>", "<th>施工会社</th><td>施工</td>"})
+        EXPECT_TRUE(Has(html, shown)) << shown;
+    if (PdfUnavailableReason().empty()) {
+        EXPECT_TRUE(FileText("report.pdf").starts_with("%PDF-"));
+        EXPECT_TRUE(Has(status_.str(), "report.html に設定報告書を書き込みました (PDF: report.pdf)")) << status_.str();
+    }
+}
+
+// The write's backup read is the record's "before": the report shows what the write changed.
+TEST_F(CliCommands, ReportShowsWhatTheJobsWriteChanged)
+{
+    ASSERT_EQ(Run({"export", "unit.csv"}), kExitDone) << status_.str();
+    std::string design = FileText("unit.csv");
+    const std::size_t asi = design.find("ASI,");
+    ASSERT_NE(asi, std::string::npos);
+    design.replace(asi, design.find('\r', asi) - asi, "ASI,60");
+    std::ofstream("design.csv", std::ios::binary) << design;
+    ASSERT_EQ(Run({"write", "design.csv", "--backup", "backup.csv"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"report", "-o", "report.html"}), kExitDone) << status_.str();
+    const std::string html = FileText("report.html");
+    EXPECT_TRUE(Has(html,
+                    "<tr><td>A警報リレー A警報震度 <span class=\"values\">ASI=60</span></td><td>4.5</td>"
+                    "<td>6.0</td></tr>"))
+        << html;
+    EXPECT_TRUE(Has(html, "書き込み後の確認: 書き込んだ値と一致しました"));
+}
+
+TEST(CliReportOptions, APdfNeedsAFileOfItsOwnAndAQuivoCliThatMakesOne)
+{
+    std::string error;
+    EXPECT_FALSE(ParseCliOptions({"report", "-o", "r.html", "--pdf", "r.html"}, error));
+    EXPECT_TRUE(Has(error, "--pdf には -o と別のファイルを指定してください")) << error;
+    EXPECT_FALSE(ParseCliOptions({"read", "--pdf", "r.pdf"}, error));
+    EXPECT_TRUE(Has(error, "--pdf は read には使えません")) << error;
+    const auto options = ParseCliOptions({"report", "-o", "r.html", "--pdf", "r.pdf"}, error);
+    EXPECT_EQ(options.has_value(), PdfUnavailableReason().empty()) << error;
+    if (!options) {
+        EXPECT_TRUE(Has(error, "--pdf: この quivo-cli は PDF を作りません")) << error;
+    }
+}
+
 // Two units commissioned one after the other through one adapter on one day.
 TEST_F(CliCommands, EachUnitsReportHoldsItsOwnTestsOnly)
 {
@@ -63,8 +121,8 @@ TEST_F(CliCommands, EachUnitsReportHoldsItsOwnTestsOnly)
     EXPECT_TRUE(Has(second, "</td><td>—</td><td class=\"unconfirmed\">OFFを確認していません</td>")) << second;
     EXPECT_TRUE(Has(second, "<th>A警報リレー</th><td>—</td><td>—</td><td class=\"notdone\">未実施</td>"));
     EXPECT_FALSE(Has(second, "正常"));
-    // The second unit's write: what it changed from the values it held.
-    EXPECT_TRUE(Has(second, "<th>変更前</th>")) << second;
+    // The second unit's write, made without a backup: what the unit held before is unknown.
+    EXPECT_TRUE(Has(second, "書き込み前の装置の値が記録されていないため、変更前と比べられません")) << second;
     // The command's own hint of how to switch the output off is no result.
     EXPECT_FALSE(Has(second, "quivo-cli test"));
 }
