@@ -57,14 +57,16 @@ const std::vector<CommandEntry>& Commands()
         {"pc-exit", 0, "pc-exit [--yes]", "装置のPCモードを解除します", {"--yes"}},
         {"report",
          0,
-         "report -o FILE.html [--pdf FILE.pdf] [--site TEXT] [--address TEXT] [--place TEXT] [--serial-number TEXT] "
+         "report -o FILE.html [--pdf FILE.pdf] [--site TEXT] [--address TEXT] [--place TEXT] [--serial TEXT] "
          "[--owner TEXT] [--contractor TEXT] [--technician TEXT] [--note TEXT] [--since TIME]",
-         "装置を読み込み、設定報告書 (HTML) を書き込みます: 作業の内容、変更した設定、設定内容と確認の結果、各出力の動作"
-         "試験、計測最大震度と履歴、署名欄。作業はこのポートで --since 以降 (省略時はこのポートの最後の読み込みか書き込み"
+         "装置を読み込み、設定報告書 (HTML) を書き込みます: "
+         "作業の内容、変更した設定、設定内容と確認の結果、各出力の動作"
+         "試験、計測最大震度と履歴、署名欄。作業はこのポートで --since 以降 "
+         "(省略時はこのポートの最後の読み込みか書き込み"
          "から、それもなければ今日の0時から) の記録です。--pdf は同じ報告書を PDF でも書き込みます (Qt の PDF 出力。"
          "Windows では使えません)",
-         {"--output", "--pdf", "--site", "--address", "--place", "--serial-number", "--owner", "--contractor",
-          "--technician", "--note", "--since"}},
+         {"--output", "--pdf", "--site", "--address", "--place", "--serial", "--owner", "--contractor", "--technician",
+          "--note", "--since"}},
         {"preview",
          1,
          "preview FILE.csv [--course NAME | --course-file F.csv] [-o OUT.svg] [--json]",
@@ -140,7 +142,7 @@ constexpr std::array<std::pair<const char*, const char*>, 16> kValued = {std::pa
                                                                          std::pair{"--site", "--site"},
                                                                          std::pair{"--address", "--address"},
                                                                          std::pair{"--place", "--place"},
-                                                                         std::pair{"--serial-number", "--serial-number"},
+                                                                         std::pair{"--serial", "--serial"},
                                                                          std::pair{"--owner", "--owner"},
                                                                          std::pair{"--contractor", "--contractor"},
                                                                          std::pair{"--technician", "--technician"},

@@ -17,7 +17,7 @@ std::string* ReportOption(CliOptions& options, const std::string& name)
         {"--site", &texts.site},
         {"--address", &texts.address},
         {"--place", &texts.place},
-        {"--serial-number", &texts.serialNumber},
+        {"--serial", &texts.serial},
         {"--owner", &texts.owner},
         {"--contractor", &texts.contractor},
         {"--technician", &texts.technician},

@@ -10,7 +10,7 @@
 namespace quivo::cli {
 
 /// The field of `options` a report option fills ("--site", "--address", "--place",
-/// "--serial-number", "--owner", "--contractor", "--technician", "--note", "--since",
+/// "--serial", "--owner", "--contractor", "--technician", "--note", "--since",
 /// "--pdf"); none for another option.
 std::string* ReportOption(CliOptions& options, const std::string& name);
 

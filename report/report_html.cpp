@@ -124,7 +124,7 @@ std::string FactsSection(const ReportInput& input)
 {
     const ReportTexts& job = input.job;
     return TableOpen("facts") + PairRow("現場", job.site, "住所", job.address) +
-           PairRow("設置場所", job.place, "装置の製造番号", job.serialNumber) +
+           PairRow("設置場所", job.place, "装置の製造番号", job.serial) +
            PairRow("所有者", job.owner, "施工会社", job.contractor) +
            PairRow("担当者", job.technician, "作業日時", JapanesePeriod(input.since, input.made)) +
            PairRow("ポート", input.port.name, "アダプター", AdapterText(input.port)) + "<tr>" +

@@ -14,14 +14,14 @@ namespace quivo::report {
 /// What the report needs of a job and the unit cannot tell, as the user typed it; any text,
 /// markup characters included. Empty where nothing was typed.
 struct ReportTexts {
-    std::string site;          // 現場
-    std::string address;       // 住所
-    std::string place;         // 設置場所: the unit's place in the site
-    std::string serialNumber;  // 装置の製造番号, from the unit's rating plate
-    std::string owner;         // 所有者
-    std::string contractor;    // 施工会社
-    std::string technician;    // 担当者
-    std::string note;          // 備考
+    std::string site;        // 現場
+    std::string address;     // 住所
+    std::string place;       // 設置場所: the unit's place in the site
+    std::string serial;      // 装置の製造番号, from the unit's rating plate
+    std::string owner;       // 所有者
+    std::string contractor;  // 施工会社
+    std::string technician;  // 担当者
+    std::string note;        // 備考
 };
 
 /// The read made for the report, as the dialog shows it after the read.

@@ -48,8 +48,8 @@ TEST_F(CliCommands, ReportWritesThePageOfAReadWithTheTextsGivenAndTheJobsTests)
 // PDF where this quivo-cli makes one, refused before anything is read where it makes none.
 TEST_F(CliCommands, ReportTakesTheJobsDetailsAndWritesThePdfWhereItCan)
 {
-    const std::vector<std::string> details = {"--address", "東京都",   "--serial-number", "TX-1",
-                                              "--owner",   "オーナー", "--contractor",    "施工"};
+    const std::vector<std::string> details = {"--address", "東京都",   "--serial",     "TX-1",
+                                              "--owner",   "オーナー", "--contractor", "施工"};
     std::vector<std::string> argv = {"report", "-o", "report.html", "--pdf", "report.pdf"};
     argv.insert(argv.end(), details.begin(), details.end());
     if (!PdfUnavailableReason().empty()) {
