@@ -22,6 +22,8 @@ namespace {
 // goes to the next page only with the history before it, never alone. Colours are kept in
 // print, where browsers drop backgrounds by default; what a colour marks is also bold, for
 // a printer without colour. The browser's own header and footer are left to the user.
+// Lengths within the page are in px and %, which Qt's rich text (the Qt dialog's PDF) reads
+// as browsers do; it reads no mm.
 constexpr const char* kStyle = R"(
 @page { size: A4; margin: 12mm 14mm; }
 * { box-sizing: border-box; }
@@ -32,11 +34,11 @@ body { font-family: "Noto Sans CJK JP", "IPAPGothic", "Yu Gothic UI", "Yu Gothic
 header { display: flex; justify-content: space-between; align-items: baseline; margin: 0 0 2mm; }
 h1 { font-size: 16pt; letter-spacing: 0.4em; margin: 0; }
 header p { margin: 0; }
-h2 { font-size: 10pt; border-left: 4px solid #333; padding-left: 2mm; margin: 3mm 0 1mm; break-after: avoid; }
-p { margin: 0.8mm 0; }
+h2 { font-size: 10pt; border-left: 4px solid #333; padding-left: 2mm; margin: 10px 0 4px; break-after: avoid; }
+p { margin: 3px 0; }
 table, .keep { break-inside: avoid; }
 table { width: 100%; border-collapse: collapse; }
-table + table { margin-top: 1mm; }
+table + table { margin-top: 4px; }
 th, td { border: 1px solid #555; padding: 2px 5px; text-align: left; vertical-align: top; }
 th { background: #eee; font-weight: bold; white-space: nowrap; }
 .facts th { width: 13%; }
@@ -50,7 +52,7 @@ small, .values { font-size: 7pt; color: #444; }
 .notdone { font-weight: bold; }
 .changes td + td { width: 32%; }
 .tests td:nth-child(2), .tests td:nth-child(3) { white-space: nowrap; }
-.history td { text-align: center; }
+.history td, .history th + th { text-align: center; }
 .signature td { height: 10mm; }
 .signature th:first-child { width: 13%; }
 )";
