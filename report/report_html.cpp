@@ -6,11 +6,11 @@
 
 #include "platform/system_text/utf8_text.h"
 #include "protocol/history_faults.h"
-#include "report/intensity_class.h"
 #include "report/job_writes.h"
 #include "report/output_tests.h"
 #include "report/report_time.h"
 #include "report/setting_words.h"
+#include "res/intensity_class.h"
 #include "settings/parameter_table.h"
 #include "settings/settings_check.h"
 
@@ -278,7 +278,7 @@ std::string TestsSection(const ReportInput& input)
 
 std::string ClassText(const std::string& intensity)
 {
-    return IntensityClassOf(intensity).value_or("—");
+    return res::IntensityClassOf(intensity).value_or("—");
 }
 
 // A relay set missing from the reply or one the dialog cannot name is marked.

@@ -248,6 +248,27 @@ std::optional<RuleBreak> FirstBrokenUnitRule(const Shown& s)
 
 }  // namespace
 
+std::string_view RuleKey(Rule rule)
+{
+    // In the order of Rule.
+    static constexpr std::array<std::string_view, 13> kKeys = {
+        "list_unchosen",
+        "a_above_release",
+        "a_set_time_zero",
+        "b_above_release",
+        "b_set_time_zero",
+        "release_after_unused_a",
+        "release_after_unused_b",
+        "release_set_time_zero",
+        "release_above_record_end",
+        "record_span",
+        "buzzer_set_time_zero",
+        "buzzer_after_unused_a",
+        "buzzer_after_unused_b",
+    };
+    return kKeys[static_cast<std::size_t>(rule)];
+}
+
 std::optional<RuleBreak> FirstBrokenRule(const SettingsValues& values)
 {
     if (auto unchosen = FirstUnchosenList(values))

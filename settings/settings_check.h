@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settings/settings_values.h"
@@ -35,6 +36,9 @@ struct RuleBreak {
     std::string warning;            // as the dialog's "警告" box shows it
     std::vector<std::size_t> keys;  // the values it concerns, as places in the key order
 };
+
+/// The rule's name in the tool's JSON: "a_above_release".
+std::string_view RuleKey(Rule rule);
 
 /// The first rule `values` break, or nothing when every rule holds. A list shown without a
 /// selection comes first, in the panel's order; then the unit's rules, on the values decoded

@@ -14,6 +14,8 @@
 #include "platform/serial/unique_fd_posix.h"
 #include "preview/intensity_course.h"
 #include "quivo_version.h"
+#include "settings/parameter_table.h"
+#include "settings/settings_check.h"
 #include "sim/quake.h"
 #include "sim/received_record.h"
 #include "sim/regular_file.h"
@@ -62,6 +64,13 @@ void Quake(SimulatedUnit& unit, const std::optional<quivo::preview::IntensityCou
     const auto history = unit.History();
     std::fprintf(stderr, "quivo-sim: quake %s: maximum %s, relays %d\n", course->name.c_str(),
                  quivo::preview::TenthsText(history.front().first).c_str(), history.front().second);
+    // A unit may hold settings the dialog would not have written; it acts on them all the same.
+    quivo::settings::SettingsValues stored{};
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        stored[i] = unit.Parameter(quivo::settings::kSettingsKeys[i]);
+    if (const auto broken = quivo::settings::FirstBrokenRule(stored))
+        std::fprintf(stderr, "quivo-sim: the dialog's check before a write refuses these parameters: %s\n",
+                     broken->warning.c_str());
 }
 
 // A signal read from the descriptor: true for one that ends the program.

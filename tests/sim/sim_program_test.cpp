@@ -202,6 +202,24 @@ TEST(SimProgramTest, LivesThroughItsQuakeAtStartAndOnSigusr1)
     EXPECT_EQ(sim.WaitForExit(3s), 0);
 }
 
+// A unit may hold settings the dialog would refuse to write: it lives through the quake under
+// them all the same, and the dialog's check says which rule they break.
+TEST(SimProgramTest, SaysWhenTheStoredParametersBreakTheDialogsCheck)
+{
+    const std::string state = ::testing::TempDir() + "quivo-sim-state-" + std::to_string(::getpid());
+    std::ofstream(state) << "ASI,18\n";
+    SimProcess sim({"--state", state, "--quake", "短く強い揺れ"});
+    ASSERT_FALSE(sim.FirstLine().empty()) << sim.Errors();
+    ::kill(sim.Pid(), SIGTERM);
+    EXPECT_EQ(sim.WaitForExit(3s), 0);
+    const std::string errors = sim.Errors();
+    EXPECT_NE(errors.find("quivo-sim: quake 短く強い揺れ"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("refuses these parameters: [A警報リレー]A警報震度はC解除震度より0.5以上大きくして下さい"),
+              std::string::npos)
+        << errors;
+    std::remove(state.c_str());
+}
+
 TEST(SimProgramTest, RefusesAQuakeCourseItCannotReadWithStatus2)
 {
     SimProcess sim({"--quake", "no-such-course.csv"});
