@@ -57,11 +57,16 @@ const std::vector<CommandEntry>& Commands()
         {"pc-exit", 0, "pc-exit [--yes]", "装置のPCモードを解除します", {"--yes"}},
         {"report",
          0,
-         "report -o FILE.html [--site TEXT] [--place TEXT] [--technician TEXT] [--note TEXT] [--since TIME]",
-         "装置を読み込み、設定報告書 (HTML) を書き込みます: 設定内容、計測最大震度と履歴、このポートで --since "
-         "以降 (省略時はこのポートの最後の読み込みか書き込みより後、それもなければ今日の0時以降) "
-         "に行った動作試験、署名欄",
-         {"--output", "--site", "--place", "--technician", "--note", "--since"}},
+         "report -o FILE.html [--pdf FILE.pdf] [--site TEXT] [--address TEXT] [--place TEXT] [--serial TEXT] "
+         "[--owner TEXT] [--contractor TEXT] [--technician TEXT] [--note TEXT] [--since TIME]",
+         "装置を読み込み、設定報告書 (HTML) を書き込みます: "
+         "作業の内容、変更した設定、設定内容と確認の結果、各出力の動作"
+         "試験、計測最大震度と履歴、署名欄。作業はこのポートで --since 以降 "
+         "(省略時はこのポートの最後の読み込みか書き込み"
+         "から、それもなければ今日の0時から) の記録です。--pdf は同じ報告書を PDF でも書き込みます (Qt の PDF 出力。"
+         "Windows では使えません)",
+         {"--output", "--pdf", "--site", "--address", "--place", "--serial", "--owner", "--contractor", "--technician",
+          "--note", "--since"}},
         {"preview",
          1,
          "preview FILE.csv [--course NAME | --course-file F.csv | --record RECORD...] [-o OUT.svg] [--json]",
@@ -129,13 +134,23 @@ std::string ExitStatuses()
 }
 
 // Options that take a value, with their long names.
-constexpr std::array<std::pair<const char*, const char*>, 12> kValued = {
-    std::pair{"-p", "--port"},         std::pair{"--record", "--record"},
-    std::pair{"-o", "--output"},       std::pair{"--backup", "--backup"},
-    std::pair{"--course", "--course"}, std::pair{"--course-file", "--course-file"},
-    std::pair{"--date", "--date"},     std::pair{"--site", "--site"},
-    std::pair{"--place", "--place"},   std::pair{"--technician", "--technician"},
-    std::pair{"--note", "--note"},     std::pair{"--since", "--since"}};
+constexpr std::array<std::pair<const char*, const char*>, 17> kValued = {std::pair{"-p", "--port"},
+                                                                         std::pair{"--record", "--record"},
+                                                                         std::pair{"-o", "--output"},
+                                                                         std::pair{"--backup", "--backup"},
+                                                                         std::pair{"--course", "--course"},
+                                                                         std::pair{"--course-file", "--course-file"},
+                                                                         std::pair{"--date", "--date"},
+                                                                         std::pair{"--pdf", "--pdf"},
+                                                                         std::pair{"--site", "--site"},
+                                                                         std::pair{"--address", "--address"},
+                                                                         std::pair{"--place", "--place"},
+                                                                         std::pair{"--serial", "--serial"},
+                                                                         std::pair{"--owner", "--owner"},
+                                                                         std::pair{"--contractor", "--contractor"},
+                                                                         std::pair{"--technician", "--technician"},
+                                                                         std::pair{"--note", "--note"},
+                                                                         std::pair{"--since", "--since"}};
 
 // A date as --date takes it: "YYYY-MM-DD", the form of the record's times.
 bool IsLogDate(const std::string& date)

@@ -1,24 +1,33 @@
 // The report command of quivo-cli.
 #include "cli/report_command.h"
 
+#include "cli/report_pdf.h"
+#include "platform/process/file_replace.h"
 #include "report/report_gathering.h"
 #include "report/report_html.h"
 #include "report/report_time.h"
+#include "settings/text_file.h"
 
 namespace quivo::cli {
 
 std::string* ReportOption(CliOptions& options, const std::string& name)
 {
-    if (name == "--site")
-        return &options.report.site;
-    if (name == "--place")
-        return &options.report.place;
-    if (name == "--technician")
-        return &options.report.technician;
-    if (name == "--note")
-        return &options.report.note;
-    if (name == "--since")
-        return &options.since;
+    report::ReportTexts& texts = options.report;
+    const std::pair<const char*, std::string*> fields[] = {
+        {"--site", &texts.site},
+        {"--address", &texts.address},
+        {"--place", &texts.place},
+        {"--serial", &texts.serial},
+        {"--owner", &texts.owner},
+        {"--contractor", &texts.contractor},
+        {"--technician", &texts.technician},
+        {"--note", &texts.note},
+        {"--since", &options.since},
+        {"--pdf", &options.pdf},
+    };
+    for (const auto& [option, field] : fields)
+        if (name == option)
+            return field;
     return nullptr;
 }
 
@@ -31,6 +40,10 @@ std::string ReportOptionsFault(const CliOptions& options)
     if (!options.since.empty() && !report::SecondsOfTime(options.since))
         return "--since には日時を YYYY-MM-DDTHH:MM[:SS] (後に +09:00 などの時差を付けてもよい) で指定してください: " +
                options.since;
+    if (!options.pdf.empty() && options.pdf == options.output)
+        return "--pdf には -o と別のファイルを指定してください: " + options.pdf;
+    if (const std::string unavailable = PdfUnavailableReason(); !options.pdf.empty() && !unavailable.empty())
+        return "--pdf: " + unavailable;
     return {};
 }
 
@@ -43,6 +56,17 @@ ReportPage ReportPageOf(const CliOptions& options, const std::string& port, cons
     report::UnitRead unit{reading.values, reading.maximum, reading.history, reading.historyFaults};
     const report::ReportInput input = report::GatherReport(options.report, std::move(unit), port, start);
     return {report::CommissioningReportHtml(input), input.recordFault};
+}
+
+std::string WriteReportPdf(const std::string& html, const std::string& path)
+{
+    const std::optional<std::string> pdf = PrintReportPdf(html);
+    if (!pdf)
+        return path + " に書き込む PDF を作れませんでした";
+    const platform::ReplaceOutcome written = platform::ReplaceFileContent(path, *pdf, platform::FileLinks::Refuse);
+    if (written.result != platform::ReplaceResult::Written)
+        return path + " に書き込めません: " + settings::SystemErrorText(written.error);
+    return {};
 }
 
 }  // namespace quivo::cli

@@ -9,8 +9,9 @@
 
 namespace quivo::cli {
 
-/// The field of `options` a report option fills ("--site", "--place", "--technician",
-/// "--note", "--since"); none for another option.
+/// The field of `options` a report option fills ("--site", "--address", "--place",
+/// "--serial", "--owner", "--contractor", "--technician", "--note", "--since",
+/// "--pdf"); none for another option.
 std::string* ReportOption(CliOptions& options, const std::string& name);
 
 /// What is wrong with the report command's options; empty when nothing is.
@@ -25,5 +26,9 @@ struct ReportPage {
 /// --since; without it, since quivo-cli's last read or write of the port, or the start of
 /// today when the record has neither.
 ReportPage ReportPageOf(const CliOptions& options, const std::string& port, const UnitReading& reading);
+
+/// The page printed to PDF and written to `path` (never through a link at its name): what
+/// went wrong, said of the file; empty when it was written.
+std::string WriteReportPdf(const std::string& html, const std::string& path);
 
 }  // namespace quivo::cli

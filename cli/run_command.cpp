@@ -361,7 +361,7 @@ private:
     // The job is the report: its record keeps the read made for it under that name.
     int Report()
     {
-        if (!OutputIsNoInput("-o の ", options_.output))
+        if (!OutputIsNoInput("-o の ", options_.output) || !OutputIsNoInput("--pdf の ", options_.pdf))
             return kExitRefused;
         const auto reading = ReadUnit();
         if (!facts_.operation.empty())
@@ -371,6 +371,12 @@ private:
         const ReportPage page = ReportPageOf(options_, port_, *reading);
         if (!WriteLocalFile(options_.output, page.html))
             return kExitLocalFile;
+        if (!options_.pdf.empty()) {
+            if (const std::string fault = WriteReportPdf(page.html, options_.pdf); !fault.empty()) {
+                boxes_.Fail(fault, kExitLocalFile);
+                return kExitLocalFile;
+            }
+        }
         // A report without the job's tests is no complete report: a script must learn it too.
         if (!page.recordFault.empty()) {
             boxes_.Fail(page.recordFault + "。" + options_.output + " の設定報告書には動作試験を載せていません",
@@ -378,7 +384,8 @@ private:
             return kExitLocalFile;
         }
         if (!options_.quiet)
-            boxes_.Say(options_.output + " に設定報告書を書き込みました");
+            boxes_.Say(options_.output + " に設定報告書を書き込みました" +
+                       (options_.pdf.empty() ? "" : " (PDF: " + options_.pdf + ")"));
         return UnshowableStatus(*reading);
     }
 

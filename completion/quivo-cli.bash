@@ -31,14 +31,17 @@ _quivo_cli()
         -o|--output|--backup)
             [[ ${words[*]} == *" report "* || ${words[1]} == report ]] && _filedir html || _filedir csv
             return ;;
-        --site|--place|--technician|--note|--since|--date)
+        --pdf)
+            _filedir pdf
+            return ;;
+        --site|--address|--place|--serial|--owner|--contractor|--technician|--note|--since|--date)
             return ;;
     esac
 
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            -p|--port|-o|--output|--backup|--course|--course-file|--record|--site|--place|--technician|--note|--since|--date) ((i++)) ;;
+            -p|--port|-o|--output|--backup|--course|--course-file|--record|--pdf|--site|--address|--place|--serial|--owner|--contractor|--technician|--note|--since|--date) ((i++)) ;;
             -*) ;;
             *) command=${words[i]}; break ;;
         esac
@@ -52,7 +55,7 @@ _quivo_cli()
         ports) COMPREPLY=($(compgen -W "--json $common" -- "$cur")) ;;
         log) COMPREPLY=($(compgen -W "--date --json $common" -- "$cur")) ;;
         read) COMPREPLY=($(compgen -W "-o --output --json $common" -- "$cur")) ;;
-        report) COMPREPLY=($(compgen -W "-o --output --site --place --technician --note --since $common" -- "$cur")) ;;
+        report) COMPREPLY=($(compgen -W "-o --output --pdf --site --address --place --serial --owner --contractor --technician --note --since $common" -- "$cur")) ;;
         write)
             if [[ $cur == -* ]]; then
                 COMPREPLY=($(compgen -W "--backup --no-backup --no-verify --dry-run $common" -- "$cur"))

@@ -18,24 +18,24 @@ UnitRead UnitReadOf(const settings::SettingsValues& values, const protocol::Hist
 ReportInput GatherReport(ReportTexts typed, UnitRead unit, const std::string& port, const JobStart& start)
 {
     ReportInput input;
-    input.typed = std::move(typed);
+    input.job = std::move(typed);
     input.unit = std::move(unit);
-    input.testsSince = start.time;
+    input.since = start.time;
     input.made = operations::LocalTimeText(std::chrono::system_clock::now());
     input.version = kQuivoVersion;
     input.port = operations::DescribeRecordedPort(port);
-    // A record at a time, keeping the job's tests only: memory stays small however large the
+    // A record at a time, keeping the job's own only: memory stays small however large the
     // record has grown.
-    JobTests job(port, start);
+    JobRecords job(port, start);
     const platform::RecordOutcome read =
-        operations::ForEachWorkRecord([&](operations::WorkRecord&& record) { job.Take(record); });
+        operations::ForEachWorkRecord([&](operations::WorkRecord&& record) { job.Take(std::move(record)); });
     if (read.error != 0) {
         input.recordFault =
             "作業記録" + (read.path.empty() ? "" : " " + read.path) + " を読み込めませんでした: " + read.text;
         return input;
     }
-    input.testsSince = job.since();
-    input.tests = job.tests();
+    input.since = job.since();
+    input.records = job.records();
     return input;
 }
 

@@ -1,12 +1,12 @@
 // Gathering what a commissioning report shows, for the dialogs and the command-line tool
-// alike: the read made for it as the dialog shows it, the job's tests from the user's work
+// alike: the read made for it as the dialog shows it, the job's records from the user's work
 // record, the time, the tool's version and the port as the system knows it now.
 #pragma once
 
 #include <string>
 
 #include "protocol/history_report.h"
-#include "report/job_tests.h"
+#include "report/job_records.h"
 #include "report/report_input.h"
 
 namespace quivo::report {
@@ -15,10 +15,10 @@ namespace quivo::report {
 /// dialog lists of `history`, and what of `history` they do not show.
 UnitRead UnitReadOf(const settings::SettingsValues& values, const protocol::HistoryReport& history);
 
-/// Everything the report shows: `typed` and `unit`, the relay and buzzer tests made through
-/// `port` in the job that `start` tells the beginning of, the time now, the version and what
-/// the system knows of the port. A work record that cannot be read is said in the report
-/// instead of its tests.
+/// Everything the report shows: `typed` and `unit`, the records made through `port` in the
+/// job that `start` tells the beginning of, the time now, the version and what the system
+/// knows of the port. A work record that cannot be read is said in the report instead of
+/// what the records tell.
 ReportInput GatherReport(ReportTexts typed, UnitRead unit, const std::string& port, const JobStart& start);
 
 }  // namespace quivo::report

@@ -1,5 +1,5 @@
-// What a commissioning report is made of: the texts the user typed, a read of the unit made
-// for it, the tests of the job from the work record, and where and with what it was made.
+// What a commissioning report is made of, as values: the job's details, its records oldest
+// first, the read made for the report, when and with which tool it was made.
 #pragma once
 
 #include <string>
@@ -11,12 +11,17 @@
 
 namespace quivo::report {
 
-/// As the user typed them; any text, markup characters included.
+/// What the report needs of a job and the unit cannot tell, as the user typed it; any text,
+/// markup characters included. Empty where nothing was typed.
 struct ReportTexts {
-    std::string site;
-    std::string place;  // the unit's place in the site
-    std::string technician;
-    std::string note;
+    std::string site;        // 現場
+    std::string address;     // 住所
+    std::string place;       // 設置場所: the unit's place in the site
+    std::string serial;      // 装置の製造番号, from the unit's rating plate
+    std::string owner;       // 所有者
+    std::string contractor;  // 施工会社
+    std::string technician;  // 担当者
+    std::string note;        // 備考
 };
 
 /// The read made for the report, as the dialog shows it after the read.
@@ -28,13 +33,16 @@ struct UnitRead {
 };
 
 struct ReportInput {
-    ReportTexts typed;
+    std::string jobId;  // the job's, when it has one
+    ReportTexts job;
+    /// The job's records through the report's port, oldest first: its reads, writes and
+    /// tests. The report's own read is `unit`, not one of them.
+    std::vector<operations::WorkRecord> records;
+    std::string since;        // when the job began, as the work record writes times
+    std::string recordFault;  // why the work record could not be read; empty when it was
     UnitRead unit;
-    std::vector<operations::WorkRecord> tests;  // the job's relay and buzzer tests, oldest first
-    std::string testsSince;                     // the time the tests are taken from
-    std::string recordFault;                    // why the work record could not be read; empty when it was
-    std::string made;                           // when the report was made, local with its offset
-    std::string version;                        // the tool's
+    std::string made;     // when the report was made, local with its offset
+    std::string version;  // the tool's: "1.0", or "1.0+git.83bd5c0" for a build of a checkout
     operations::RecordedPort port;
 };
 

@@ -27,10 +27,34 @@ operations::Outcome ReadForReport(operations::DialogContext& context, operations
     return read;
 }
 
+// What became of the PDF, said after the page's path. Only the Windows dialog gives no
+// printer: its users print from the browser, whose print dialog offers a PDF printer.
+std::string PdfWords(const std::string& page, const std::string& pdfPath, const PdfPrinter& printPdf)
+{
+    if (!printPdf)
+        return "PDF は作っていません。PDF にするには、ブラウザーで印刷し、プリンターに「Microsoft Print to PDF」"
+               "(ブラウザーによっては「PDF に保存」) を選んでください。";
+    const std::optional<std::string> pdf = printPdf(page);
+    if (!pdf)
+        return "PDF は作れませんでした。PDF にするには、ブラウザーで印刷し、「PDF に保存」を選んでください。";
+    const platform::ReplaceOutcome written = platform::ReplaceFileContent(pdfPath, *pdf, platform::FileLinks::Follow);
+    if (written.result != platform::ReplaceResult::Written)
+        return "PDF は " + pdfPath + " に書き込めませんでした: " + settings::SystemErrorText(written.error);
+    return "PDF: " + pdfPath;
+}
+
 }  // namespace
 
+std::string PdfPathBeside(const std::string& htmlPath)
+{
+    for (const std::string_view extension : {".html", ".htm", ".HTML", ".HTM"})
+        if (htmlPath.ends_with(extension))
+            return htmlPath.substr(0, htmlPath.size() - extension.size()) + ".pdf";
+    return htmlPath + ".pdf";
+}
+
 operations::Outcome MakeReport(operations::DialogContext& context, ReportTextsDialog& texts, BrowserOpener& browser,
-                               const std::string& openedAt)
+                               const std::string& openedAt, const PdfPrinter& printPdf)
 {
     const std::optional<ReportTexts> typed = texts.Ask();
     if (!typed)
@@ -54,9 +78,13 @@ operations::Outcome MakeReport(operations::DialogContext& context, ReportTextsDi
         return operations::Tell(context, OutcomeKind::LocalFileError,
                                 *path + " に書き込めません: " + settings::SystemErrorText(written.error),
                                 kReportCaption);
+    const std::string pdfWords = PdfWords(page, PdfPathBeside(*path), printPdf);
     if (!browser.Open(*path))
         return operations::Tell(context, OutcomeKind::LocalFileError,
-                                *path + " に報告書を書き込みましたが、ブラウザーで開けませんでした", kReportCaption);
+                                *path + " に報告書を書き込みましたが、ブラウザーで開けませんでした\n" + pdfWords,
+                                kReportCaption);
+    context.boxes.Show("報告書を書き込み、ブラウザーで開きました: " + *path + "\n" + pdfWords, kReportCaption,
+                       panel::BoxButtons::Ok);
     return {};
 }
 

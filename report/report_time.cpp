@@ -46,19 +46,14 @@ bool Take(std::string_view text, std::size_t& at, std::string_view choices)
     return true;
 }
 
-}  // namespace
+// The date and time at the start of a record's time: "YYYY-MM-DDTHH:MM[:SS]", a space
+// standing for the "T" if need be; `at` then stands past them.
+struct TimeFields {
+    int year, month, day, hour, minute, second;
+};
 
-std::string StartOfToday()
+std::optional<TimeFields> FieldsOf(std::string_view text, std::size_t& at)
 {
-    // Midnight has the offset of now, which differs only on the night summer time changes.
-    const std::string now = operations::LocalTimeText(std::chrono::system_clock::now());
-    return now.substr(0, 11) + "00:00:00" + now.substr(19);
-}
-
-std::optional<std::int64_t> SecondsOfTime(std::string_view text)
-{
-    std::size_t at = 0;
-    std::tm time{};
     const auto year = Digits(text, at, 4);
     const bool dash1 = Take(text, at, "-");
     const auto month = Digits(text, at, 2);
@@ -76,12 +71,48 @@ std::optional<std::int64_t> SecondsOfTime(std::string_view text)
     const std::chrono::year_month_day date{std::chrono::year(*year) / *month / *day};
     if (!second || !date.ok() || *hour > 23 || *minute > 59 || *second > 60)
         return std::nullopt;
-    time.tm_year = *year - 1900;
-    time.tm_mon = *month - 1;
-    time.tm_mday = *day;
-    time.tm_hour = *hour;
-    time.tm_min = *minute;
-    time.tm_sec = *second;
+    return TimeFields{*year, *month, *day, *hour, *minute, *second};
+}
+
+struct DateAndTime {
+    std::string date;  // 「2026年12月17日」
+    std::string time;  // 「14時03分」
+};
+
+std::optional<DateAndTime> JapaneseParts(std::string_view text)
+{
+    std::size_t at = 0;
+    const std::optional<TimeFields> fields = FieldsOf(text, at);
+    if (!fields || !SecondsOfTime(text))
+        return std::nullopt;
+    const std::string minutes = (fields->minute < 10 ? "0" : "") + std::to_string(fields->minute);
+    return DateAndTime{
+        std::to_string(fields->year) + "年" + std::to_string(fields->month) + "月" + std::to_string(fields->day) + "日",
+        std::to_string(fields->hour) + "時" + minutes + "分"};
+}
+
+}  // namespace
+
+std::string StartOfToday()
+{
+    // Midnight has the offset of now, which differs only on the night summer time changes.
+    const std::string now = operations::LocalTimeText(std::chrono::system_clock::now());
+    return now.substr(0, 11) + "00:00:00" + now.substr(19);
+}
+
+std::optional<std::int64_t> SecondsOfTime(std::string_view text)
+{
+    std::size_t at = 0;
+    const std::optional<TimeFields> fields = FieldsOf(text, at);
+    if (!fields)
+        return std::nullopt;
+    std::tm time{};
+    time.tm_year = fields->year - 1900;
+    time.tm_mon = fields->month - 1;
+    time.tm_mday = fields->day;
+    time.tm_hour = fields->hour;
+    time.tm_min = fields->minute;
+    time.tm_sec = fields->second;
     if (at == text.size()) {
         time.tm_isdst = -1;
         const std::time_t local = std::mktime(&time);
@@ -99,6 +130,23 @@ std::optional<std::int64_t> SecondsOfTime(std::string_view text)
         return std::nullopt;
     const std::int64_t offset = (*offsetHours * 60 + *offsetMinutes) * 60;
     return SecondsAsUtc(time) + (behind ? offset : -offset);
+}
+
+std::string JapaneseDateTime(const std::string& time)
+{
+    const std::optional<DateAndTime> parts = JapaneseParts(time);
+    return parts ? parts->date + " " + parts->time : time;
+}
+
+std::string JapanesePeriod(const std::string& since, const std::string& until)
+{
+    const std::optional<DateAndTime> first = JapaneseParts(since);
+    const std::optional<DateAndTime> last = JapaneseParts(until);
+    if (since.empty())
+        return JapaneseDateTime(until);
+    if (first && last && first->date == last->date)
+        return first->date + " " + first->time + " ～ " + last->time;
+    return JapaneseDateTime(since) + " ～ " + JapaneseDateTime(until);
 }
 
 }  // namespace quivo::report

@@ -16,4 +16,13 @@ std::string StartOfToday();
 /// for any other text.
 std::optional<std::int64_t> SecondsOfTime(std::string_view text);
 
+/// A time of the work record in the Japanese form, as it was recorded there (the local time
+/// of the computer that made it): 「2026年12月17日 14時03分」. The text itself when it is no
+/// such time.
+std::string JapaneseDateTime(const std::string& time);
+
+/// From `since` to `until` in the Japanese form, the day said once when both fall on it:
+/// 「2026年12月17日 13時40分 ～ 14時03分」; `until` alone when `since` is empty.
+std::string JapanesePeriod(const std::string& since, const std::string& until);
+
 }  // namespace quivo::report

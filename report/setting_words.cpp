@@ -92,6 +92,16 @@ const std::vector<GroupSentence>& GroupSentences()
     return sentences;
 }
 
+// The parameters of a group in key order.
+std::vector<std::size_t> KeysOf(std::string_view group)
+{
+    std::vector<std::size_t> keys;
+    for (std::size_t i = 0; i < settings::kParameterCount; ++i)
+        if (settings::kParameters[i].group == group)
+            keys.push_back(i);
+    return keys;
+}
+
 GroupWords WordsOf(const GroupSentence& sentence, const settings::SettingsValues& values)
 {
     const GroupValues groupValues(values);
@@ -99,12 +109,9 @@ GroupWords WordsOf(const GroupSentence& sentence, const settings::SettingsValues
     words.group = sentence.group;
     const settings::ParameterMeaning use = groupValues.Meaning(sentence.useKey);
     words.used = !use.showable || use.fields.empty() || use.fields.front().text == "true";
-    for (std::size_t i = 0; i < settings::kParameterCount; ++i) {
+    words.keys = KeysOf(sentence.group);
+    for (const std::size_t i : words.keys) {
         const settings::Parameter& parameter = settings::kParameters[i];
-        if (parameter.group != sentence.group)
-            continue;
-        words.unitValues +=
-            (words.unitValues.empty() ? "" : ", ") + std::string(parameter.key) + "=" + std::to_string(values[i]);
         const std::string fault = settings::ValueRangeFault(i, values[i]);
         if (!fault.empty())
             words.unshowable.push_back(settings::ParameterLabel(parameter) + ": 装置の値 " + std::to_string(values[i]) +
@@ -124,6 +131,18 @@ std::vector<GroupWords> SettingsInWords(const settings::SettingsValues& values)
     for (const GroupSentence& sentence : GroupSentences())
         groups.push_back(WordsOf(sentence, values));
     return groups;
+}
+
+std::vector<SettingChange> ChangedSettings(const settings::SettingsValues& before,
+                                           const settings::SettingsValues& after)
+{
+    std::vector<SettingChange> changes;
+    for (const GroupSentence& sentence : GroupSentences())
+        for (const std::size_t i : KeysOf(sentence.group))
+            if (before[i] != after[i])
+                changes.push_back({i, settings::MeaningOf(i, before[i]).label, settings::MeaningOf(i, before[i]).shown,
+                                   settings::MeaningOf(i, after[i]).shown});
+    return changes;
 }
 
 }  // namespace quivo::report

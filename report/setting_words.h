@@ -3,6 +3,7 @@
 // 設定時間 12秒500ミリ秒が経過したらOFF").
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,22 @@ struct GroupWords {
     std::string words;
     /// One line for each value of the group the dialog cannot show as the unit holds it.
     std::vector<std::string> unshowable;
-    std::string unitValues;  // the unit's own values: "ASI=50, AJT=30, ART=1600, APR=2"
+    std::vector<std::size_t> keys;  // the group's values, as places in the key order
 };
 
 /// The five groups in the dialog's order: A, B, C, the buzzer, the recording.
 std::vector<GroupWords> SettingsInWords(const settings::SettingsValues& values);
+
+/// One value a write changed, in the dialog's words.
+struct SettingChange {
+    std::size_t key;     // its place in the key order
+    std::string label;   // "A警報リレー A警報震度", as the dialog names it
+    std::string before;  // as the dialog shows the value: "5.0", "12秒 500ミリ秒", a list's item
+    std::string after;
+};
+
+/// The values that differ between `before` and `after`, group by group in the dialog's order.
+std::vector<SettingChange> ChangedSettings(const settings::SettingsValues& before,
+                                           const settings::SettingsValues& after);
 
 }  // namespace quivo::report

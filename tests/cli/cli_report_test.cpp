@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "cli/exit_codes.h"
+#include "cli/report_pdf.h"
 #include "tests/cli/cli_commands_fixture.h"
 
 namespace quivo::cli {
@@ -32,13 +33,72 @@ TEST_F(CliCommands, ReportWritesThePageOfAReadWithTheTextsGivenAndTheJobsTests)
     EXPECT_EQ(out_.str(), "");
     EXPECT_TRUE(Has(status_.str(), "report.html に設定報告書を書き込みました")) << status_.str();
     const std::string html = FileText("report.html");
-    for (const char* shown :
-         {"<h1>設定報告書</h1>", "&lt;b&gt;中央ビル&lt;/b&gt;", "a &amp; b", "山田",
-          // ART as the unit holds it, and the maximum and its event (relays A and C)
-          "設定時間 60秒200ミリ秒が経過したらOFF", "<td>4.5</td><th>震度階級</th><td>5弱</td>",
-          "<td>1</td><td>4.5</td><td>5弱</td><td>A, C</td>", "<td>A警報リレー</td><td>実行 (ON)</td>"})
+    for (const char* shown : {"<h1>設定報告書</h1>", "&lt;b&gt;中央ビル&lt;/b&gt;", "a &amp; b", "山田",
+                              // ART as the unit holds it, and the maximum and its event (relays A and C)
+                              "設定時間 60秒200ミリ秒が経過したらOFF", "<td>4.5</td><th>震度階級</th><td>5弱</td>",
+                              "<tr><th>最大震度</th><td>4.5</td>", "<tr><th>震度階級</th><td>5弱</td>",
+                              "<tr><th>動作したリレー</th><td>A, C</td>",
+                              // Switched on and not off: the output may still be on.
+                              "<th>A警報リレー</th>", "<td class=\"unconfirmed\">OFFを確認していません</td>"})
         EXPECT_TRUE(Has(html, shown)) << shown;
     EXPECT_FALSE(Has(html, "<b>"));
+}
+
+// The job's details the command line gives, each under its heading; and the same report as
+// PDF where this quivo-cli makes one, refused before anything is read where it makes none.
+TEST_F(CliCommands, ReportTakesTheJobsDetailsAndWritesThePdfWhereItCan)
+{
+    const std::vector<std::string> details = {"--address", "東京都",   "--serial",     "TX-1",
+                                              "--owner",   "オーナー", "--contractor", "施工"};
+    std::vector<std::string> argv = {"report", "-o", "report.html", "--pdf", "report.pdf"};
+    argv.insert(argv.end(), details.begin(), details.end());
+    if (!PdfUnavailableReason().empty()) {
+        EXPECT_EQ(Run(argv), kExitRefused) << status_.str();
+        EXPECT_FALSE(std::filesystem::exists("report.html"));
+        argv.erase(argv.begin() + 3, argv.begin() + 5);
+    }
+    ASSERT_EQ(Run(argv), kExitDone) << status_.str();
+    const std::string html = FileText("report.html");
+    for (const char* shown : {"<th>住所</th><td>東京都</td>", "<th>装置の製造番号</th><td>TX-1</td>",
+                              "<th>所有者</th><td>オーナー</td>", "<th>施工会社</th><td>施工</td>"})
+        EXPECT_TRUE(Has(html, shown)) << shown;
+    if (PdfUnavailableReason().empty()) {
+        EXPECT_TRUE(FileText("report.pdf").starts_with("%PDF-"));
+        EXPECT_TRUE(Has(status_.str(), "report.html に設定報告書を書き込みました (PDF: report.pdf)")) << status_.str();
+    }
+}
+
+// The write's backup read is the record's "before": the report shows what the write changed.
+TEST_F(CliCommands, ReportShowsWhatTheJobsWriteChanged)
+{
+    ASSERT_EQ(Run({"export", "unit.csv"}), kExitDone) << status_.str();
+    std::string design = FileText("unit.csv");
+    const std::size_t asi = design.find("ASI,");
+    ASSERT_NE(asi, std::string::npos);
+    design.replace(asi, design.find('\r', asi) - asi, "ASI,60");
+    std::ofstream("design.csv", std::ios::binary) << design;
+    ASSERT_EQ(Run({"write", "design.csv", "--backup", "backup.csv"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"report", "-o", "report.html"}), kExitDone) << status_.str();
+    const std::string html = FileText("report.html");
+    EXPECT_TRUE(Has(html,
+                    "<tr><td>A警報リレー A警報震度 <span class=\"values\">ASI=60</span></td><td>4.5</td>"
+                    "<td>6.0</td></tr>"))
+        << html;
+    EXPECT_TRUE(Has(html, "書き込み後の確認: 書き込んだ値と一致しました"));
+}
+
+TEST(CliReportOptions, APdfNeedsAFileOfItsOwnAndAQuivoCliThatMakesOne)
+{
+    std::string error;
+    EXPECT_FALSE(ParseCliOptions({"report", "-o", "r.html", "--pdf", "r.html"}, error));
+    EXPECT_TRUE(Has(error, "--pdf には -o と別のファイルを指定してください")) << error;
+    EXPECT_FALSE(ParseCliOptions({"read", "--pdf", "r.pdf"}, error));
+    EXPECT_TRUE(Has(error, "--pdf は read には使えません")) << error;
+    const auto options = ParseCliOptions({"report", "-o", "r.html", "--pdf", "r.pdf"}, error);
+    EXPECT_EQ(options.has_value(), PdfUnavailableReason().empty()) << error;
+    if (!options) {
+        EXPECT_TRUE(Has(error, "--pdf: この quivo-cli は PDF を作りません")) << error;
+    }
 }
 
 // Two units commissioned one after the other through one adapter on one day.
@@ -54,14 +114,15 @@ TEST_F(CliCommands, EachUnitsReportHoldsItsOwnTestsOnly)
     ASSERT_EQ(Run({"report", "-o", "second.html"}), kExitDone) << status_.str();
 
     const std::string first = FileText("first.html");
-    EXPECT_TRUE(Has(first, "<td>A警報リレー</td><td>実行 (ON)</td><td>正常</td>")) << first;
-    EXPECT_TRUE(Has(first, "<td>A警報リレー</td><td>停止 (OFF)</td><td>正常</td>"));
-    EXPECT_FALSE(Has(first, "B警報リレー</td>"));
+    EXPECT_TRUE(Has(first, "</td><td>正常</td>")) << first;
+    EXPECT_TRUE(Has(first, "<th>B警報リレー</th><td>—</td><td>—</td><td class=\"notdone\">未実施</td>"));
+    EXPECT_TRUE(Has(first, "<p>この作業では設定を書き込んでいません</p>"));
     const std::string second = FileText("second.html");
-    EXPECT_TRUE(
-        Has(second, "<td>B警報リレー</td><td>実行 (ON)</td><td class=\"unconfirmed\">OFFを確認していません</td>"))
-        << second;
-    EXPECT_FALSE(Has(second, "A警報リレー</td>"));
+    EXPECT_TRUE(Has(second, "</td><td>—</td><td class=\"unconfirmed\">OFFを確認していません</td>")) << second;
+    EXPECT_TRUE(Has(second, "<th>A警報リレー</th><td>—</td><td>—</td><td class=\"notdone\">未実施</td>"));
+    EXPECT_FALSE(Has(second, "正常"));
+    // The second unit's write, made without a backup: what the unit held before is unknown.
+    EXPECT_TRUE(Has(second, "書き込み前の装置の値が記録されていないため、変更前と比べられません")) << second;
     // The command's own hint of how to switch the output off is no result.
     EXPECT_FALSE(Has(second, "quivo-cli test"));
 }
@@ -104,7 +165,7 @@ TEST_F(CliCommands, HistoryValuesTheDialogCannotShowAreNamedAndNotRated)
          "45\r\n45,5\r\n>",
          kExitUnshowable,
          {"履歴: 応答にあったのは 9 件中 1 件だけです"},
-         {"<td>1</td><td>4.5</td><td>5弱</td><td>A, C</td>"},
+         {"<tr><th>最大震度</th><td>4.5</td></tr>", "<tr><th>震度階級</th><td>5弱</td></tr>"},
          {}},
         {"nothing readable",
          "E>",
@@ -116,7 +177,8 @@ TEST_F(CliCommands, HistoryValuesTheDialogCannotShowAreNamedAndNotRated)
          "45\r\n45,5\r\n38>",
          kExitUnshowable,
          {"履歴 2 (最大震度 3.8): 動作履歴が応答にありません"},
-         {"<td>2</td><td>3.8</td><td>4</td><td class=\"unshowable\">不明</td>"},
+         {"<tr><th>震度階級</th><td>5弱</td><td>4</td></tr>",
+          "<tr><th>動作したリレー</th><td>A, C</td><td class=\"unshowable\">不明</td></tr>"},
          {"<td>なし</td>"}},
         {"an event after an empty entry",
          "45\r\n45,5\r\n255,0\r\n60,1\r\n",

@@ -52,7 +52,8 @@ inline void ExpectTypedReport(const operations::testing::ScriptedBoxes& boxes,
     const std::string html = FileText(path);
     EXPECT_NE(html.find("中央ビル &lt;東棟&gt; &amp; 別館"), std::string::npos);
     EXPECT_NE(html.find(kTypedPlace), std::string::npos);
-    EXPECT_NE(html.find("<td>1</td><td>5.8</td><td>6弱</td><td>A, B, C</td>"), std::string::npos);
+    EXPECT_NE(html.find("<tr><th>最大震度</th><td>5.8</td>"), std::string::npos);
+    EXPECT_NE(html.find("<tr><th>震度階級</th><td>6弱</td>"), std::string::npos);
 }
 
 /// Nothing was asked, read, written or opened after the small dialog.

@@ -87,7 +87,7 @@ protected:
         panel::ApplyStartState(panel_);
         panel_.SetItems(ControlId::PortList, {unit_->DevicePath()});
         panel_.SetSelection(ControlId::PortList, 0);
-        texts_.texts = ReportTexts{"中央ビル <1>", "B1", "山田", "メモ"};
+        texts_.texts = ReportTexts{"中央ビル <1>", "東京都", "B1", "TX-1", "オーナー", "施工", "山田", "メモ"};
         files_.path = (dir_ / "report.html").string();
     }
 
@@ -97,7 +97,10 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
-    operations::Outcome Make() { return MakeReport(context_, texts_, browser_, "2000-01-01T00:00:00Z"); }
+    operations::Outcome Make(const PdfPrinter& printPdf = {})
+    {
+        return MakeReport(context_, texts_, browser_, "2000-01-01T00:00:00Z", printPdf);
+    }
 
     std::filesystem::path home_;
     std::filesystem::path dir_;
@@ -128,10 +131,52 @@ TEST_F(ReportJob, WritesTheReportOfTheReadAndOpensItInTheBrowser)
     EXPECT_NE(html.find("震度5.0以上が3秒継続したらON / 設定時間 12秒500ミリ秒が経過したらOFF"), std::string::npos);
     EXPECT_NE(html.find("<td>5.8</td><th>震度階級</th><td>6弱</td>"), std::string::npos);
     // Every event as the read showed it, rated like the maximum.
-    EXPECT_NE(html.find("<td>2</td><td>5.2</td><td>5強</td><td>A, C</td>"), std::string::npos);
-    // The read asked its question and told its completion, as the read button does.
-    ASSERT_GE(boxes_.shown.size(), 2u);
+    EXPECT_NE(html.find("<tr><th>震度階級</th><td>6弱</td><td>5強</td>"), std::string::npos);
+    EXPECT_NE(html.find("<th>施工会社</th><td>施工</td>"), std::string::npos);
+    // The read asked its question and told its completion, as the read button does; the
+    // report tells where it went, and without a PDF printer, how the browser makes the PDF.
+    ASSERT_GE(boxes_.shown.size(), 3u);
     EXPECT_EQ(boxes_.shown.front(), "装置からの読み込み: 開始しますか?");
+    EXPECT_EQ(boxes_.shown.back(),
+              "報告書を作成: 報告書を書き込み、ブラウザーで開きました: " + *files_.path +
+                  "\nPDF は作っていません。PDF にするには、ブラウザーで印刷し、プリンターに"
+                  "「Microsoft Print to PDF」(ブラウザーによっては「PDF に保存」) を選んでください。");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "report.pdf"));
+}
+
+TEST_F(ReportJob, PrintsThePageToAPdfBesideItWhereTheFrontEndCan)
+{
+    const std::string bytes("%PDF-1.4\n\x00\xff", 11);
+    std::string printed;
+    ASSERT_TRUE(Make([&](const std::string& html) {
+                    printed = html;
+                    return std::optional<std::string>(bytes);
+                }).Done());
+    // The page as saved, where the file's lines end in CR LF.
+    std::string page = FileText(*files_.path);
+    std::erase(page, '\r');
+    EXPECT_EQ(printed, page);
+    // The bytes as the printer gave them: no line end made CR LF.
+    EXPECT_EQ(FileText(dir_ / "report.pdf"), bytes);
+    EXPECT_EQ(boxes_.shown.back(), "報告書を作成: 報告書を書き込み、ブラウザーで開きました: " + *files_.path +
+                                       "\nPDF: " + (dir_ / "report.pdf").string());
+
+    std::filesystem::remove(dir_ / "report.pdf");
+    ASSERT_TRUE(Make([](const std::string&) { return std::optional<std::string>(); }).Done());
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "report.pdf"));
+    EXPECT_NE(boxes_.shown.back().find("\nPDF は作れませんでした。"), std::string::npos) << boxes_.shown.back();
+}
+
+TEST(ReportPdfPath, StandsBesideThePageUnderItsName)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/u/報告書.html", "/home/u/報告書.pdf"},
+        {"C:\\Users\\u\\報告書.HTM", "C:\\Users\\u\\報告書.pdf"},
+        {"/home/u/report", "/home/u/report.pdf"},
+        {"/home/u/report.html.txt", "/home/u/report.html.txt.pdf"},
+    };
+    for (const auto& [page, pdf] : cases)
+        EXPECT_EQ(PdfPathBeside(page), pdf) << page;
 }
 
 TEST_F(ReportJob, EndsWithoutReadingOrWritingWhenTheUserStops)
@@ -162,8 +207,10 @@ TEST_F(ReportJob, AFileThatCannotBeWrittenOrOpenedIsSaid)
     files_.path = (dir_ / "report.html").string();
     browser_.opens = false;
     EXPECT_EQ(Make().kind, operations::OutcomeKind::LocalFileError);
-    EXPECT_EQ(boxes_.shown.back(),
-              "報告書を作成: " + *files_.path + " に報告書を書き込みましたが、ブラウザーで開けませんでした");
+    EXPECT_TRUE(boxes_.shown.back().starts_with(
+        "報告書を作成: " + *files_.path +
+        " に報告書を書き込みましたが、ブラウザーで開けませんでした\nPDF は作っていません。"))
+        << boxes_.shown.back();
 }
 
 operations::WorkRecord DialogRecord(const char* time, const std::string& port, const char* operation,
@@ -194,11 +241,13 @@ TEST_F(ReportJob, HoldsTheTestsSinceTheDialogsLastReadOfThePort)
         ASSERT_FALSE(recorder.Append(record));
     ASSERT_TRUE(Make().Done()) << (boxes_.shown.empty() ? "" : boxes_.shown.back());
     const std::string html = FileText(*files_.path);
-    EXPECT_NE(html.find("2026-12-15 10:30:00 (+09:00) 以降にこのポートで行った試験"), std::string::npos);
-    EXPECT_NE(html.find("<td>B警報リレー</td><td>実行 (ON)</td><td class=\"unconfirmed\">OFFを確認していません</td>"),
+    EXPECT_NE(html.find("<th>作業日時</th><td>2026年12月15日 10時30分 ～ "), std::string::npos);
+    EXPECT_NE(html.find("<th>B警報リレー</th><td>2026年12月15日 10時35分</td><td>—</td>"
+                        "<td class=\"unconfirmed\">OFFを確認していません</td>"),
               std::string::npos)
         << html;
-    EXPECT_EQ(html.find("A警報リレー</td>"), std::string::npos);
+    EXPECT_NE(html.find("<th>A警報リレー</th><td>—</td><td>—</td><td class=\"notdone\">未実施</td>"),
+              std::string::npos);
 }
 
 }  // namespace

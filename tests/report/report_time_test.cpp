@@ -45,5 +45,32 @@ TEST(ReportTime, TheStartOfTodayAndLocalTimesWithoutOffsetReadAsThisComputersTim
     EXPECT_EQ(SecondsOfTime(now.substr(0, 19)), seconds);
 }
 
+TEST(ReportTime, TimesInTheJapaneseFormAsTheyWereRecorded)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"2026-12-17T14:03:27+09:00", "2026年12月17日 14時03分"},
+        {"2027-01-05T09:00:59+09:00", "2027年1月5日 9時00分"},
+        {"2026-12-17T00:07:00Z", "2026年12月17日 0時07分"},
+        {"2026-12-17T14:03-05:00", "2026年12月17日 14時03分"},
+        {"2026-02-30T10:00:00+09:00", "2026-02-30T10:00:00+09:00"},
+        {"yesterday", "yesterday"},
+        {"", ""},
+    };
+    for (const auto& [time, shown] : cases)
+        EXPECT_EQ(JapaneseDateTime(time), shown) << time;
+}
+
+TEST(ReportTime, APeriodSaysItsDayOnceWhenBothEndsFallOnIt)
+{
+    const std::pair<std::pair<const char*, const char*>, const char*> cases[] = {
+        {{"2026-12-17T13:40:12+09:00", "2026-12-17T14:03:27+09:00"}, "2026年12月17日 13時40分 ～ 14時03分"},
+        {{"2026-12-17T23:40:00+09:00", "2026-12-18T00:10:00+09:00"},
+         "2026年12月17日 23時40分 ～ 2026年12月18日 0時10分"},
+        {{"", "2026-12-17T14:03:27+09:00"}, "2026年12月17日 14時03分"},
+    };
+    for (const auto& [ends, shown] : cases)
+        EXPECT_EQ(JapanesePeriod(ends.first, ends.second), shown) << ends.first;
+}
+
 }  // namespace
 }  // namespace quivo::report

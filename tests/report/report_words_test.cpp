@@ -87,7 +87,8 @@ TEST(GroupWords, AValueTheDialogCannotShowIsNamedInsteadOfWords)
               std::string::npos)
         << a.unshowable[0];
     EXPECT_NE(a.unshowable[1].find("装置の値 1601"), std::string::npos) << a.unshowable[1];
-    EXPECT_EQ(a.unitValues, "ASI=5, AJT=30, ART=1601, APR=2");
+    EXPECT_EQ(a.keys, (std::vector<std::size_t>{settings::key::ASI, settings::key::AJT, settings::key::ART,
+                                                settings::key::APR}));
     EXPECT_EQ(SettingsInWords(values)[1].words.empty(), false) << "the other groups still read";
 }
 
@@ -97,6 +98,31 @@ TEST(GroupWords, AnUnshowableUseValueLeavesTheGroupCountedAsUsed)
     EXPECT_TRUE(buzzer.used);
     EXPECT_EQ(buzzer.words, "");
     ASSERT_EQ(buzzer.unshowable.size(), 1u);
+}
+
+// Each change in the dialog's words, group by group in the dialog's order (B's set time
+// comes before C's intensity, the buzzer before the recording), whatever the key order.
+TEST(SettingChanges, SayEachChangedValueAsTheDialogShowsIt)
+{
+    settings::SettingsValues after = kDemoValues;
+    after[Index("ESI")] = 10;
+    after[Index("CSI")] = 25;
+    after[Index("BRT")] = 1600;
+    after[Index("BZC")] = 1;
+    after[Index("APR")] = 0;
+    const std::vector<SettingChange> changes = ChangedSettings(kDemoValues, after);
+    std::vector<std::string> shown;
+    for (const SettingChange& change : changes)
+        shown.push_back(change.label + ": " + change.before + " → " + change.after);
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "A警報リレー OFFになる条件: 設定時間が経過したらリレーOFF → 使用しない",
+                         "B警報リレー 設定時間: 60秒 0ミリ秒 → 12秒 500ミリ秒",
+                         "C解除リレー C解除震度: 2.0 → 2.5",
+                         "ブザー 鳴動条件: A警報リレーがONになってから設定時間 → A警報リレーがONの間",
+                         "記録動作 記録終了震度: 1.5 → 1.0",
+                     }));
+    EXPECT_EQ(changes[2].key, Index("CSI"));
+    EXPECT_TRUE(ChangedSettings(kDemoValues, kDemoValues).empty());
 }
 
 TEST(IntensityClass, EachValueFallsInTheClassOfTheTable)

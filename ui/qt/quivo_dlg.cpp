@@ -215,7 +215,7 @@ void CQuivoDlg::OnMakeReport()
     m_runner->Run([this](operations::DialogContext& context) {
         m_recorder.Run(
             [this](operations::DialogContext& job) {
-                return report::MakeReport(job, m_reportTexts, *m_browser, m_openedAt);
+                return report::MakeReport(job, m_reportTexts, *m_browser, m_openedAt, PdfPrinterOn(*this));
             },
             context);
     });

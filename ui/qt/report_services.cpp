@@ -1,4 +1,5 @@
-// What the report job asks of the Qt front-end: the texts dialog and the system's browser.
+// What the report job asks of the Qt front-end: the texts dialog, the system's browser and
+// the page printed to PDF.
 #include "ui/qt/report_services.h"
 
 #include <QDesktopServices>
@@ -7,6 +8,7 @@
 
 #include <functional>
 
+#include "ui/qt/page_pdf.h"
 #include "ui/qt/report_texts_dlg.h"
 
 namespace quivo::ui {
@@ -41,6 +43,15 @@ bool SystemBrowser::Open(const std::string& path)
     bool opened = false;
     OnThreadOf(owner_, [&] { opened = QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))); });
     return opened;
+}
+
+report::PdfPrinter PdfPrinterOn(QWidget& owner)
+{
+    return [&owner](const std::string& html) {
+        std::optional<std::string> pdf;
+        OnThreadOf(owner, [&] { pdf = PrintPageToPdf(html); });
+        return pdf;
+    };
 }
 
 }  // namespace quivo::ui

@@ -1,4 +1,5 @@
-// What the report job asks of the Qt front-end: the texts dialog and the system's browser.
+// What the report job asks of the Qt front-end: the texts dialog, the system's browser and
+// the page printed to PDF.
 #pragma once
 
 #include <QWidget>
@@ -27,5 +28,8 @@ public:
 private:
     QWidget& owner_;
 };
+
+/// The page printed to PDF by Qt's PDF writer (PrintPageToPdf), on the window's thread of `owner`.
+report::PdfPrinter PdfPrinterOn(QWidget& owner);
 
 }  // namespace quivo::ui

@@ -27,8 +27,13 @@ CReportTextsDlg::CReportTextsDlg(QWidget* owner) : QDialog(owner)
 
 report::ReportTexts CReportTextsDlg::Texts() const
 {
-    return {m_site->text().toStdString(), m_place->text().toStdString(), m_technician->text().toStdString(),
-            m_note->text().toStdString()};
+    // The form asks these four of the job's details; the others stay empty.
+    report::ReportTexts texts;
+    texts.site = m_site->text().toStdString();
+    texts.place = m_place->text().toStdString();
+    texts.technician = m_technician->text().toStdString();
+    texts.note = m_note->text().toStdString();
+    return texts;
 }
 
 }  // namespace quivo::ui

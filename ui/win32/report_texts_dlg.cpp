@@ -17,8 +17,12 @@ std::optional<INT_PTR> CReportTextsDlg::OnMessage(UINT message, WPARAM wParam, L
     // The fields go with the window: their texts are taken before OK ends it.
     if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
         const auto field = [this](int id) { return platform::Utf8FromUtf16(WindowText(GetDlgItem(m_hWnd, id))); };
-        m_texts = {field(res::kIdReportSite), field(res::kIdReportPlace), field(res::kIdReportTechnician),
-                   field(res::kIdReportNote)};
+        // The form asks these four of the job's details; the others stay empty.
+        m_texts = {};
+        m_texts.site = field(res::kIdReportSite);
+        m_texts.place = field(res::kIdReportPlace);
+        m_texts.technician = field(res::kIdReportTechnician);
+        m_texts.note = field(res::kIdReportNote);
     }
     return TemplateDialog::OnMessage(message, wParam, lParam);
 }

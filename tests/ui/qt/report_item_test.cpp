@@ -49,6 +49,7 @@ protected:
     {
         ASSERT_TRUE(unit_);
         std::filesystem::remove(path_);
+        std::filesystem::remove(std::filesystem::path(path_).replace_extension(".pdf"));
         dialog_.emplace(unit_->DevicePath());
         dialog_->SetDialogServices(boxes_, files_);
         dialog_->SetBrowserOpener(browser_);
@@ -95,6 +96,11 @@ TEST_F(ReportItem, WritesTheTypedTextsAndOpensTheFile)
     });
     EXPECT_TRUE(wasTextsDialog);
     ExpectTypedReport(boxes_, files_, browser_, path_);
+    // Qt's PDF writer printed it beside the page, and the completion says where.
+    const std::filesystem::path pdf = std::filesystem::path(path_).replace_extension(".pdf");
+    EXPECT_TRUE(report::testing::FileText(pdf).starts_with("%PDF-"));
+    ASSERT_FALSE(boxes_.shown.empty());
+    EXPECT_NE(boxes_.shown.back().text.find("PDF: " + pdf.string()), std::string::npos) << boxes_.shown.back().text;
 }
 
 TEST_F(ReportItem, CancelAsksNothingMore)

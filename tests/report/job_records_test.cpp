@@ -1,9 +1,8 @@
-// The tests of one job picked from work-record fixtures: two units commissioned one after the
-// other through one port, the dialog's job and the command line's, --since; and an output
-// switched on whose switch-off the job saw or did not see.
+// The records of one job picked from work-record fixtures: two units commissioned one after
+// the other through one port, the dialog's job and the command line's, --since.
 #include <gtest/gtest.h>
 
-#include "report/job_tests.h"
+#include "report/job_records.h"
 
 namespace quivo::report {
 namespace {
@@ -50,16 +49,17 @@ const std::vector<WorkRecord> kSecondUnit = {
     OutputTest("2026-12-15T10:35:00+09:00", "B", "on"),
 };
 
-// A test as "time relay state".
-std::vector<std::string> Shown(const std::vector<WorkRecord>& tests)
+// A record as "time operation", a test as "time relay state".
+std::vector<std::string> Shown(const std::vector<WorkRecord>& records)
 {
     std::vector<std::string> shown;
-    for (const WorkRecord& test : tests)
-        shown.push_back(test.time.substr(11, 8) + " " + test.relay + " " + test.state);
+    for (const WorkRecord& record : records)
+        shown.push_back(record.time.substr(11, 8) + " " +
+                        (record.operation == "test" ? record.relay + " " + record.state : record.operation));
     return shown;
 }
 
-TEST(JobTests, TakeTheTestsSinceTheJobBegan)
+TEST(JobRecords, TakeTheRecordsOfThePortSinceTheJobBegan)
 {
     const JobStart cliToday{Kind::CommandLineReadWrite, "2026-12-15T00:00:00+09:00"};
     const JobStart dialogOpened{Kind::DialogRead, "2026-12-15T09:00:00+09:00"};
@@ -67,25 +67,25 @@ TEST(JobTests, TakeTheTestsSinceTheJobBegan)
         const char* name;
         JobStart start;
         std::vector<WorkRecord> records;
-        std::vector<std::string> tests;
+        std::vector<std::string> kept;
         const char* since;
     };
     const std::vector<Case> cases = {
         {"the first unit's report, its own report no beginning",
          cliToday,
          Joined(kFirstUnit, {Job("2026-12-15T10:12:00+09:00", "quivo-cli", "report")}),
-         {"10:05:00 A on", "10:06:00 A off"},
+         {"10:00:00 read", "10:05:00 A on", "10:06:00 A off", "10:10:00 report", "10:12:00 report"},
          "2026-12-15T10:00:00+09:00"},
         {"the second unit's report holds its own tests only",
          cliToday,
          Joined(kFirstUnit, kSecondUnit),
-         {"10:35:00 B on"},
+         {"10:30:00 write", "10:35:00 B on"},
          "2026-12-15T10:30:00+09:00"},
         {"a last test in the second the next unit is read belongs to the unit before",
          cliToday,
          {OutputTest("2026-12-15T10:20:05+09:00", "A", "off"), Job("2026-12-15T10:20:05+09:00", "quivo-cli", "read"),
           OutputTest("2026-12-15T10:20:05+09:00", "B", "on")},
-         {"10:20:05 B on"},
+         {"10:20:05 read", "10:20:05 B on"},
          "2026-12-15T10:20:05+09:00"},
         {"other ports and the dialog's reads begin no job of the command line",
          cliToday,
@@ -93,7 +93,7 @@ TEST(JobTests, TakeTheTestsSinceTheJobBegan)
                              Job("2026-12-15T10:21:00+09:00", "quivo-cli", "read", "COM4"),
                              OutputTest("2026-12-15T10:22:00+09:00", "C", "on"),
                              OutputTest("2026-12-15T10:23:00+09:00", "A", "on", "COM4")}),
-         {"10:05:00 A on", "10:06:00 A off", "10:22:00 C on"},
+         {"10:00:00 read", "10:05:00 A on", "10:06:00 A off", "10:10:00 report", "10:20:00 read", "10:22:00 C on"},
          "2026-12-15T10:00:00+09:00"},
         {"without a read or write of the port, the tests since the start's time",
          cliToday,
@@ -104,7 +104,7 @@ TEST(JobTests, TakeTheTestsSinceTheJobBegan)
         {"--since takes the tests from its time, whatever began there",
          {Kind::At, "2026-12-15T10:05:00+09:00"},
          Joined(kFirstUnit, kSecondUnit),
-         {"10:05:00 A on", "10:06:00 A off", "10:35:00 B on"},
+         {"10:05:00 A on", "10:06:00 A off", "10:10:00 report", "10:30:00 write", "10:35:00 B on"},
          "2026-12-15T10:05:00+09:00"},
         {"the dialog's job begins at its last read since it opened; a write, a report or quivo-cli's read does not",
          dialogOpened,
@@ -113,7 +113,7 @@ TEST(JobTests, TakeTheTestsSinceTheJobBegan)
           OutputTest("2026-12-15T09:30:00+09:00", "B", "on"), Job("2026-12-15T09:40:00+09:00", "quivo", "write"),
           Job("2026-12-15T09:41:00+09:00", "quivo-cli", "read"), OutputTest("2026-12-15T09:50:00+09:00", "C", "on"),
           Job("2026-12-15T10:00:00+09:00", "quivo", "report")},
-         {"09:30:00 B on", "09:50:00 C on"},
+         {"09:20:00 read", "09:30:00 B on", "09:40:00 write", "09:41:00 read", "09:50:00 C on", "10:00:00 report"},
          "2026-12-15T09:20:00+09:00"},
         {"a dialog that has not read the port takes the tests since it opened",
          dialogOpened,
@@ -123,15 +123,15 @@ TEST(JobTests, TakeTheTestsSinceTheJobBegan)
          "2026-12-15T09:00:00+09:00"},
     };
     for (const Case& c : cases) {
-        JobTests job("COM3", c.start);
-        for (const WorkRecord& record : c.records)
-            job.Take(record);
-        EXPECT_EQ(Shown(job.tests()), c.tests) << c.name;
+        JobRecords job("COM3", c.start);
+        for (WorkRecord record : c.records)
+            job.Take(std::move(record));
+        EXPECT_EQ(Shown(job.records()), c.kept) << c.name;
         EXPECT_EQ(job.since(), c.since) << c.name;
     }
 }
 
-TEST(JobTests, FromAGivenTimeTheTestsOfThePortAtOrAfterIt)
+TEST(JobRecords, FromAGivenTimeTheRecordsOfThePortAtOrAfterIt)
 {
     const std::vector<WorkRecord> records = {
         OutputTest("2026-12-15T09:59:59+09:00", "A", "on"),  // before
@@ -141,29 +141,10 @@ TEST(JobTests, FromAGivenTimeTheTestsOfThePortAtOrAfterIt)
         OutputTest("not a time", "B", "on"),
         OutputTest("2026-12-15T10:32:00+09:00", "C", "on"),
     };
-    JobTests job("COM3", {Kind::At, "2026-12-15T10:00:00+09:00"});
-    for (const WorkRecord& record : records)
-        job.Take(record);
-    EXPECT_EQ(Shown(job.tests()), (std::vector<std::string>{"01:00:00 A off", "10:32:00 C on"}));
-}
-
-TEST(JobTests, AnOutputSwitchedOnIsSwitchedOffOnlyByALaterSwitchOffThatWentThrough)
-{
-    const std::vector<WorkRecord> tests = {
-        OutputTest("2026-12-15T10:00:00+09:00", "A", "on"),
-        OutputTest("2026-12-15T10:01:00+09:00", "B", "on"),
-        OutputTest("2026-12-15T10:02:00+09:00", "A", "off"),
-        OutputTest("2026-12-15T10:03:00+09:00", "B", "off", "COM3", false),
-        OutputTest("2026-12-15T10:04:00+09:00", "buzzer", "off"),
-        OutputTest("2026-12-15T10:05:00+09:00", "buzzer", "on"),
-        OutputTest("2026-12-15T10:06:00+09:00", "C", "on"),
-        OutputTest("2026-12-15T10:07:00+09:00", "BB", "on"),
-        // The dialog ending with outputs on switches them off together.
-        OutputTest("2026-12-15T10:08:00+09:00", "A,C,buzzer", "off"),
-    };
-    const std::pair<std::size_t, bool> cases[] = {{0, true}, {1, false}, {5, true}, {6, true}, {7, false}};
-    for (const auto& [on, switchedOff] : cases)
-        EXPECT_EQ(SwitchedOffLater(tests, on), switchedOff) << Shown({tests[on]})[0];
+    JobRecords job("COM3", {Kind::At, "2026-12-15T10:00:00+09:00"});
+    for (WorkRecord record : records)
+        job.Take(std::move(record));
+    EXPECT_EQ(Shown(job.records()), (std::vector<std::string>{"01:00:00 A off", "10:31:00 read", "10:32:00 C on"}));
 }
 
 }  // namespace

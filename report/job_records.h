@@ -1,7 +1,7 @@
-// The relay and buzzer tests of one job on one unit, picked from the work record. The record
-// tells units apart only by what was done through a port: a job begins with a read of the
-// port (on the command line, a read or a write), so the tests before it were made on the unit
-// the port served before, which may be another one commissioned through the same adapter.
+// The records of one job on one unit, picked from the work record. The record tells units
+// apart only by what was done through a port: a job begins with a read of the port (on the
+// command line, a read or a write), so the records before it were made on the unit the port
+// served before, which may be another one commissioned through the same adapter.
 #pragma once
 
 #include <cstdint>
@@ -24,17 +24,17 @@ struct JobStart {
     std::string time;  // as the work record writes times
 };
 
-/// Picks the job's tests from the records, given one by one in record order (oldest first).
-class JobTests {
+/// Picks the job's records from the records, given one by one in record order (oldest first).
+class JobRecords {
 public:
-    JobTests(std::string port, JobStart start);
+    JobRecords(std::string port, JobStart start);
 
-    void Take(const operations::WorkRecord& record);
+    void Take(operations::WorkRecord&& record);
 
     /// When the job began: the time of the record that began it, else the start's time.
     const std::string& since() const { return since_; }
-    /// The tests made through the port since the job began, in record order.
-    const std::vector<operations::WorkRecord>& tests() const { return tests_; }
+    /// The records made through the port since the job began, the one that began it first.
+    const std::vector<operations::WorkRecord>& records() const { return records_; }
 
 private:
     bool BeginsJob(const operations::WorkRecord& record) const;
@@ -45,11 +45,7 @@ private:
     std::optional<std::int64_t> startSeconds_;
     std::string since_;
     bool begun_ = false;
-    std::vector<operations::WorkRecord> tests_;
+    std::vector<operations::WorkRecord> records_;
 };
-
-/// True when the output that `tests[on]` switched on was switched off by a later test in
-/// `tests` that went through; a test that failed confirms nothing.
-bool SwitchedOffLater(const std::vector<operations::WorkRecord>& tests, std::size_t on);
 
 }  // namespace quivo::report
