@@ -47,8 +47,8 @@ void StampOpenJob(WorkRecord& record);
 
 enum class JobStartResult {
     Started,      // the job's file is in place and its "job-start" record written
-    AlreadyOpen,  // another job is open (or its file is unreadable): nothing was changed
-    Failed,       // the file or the record could not be written: no job is open
+    AlreadyOpen,  // another job is open, or its file holds none: nothing was changed
+    Failed,       // the file could not be read or made, or the record written: no job is open
 };
 
 struct JobStarted {

@@ -15,7 +15,8 @@ namespace quivo::operations {
 /// "作業開始"; an operation of no name known here (a later version's) as the record gives it.
 std::string OperationWords(const WorkRecord& record);
 
-/// `values` a line a parameter, as the dialog shows them: "A警報リレー A警報震度: 4.5".
+/// `values` a line a parameter, as the dialog shows them: "A警報リレー A警報震度: 4.5"; a value
+/// the dialog cannot show as "表示できない値(…)" (settings::MeaningOf).
 std::vector<std::string> SettingsWords(const settings::SettingsValues& values);
 
 }  // namespace quivo::operations

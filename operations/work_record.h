@@ -89,8 +89,13 @@ platform::RecordOutcome ForEachWorkRecord(const std::function<void(WorkRecord&& 
 
 /// Gives `each` the records of the job `id` (WorkRecord::job), oldest first, as
 /// ForEachWorkRecord gives records: a record at a time, in flat memory. Lines that cannot
-/// hold the id are passed over unread, so that a job is found quickly in a long record.
+/// hold the id are passed over unread, so that a job is found quickly in a long record. An empty
+/// id gives the records made outside any job.
 platform::RecordOutcome ForEachJobRecord(const std::string& id, const std::function<void(WorkRecord&& record)>& each);
+
+/// Whether a test's record switched `output` ("A", "buzzer"): its relay names it, alone or among
+/// the outputs the dialog switched off together as it ended ("A,C").
+bool TestNamesOutput(const WorkRecord& record, std::string_view output);
 
 struct WorkRecords {
     platform::RecordOutcome outcome;

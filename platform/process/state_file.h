@@ -16,6 +16,9 @@ namespace quivo::platform {
 // access, which is the user's). A symbolic link or reparse point at a file's name is refused
 // and left alone, and so is anything but a regular file. Any thread of any program may call.
 
+/// Nothing has the name (ENOENT; ERROR_FILE_NOT_FOUND).
+extern const int kNoSuchStateFile;
+
 /// Makes the file `name` (a plain file name, UTF-8) in the state folder with `bytes` as its
 /// whole content, only while nothing has that name: kFileExists otherwise, a link at the name
 /// too, and what is there is left alone. The file is written and put on the disk under a name
@@ -32,7 +35,7 @@ struct StateFileContent {
 /// The whole content of the state folder's file `name`; kFileTooLarge past `limit` bytes.
 StateFileContent ReadStateFile(const std::string& name, std::size_t limit);
 
-/// Removes the state folder's file `name`; the system's "not found" error when it is not there.
+/// Removes the state folder's file `name`; kNoSuchStateFile when nothing has that name.
 RecordOutcome RemoveStateFile(const std::string& name);
 
 }  // namespace quivo::platform
