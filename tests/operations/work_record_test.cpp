@@ -10,8 +10,10 @@
 #include <regex>
 
 #include "operations/record_time.h"
+#include "operations/record_words.h"
 #include "operations/work_record.h"
 #include "platform/process/program_environment.h"
+#include "settings/parameter_meaning.h"
 #include "tests/support/state_folder_test.h"
 
 namespace quivo::operations {
@@ -231,6 +233,47 @@ TEST(WorkRecordLine, MoreFieldsThanKnownAreAllowed)
     const std::optional<WorkRecord> back = ParseRecordLine(line);
     ASSERT_TRUE(back) << line;
     EXPECT_EQ(back->operation, "report");
+}
+
+// The operations in the words the dialog gives them, the tests with their outputs' labels; a
+// name of a later version as the record gives it.
+TEST(RecordWords, OperationsAreNamedInJapanese)
+{
+    const auto test = [](const char* relay, const char* state) {
+        WorkRecord record = Base("test");
+        record.relay = relay;
+        record.state = state;
+        return record;
+    };
+    const std::vector<std::pair<WorkRecord, const char*>> cases = {
+        {Base("read"), "読み込み"},
+        {Base("write"), "書き込み"},
+        {Base("pc-exit"), "PCモード解除"},
+        {Base("clear-max"), "計測最大震度クリア"},
+        {Base("delete-history"), "履歴消去"},
+        {Base("export"), "エクスポート"},
+        {Base("report"), "報告書作成"},
+        {Base("job-start"), "作業開始"},
+        {Base("job-end"), "作業終了"},
+        {test("A", "on"), "A警報リレー試験 ON"},
+        {test("buzzer", "off"), "ブザー試験 OFF"},
+        {test("A,C", "off"), "A警報リレー・C解除リレー試験 OFF"},
+        {test("D", "on"), "D試験 ON"},
+        {Base("calibrate"), "calibrate"},
+    };
+    for (const auto& [record, words] : cases)
+        EXPECT_EQ(OperationWords(record), words) << record.operation << " " << record.relay;
+}
+
+TEST(RecordWords, SettingsAreShownAsTheDialogShowsThem)
+{
+    settings::SettingsValues values = CountingValues(0);
+    values[settings::key::ASI] = 45;
+    values[settings::key::BSI] = 999;
+    const std::vector<std::string> lines = SettingsWords(values);
+    ASSERT_EQ(lines.size(), settings::kParameterCount);
+    EXPECT_EQ(lines[settings::key::ASI], settings::MeaningOf(settings::key::ASI, 45).label + ": 4.5");
+    EXPECT_NE(lines[settings::key::BSI].find("表示できない値(999)"), std::string::npos) << lines[settings::key::BSI];
 }
 
 // The user's state folder in the test's scratch folder.
