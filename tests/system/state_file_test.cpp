@@ -146,7 +146,7 @@ TEST_F(StateFileTest, OfManyPlacingAtOnceOneSucceeds)
 
 // A link at the name is taken, never followed: placing is refused, reading too, and removing
 // leaves it; where it leads nothing changes. Anything but a regular file is left alone too.
-TEST_F(StateFileTest, ALinkOrAFolderAtTheNameIsLeftAlone)
+TEST_F(StateFileTest, ALinkAtTheNameIsLeftAlone)
 {
     fs::create_directories(Folder());
     const fs::path elsewhere = dir_ / "elsewhere.json";
@@ -159,9 +159,11 @@ TEST_F(StateFileTest, ALinkOrAFolderAtTheNameIsLeftAlone)
     EXPECT_EQ(RemoveStateFile("job.json").error, kNotRegularFile);
     EXPECT_TRUE(fs::is_symlink(Folder() / "job.json"));
     EXPECT_EQ(Bytes(elsewhere), "precious\n");
+}
 
-    fs::remove(Folder() / "job.json");
-    fs::create_directory(Folder() / "job.json");
+TEST_F(StateFileTest, AFolderAtTheNameIsLeftAlone)
+{
+    fs::create_directories(Folder() / "job.json");
     EXPECT_EQ(PlaceStateFile("job.json", "x").error, kFileExists);
     EXPECT_NE(ReadStateFile("job.json", 1024).outcome.error, 0);
     EXPECT_NE(RemoveStateFile("job.json").error, 0);
