@@ -1225,7 +1225,8 @@ TYPED_TEST_P(OperationCases, FileErrorsAfterOpeningAreReported)
     std::filesystem::remove("fifo.csv");
 
     // An export that fails part way (a file size limit refuses the write as a full disk would)
-    // leaves the old file as it was and says why.
+    // leaves the old file as it was and says why; its record, refused by the same limit, is
+    // told after it.
     const auto limit = quivo::testing::LimitFileWrites(64);
     if (!limit)
         return;  // no such limit on this system
@@ -1236,7 +1237,8 @@ TYPED_TEST_P(OperationCases, FileErrorsAfterOpeningAreReported)
     this->Boxes().clear();
     this->dialog_->files.next = std::filesystem::absolute(csv).string();
     this->dialog_->Click(ControlId::ExportButton);
-    ASSERT_EQ(this->Boxes().size(), 1u);
+    ASSERT_EQ(this->Boxes().size(), 2u);
+    EXPECT_EQ(this->Boxes()[1].caption, "作業記録");
     EXPECT_EQ(this->Boxes()[0].caption, "OnBnClickedButtonExport");
     EXPECT_EQ(this->Boxes()[0].text.rfind("ファイルの書き込み中にエラーが発生しました。\n", 0), 0u)
         << this->Boxes()[0].text;
