@@ -25,8 +25,9 @@ constexpr const char* kUsage =
     "quivo-sim process (or the unit answering on port NAME), and compares the wall time\n"
     "with the protocol's floor and the bench's own CPU time with the wall time. Exit\n"
     "status 0 when every run met both goals, 1 when one did not, 2 for a bad command line.\n"
-    "--record times a ten-minute strong-motion record read and measured (the agency's\n"
-    "intensity and the real-time course) instead, against a goal of 1 s.\n";
+    "--record times a ten-minute strong-motion record read, measured (the agency's\n"
+    "intensity and the real-time course) and previewed under the demo unit's settings\n"
+    "instead, against a goal of 1 s.\n";
 
 struct BenchOptions {
     int repeat = 3;

@@ -12,16 +12,22 @@
 
 #include "bench/peak_memory.h"
 #include "platform/process/cpu_time.h"
+#include "preview/behaviour_model.h"
 #include "preview/jma_intensity.h"
+#include "preview/preview_picture.h"
 #include "preview/realtime_intensity.h"
 #include "preview/strong_motion_record.h"
+#include "preview/svg_writer.h"
+#include "res/intensity_class.h"
+#include "sim/demo_unit.h"
+#include "settings/parameter_table.h"
 
 namespace quivo::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The goal: a ten-minute record measured in under a second.
+// The goal: a ten-minute record measured and previewed in under a second.
 constexpr double kGoalMilliseconds = 1000;
 constexpr double kRate = 100;
 
@@ -66,12 +72,23 @@ double MillisecondsSince(Clock::time_point start)
 
 struct RecordRun {
     bool read = false;
-    double readMs = 0, jmaMs = 0, realtimeMs = 0, peaksMs = 0, totalMs = 0, cpuMs = 0;
+    double readMs = 0, jmaMs = 0, realtimeMs = 0, peaksMs = 0, previewMs = 0, totalMs = 0, cpuMs = 0;
     int hundredths = 0;
     int realtimeMax = 0;
 };
 
-RecordRun MeasureRecord(const std::string& path)
+// The demo unit's settings, which use every group: the preview under them draws every lane.
+settings::SettingsValues DemoValues()
+{
+    sim::SimulatedUnit unit;
+    sim::ApplyDemoState(unit);
+    settings::SettingsValues values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = unit.Parameter(settings::kSettingsKeys[i]);
+    return values;
+}
+
+RecordRun MeasureRecord(const std::string& path, const settings::SettingsValues& values)
 {
     RecordRun run;
     const auto cpuStart = platform::ProcessCpuTime();
@@ -88,11 +105,19 @@ RecordRun MeasureRecord(const std::string& path)
     run.hundredths = preview::MeasureJmaIntensity(record).hundredths;
     run.jmaMs = MillisecondsSince(stage);
     stage = Clock::now();
-    const preview::IntensityCourse course = preview::RealtimeIntensityCourse(record);
+    preview::IntensityCourse course = preview::RealtimeIntensityCourse(record);
     run.realtimeMs = MillisecondsSince(stage);
     stage = Clock::now();
     preview::MeasurePeaks(record);
     run.peaksMs = MillisecondsSince(stage);
+    // The preview a window or quivo-cli preview -o makes of it: the timeline, its picture and the SVG.
+    stage = Clock::now();
+    const int shown = run.hundredths / 10;
+    course.record = preview::CourseRecord{record.site, record.start, run.hundredths,
+                                          res::IntensityClassOf(preview::TenthsText(shown)).value_or("")};
+    const preview::Timeline timeline = preview::BuildTimeline(values, course);
+    const std::string svg = preview::SvgDocument(preview::DrawPreview(values, course, timeline));
+    run.previewMs = MillisecondsSince(stage);
     run.totalMs = MillisecondsSince(start);
     run.cpuMs = std::chrono::duration<double, std::milli>(platform::ProcessCpuTime() - cpuStart).count();
     for (int tenths : course.samples)
@@ -105,12 +130,14 @@ double Megabytes(std::size_t bytes)
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
-void PrintRun(const char* name, int repetition, const RecordRun& run, std::size_t peak)
+// `judged`: the ten-minute record has the goal; the hour-long one shows the growth only.
+void PrintRun(const char* name, int repetition, const RecordRun& run, std::size_t peak, bool judged)
 {
-    std::printf("%-7s %3d %9.1f %9.1f %11.1f %9.1f %9.1f %9.1f %8.1f %6.2f %5.1f  %s\n", name, repetition, run.readMs,
-                run.jmaMs, run.realtimeMs, run.peaksMs, run.totalMs, run.cpuMs, Megabytes(peak), run.hundredths / 100.0,
-                run.realtimeMax / 10.0,
+    std::printf("%-7s %3d %9.1f %9.1f %11.1f %9.1f %10.1f %9.1f %9.1f %8.1f %6.2f %5.1f  %s\n", name, repetition,
+                run.readMs, run.jmaMs, run.realtimeMs, run.peaksMs, run.previewMs, run.totalMs, run.cpuMs,
+                Megabytes(peak), run.hundredths / 100.0, run.realtimeMax / 10.0,
                 !run.read                         ? "FAILED"
+                : !judged                         ? "-"
                 : run.totalMs < kGoalMilliseconds ? "ok"
                                                   : "missed goal");
 }
@@ -120,21 +147,22 @@ void PrintRun(const char* name, int repetition, const RecordRun& run, std::size_
 int RunRecordBench(int repeat)
 {
     const std::string path = (std::filesystem::current_path() / "quivo-bench-record.csv").string();
+    const settings::SettingsValues values = DemoValues();
     const std::size_t startPeak = PeakResidentBytes();
     WriteRecord(path, 10);
-    std::printf("%-7s %3s %9s %9s %11s %9s %9s %9s %8s %6s %5s  %s\n", "record", "#", "read ms", "jma ms",
-                "realtime ms", "peaks ms", "total ms", "cpu ms", "peak MB", "I", "rt", "result");
+    std::printf("%-7s %3s %9s %9s %11s %9s %10s %9s %9s %8s %6s %5s  %s\n", "record", "#", "read ms", "jma ms",
+                "realtime ms", "peaks ms", "preview ms", "total ms", "cpu ms", "peak MB", "I", "rt", "result");
     bool allMet = true;
     for (int repetition = 1; repetition <= repeat; ++repetition) {
-        const RecordRun run = MeasureRecord(path);
-        PrintRun("10 min", repetition, run, PeakResidentBytes());
+        const RecordRun run = MeasureRecord(path, values);
+        PrintRun("10 min", repetition, run, PeakResidentBytes(), true);
         std::fflush(stdout);
         allMet = allMet && run.read && run.totalMs < kGoalMilliseconds;
     }
     const std::size_t tenMinutesPeak = PeakResidentBytes();
     WriteRecord(path, 60);
-    const RecordRun hour = MeasureRecord(path);
-    PrintRun("60 min", 1, hour, PeakResidentBytes());
+    const RecordRun hour = MeasureRecord(path, values);
+    PrintRun("60 min", 1, hour, PeakResidentBytes(), false);
     const std::size_t hourPeak = PeakResidentBytes();
     std::filesystem::remove(path);
     std::printf(
@@ -142,7 +170,7 @@ int RunRecordBench(int repeat)
         "record)\n",
         Megabytes(tenMinutesPeak - startPeak), Megabytes(hourPeak - startPeak),
         static_cast<double>(hourPeak - startPeak) / static_cast<double>(tenMinutesPeak - startPeak));
-    std::printf("goal (a ten-minute record measured in under %.0f ms): %s\n", kGoalMilliseconds,
+    std::printf("goal (a ten-minute record measured and previewed in under %.0f ms): %s\n", kGoalMilliseconds,
                 allMet ? "met" : "NOT met");
     return allMet ? 0 : 1;
 }

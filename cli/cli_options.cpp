@@ -64,13 +64,15 @@ const std::vector<CommandEntry>& Commands()
          {"--output", "--site", "--place", "--technician", "--note", "--since"}},
         {"preview",
          1,
-         "preview FILE.csv [--course NAME | --course-file F.csv] [-o OUT.svg] [--json]",
+         "preview FILE.csv [--course NAME | --course-file F.csv | --record RECORD...] [-o OUT.svg] [--json]",
          "設定ファイルの設定で地震のときリレー、ブザー、記録がどう動くかを"
-         "推定して表示します (動作図)。時刻歴は組み込みの \"短く強い揺れ\"、"
+         "推定して表示します (動作図)。揺れ (震度の推移) は組み込みの \"短く強い揺れ\"、"
          "\"長く続く弱めの揺れ\"、\"本震と余震\" (省略時は最初のもの) か、"
-         "時刻 (秒) と計測震度の2列の CSV ファイル。-o は動作図を SVG で"
-         "書き込みます。装置には何も送りません",
-         {"--course", "--course-file", "--output", "--json"}},
+         "時刻 (秒) と計測震度の2列の CSV ファイルか、強震記録 (気象庁の CSV "
+         "ファイル、または K-NET・KiK-net の成分ファイルの共通の名前) のリアルタイム震度。"
+         "--record を2つ以上指定すると、記録ごとの計測震度と各出力が最初に ON になる時刻の表を表示します。"
+         "-o は動作図を SVG で書き込みます。装置には何も送りません",
+         {"--course", "--course-file", "--record", "--output", "--json"}},
         {"intensity",
          1,
          "intensity FILE... [--json]",
@@ -127,17 +129,13 @@ std::string ExitStatuses()
 }
 
 // Options that take a value, with their long names.
-constexpr std::array<std::pair<const char*, const char*>, 11> kValued = {std::pair{"-p", "--port"},
-                                                                         std::pair{"-o", "--output"},
-                                                                         std::pair{"--backup", "--backup"},
-                                                                         std::pair{"--course", "--course"},
-                                                                         std::pair{"--course-file", "--course-file"},
-                                                                         std::pair{"--date", "--date"},
-                                                                         std::pair{"--site", "--site"},
-                                                                         std::pair{"--place", "--place"},
-                                                                         std::pair{"--technician", "--technician"},
-                                                                         std::pair{"--note", "--note"},
-                                                                         std::pair{"--since", "--since"}};
+constexpr std::array<std::pair<const char*, const char*>, 12> kValued = {
+    std::pair{"-p", "--port"},         std::pair{"--record", "--record"},
+    std::pair{"-o", "--output"},       std::pair{"--backup", "--backup"},
+    std::pair{"--course", "--course"}, std::pair{"--course-file", "--course-file"},
+    std::pair{"--date", "--date"},     std::pair{"--site", "--site"},
+    std::pair{"--place", "--place"},   std::pair{"--technician", "--technician"},
+    std::pair{"--note", "--note"},     std::pair{"--since", "--since"}};
 
 // A date as --date takes it: "YYYY-MM-DD", the form of the record's times.
 bool IsLogDate(const std::string& date)
@@ -206,6 +204,8 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& argv, 
                 options.course = value;
             else if (name == "--course-file")
                 options.courseFile = value;
+            else if (name == "--record")
+                options.records.push_back(value);
             else if (name == "--date")
                 options.date = value;
             else if (std::string* text = ReportOption(options, name))

@@ -1,7 +1,6 @@
 // quivo-cli intensity.
 #include "cli/intensity_command.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -11,33 +10,13 @@
 
 #include "cli/exit_codes.h"
 #include "platform/system_text/utf8_text.h"
-#include "preview/jma_intensity.h"
-#include "preview/realtime_intensity.h"
-#include "report/intensity_class.h"
+#include "preview/behaviour_assumptions.h"
+#include "preview/record_measurement.h"
 
 namespace quivo::cli {
 namespace {
 
 using nlohmann::json;
-
-struct Measurement {
-    preview::InstrumentalIntensity intensity;
-    std::string intensityClass;
-    preview::PeakAccelerations peaks;
-    preview::Tenths realtimeMax = 0;
-};
-
-Measurement Measure(const preview::StrongMotionRecord& record)
-{
-    Measurement measurement;
-    measurement.intensity = preview::MeasureJmaIntensity(record);
-    measurement.intensityClass =
-        report::IntensityClassOf(preview::TenthsText(measurement.intensity.shown)).value_or(std::string());
-    measurement.peaks = preview::MeasurePeaks(record);
-    const preview::IntensityCourse course = preview::RealtimeIntensityCourse(record);
-    measurement.realtimeMax = *std::max_element(course.samples.begin(), course.samples.end());
-    return measurement;
-}
 
 std::string Decimals(double value, int decimals)
 {
@@ -46,17 +25,12 @@ std::string Decimals(double value, int decimals)
     return text;
 }
 
-std::string HundredthsText(int hundredths)
-{
-    return Decimals(hundredths / 100.0, 2);
-}
-
 std::string Gal(double value)
 {
     return Decimals(value, 2) + " gal";
 }
 
-json MeasurementJson(const preview::StrongMotionRecord& record, const Measurement& m)
+json MeasurementJson(const preview::StrongMotionRecord& record, const preview::RecordMeasurement& m)
 {
     const std::array<double, 3>& peaks = m.peaks.components;
     return {{"record", record.name},
@@ -75,7 +49,7 @@ json MeasurementJson(const preview::StrongMotionRecord& record, const Measuremen
 
 // The record's own words (its site, its file's name) are shown as they are, but no byte of
 // them may act on the terminal.
-std::string MeasurementText(const preview::StrongMotionRecord& record, const Measurement& m)
+std::string MeasurementText(const preview::StrongMotionRecord& record, const preview::RecordMeasurement& m)
 {
     std::string pga;
     for (preview::Component component : preview::kComponents)
@@ -85,7 +59,7 @@ std::string MeasurementText(const preview::StrongMotionRecord& record, const Mea
     const double seconds = static_cast<double>(record.Samples()) / record.rate;
     const std::vector<std::pair<std::string, std::string>> lines = {
         {"記録", platform::PrintableText(record.name)},
-        {"計測震度", HundredthsText(m.intensity.hundredths)},
+        {"計測震度", preview::HundredthsText(m.intensity.hundredths)},
         {"計測震度 (小数1桁)", preview::TenthsText(m.intensity.shown)},
         {"震度階級", m.intensityClass},
         {"a", Gal(m.intensity.a) + " (フィルター処理した3成分の合成加速度が合計0.3秒以上達する値)"},
@@ -109,12 +83,10 @@ int RunIntensity(const CliOptions& options, std::ostream& out, ConsoleBoxes& box
     preview::StrongMotionRecord record;
     preview::RecordFault fault;
     if (!preview::ReadStrongMotionRecord(options.args, record, fault)) {
-        const std::string where =
-            fault.file.empty() ? "" : fault.file + (fault.line > 0 ? ":" + std::to_string(fault.line) : "") + ": ";
-        boxes.Fail(platform::PrintableText(where + fault.what), kExitRefused);
+        boxes.Fail(platform::PrintableText(preview::RecordFaultText(fault)), kExitRefused);
         return kExitRefused;
     }
-    const Measurement measurement = Measure(record);
+    const preview::RecordMeasurement measurement = preview::MeasureRecord(record);
     if (options.json)
         out << MeasurementJson(record, measurement).dump(2, ' ', false, json::error_handler_t::replace) << "\n";
     else

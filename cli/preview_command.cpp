@@ -1,13 +1,17 @@
 // quivo-cli preview.
 #include "cli/preview_command.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "cli/exit_codes.h"
 #include "cli/output_file.h"
+#include "cli/record_table.h"
 #include "platform/system_text/utf8_text.h"
 #include "preview/behaviour_assumptions.h"
 #include "preview/preview_picture.h"
+#include "preview/record_measurement.h"
 #include "preview/svg_writer.h"
 #include "preview/timeline_text.h"
 #include "settings/strict_settings_file.h"
@@ -31,20 +35,39 @@ json Seconds(preview::Tenths tenths)
     return static_cast<double>(tenths) / 10.0;
 }
 
+json RecordJson(const preview::RecordMeasurement& measurement)
+{
+    const preview::CourseRecord& record = *measurement.course.record;
+    return {{"name", measurement.course.name},
+            {"site", record.site},
+            {"start", record.start},
+            {"intensity", measurement.intensity.hundredths / 100.0},
+            {"shown", Seconds(measurement.intensity.shown)},
+            {"class", measurement.intensityClass},
+            {"a", measurement.intensity.a},
+            {"realtime_max", Seconds(measurement.realtimeMax)}};
+}
+
+// Times are the course's own: a course file's, or seconds from a record's start.
 json TimelineJson(const preview::IntensityCourse& course, const preview::Timeline& timeline)
 {
+    const auto at = [&](preview::Tenths t) { return Seconds(course.fileStart + t); };
     json lanes = json::object();
     json used = json::object();
+    json idle = json::object();
     for (preview::Lane lane : preview::kLanes) {
         json intervals = json::array();
         for (const preview::Interval& interval : timeline.Of(lane))
-            intervals.push_back({{"on", Seconds(interval.on)},
-                                 {"off", interval.off ? Seconds(*interval.off) : json(nullptr)},
+            intervals.push_back({{"on", at(interval.on)},
+                                 {"off", interval.off ? at(*interval.off) : json(nullptr)},
                                  {"on_cause", interval.onCause},
-                                 {"off_cause", interval.offCause}});
+                                 {"off_cause", interval.offCause},
+                                 {"again", interval.again}});
         const std::string key(preview::LaneKey(lane));
         lanes[key] = std::move(intervals);
         used[key] = timeline.Used(lane);
+        if (!timeline.IdleCause(lane).empty())
+            idle[key] = timeline.IdleCause(lane);
     }
     json relays = json::array();
     for (const auto& [bit, letter] :
@@ -52,13 +75,14 @@ json TimelineJson(const preview::IntensityCourse& course, const preview::Timelin
         if (timeline.relays & bit)
             relays.push_back(letter);
     json assumptions = json::array();
-    for (const preview::Assumption& assumption : preview::kAssumptions)
+    for (const preview::Assumption& assumption : preview::AssumptionsOf(course))
         assumptions.push_back(assumption.text);
     return {{"course", course.name},
             {"course_start", Seconds(course.fileStart)},
-            {"course_end", Seconds(timeline.courseEnd)},
+            {"course_end", at(timeline.courseEnd)},
             {"lanes", std::move(lanes)},
             {"used", std::move(used)},
+            {"never_on", std::move(idle)},
             {"event", {{"max", Seconds(timeline.maxIntensity)}, {"relays", std::move(relays)}}},
             {"note", preview::kEstimateNote},
             {"assumptions", std::move(assumptions)}};
@@ -72,37 +96,64 @@ public:
 
     int Run()
     {
-        if (!options_.course.empty() && !options_.courseFile.empty()) {
-            boxes_.Fail("--course と --course-file は同時に使えません", kExitRefused);
-            return kExitRefused;
-        }
+        const int given = !options_.course.empty() + !options_.courseFile.empty() + !options_.records.empty();
+        if (given > 1)
+            return Refuse("--course、--course-file、--record は同時に使えません");
+        if (options_.records.size() > 1 && !options_.output.empty())
+            return Refuse("-o は --record が1つのときだけ使えます (動作図は1つの記録について描きます)");
         if (!OutputIsNoInput())
             return kExitRefused;
         settings::SettingsValues values{};
-        preview::IntensityCourse course;
-        if (!LoadSettings(options_.args[0], values) || !LoadCourse(course))
+        if (!LoadSettings(options_.args[0], values))
             return kExitRefused;
+        if (options_.records.size() > 1)
+            return CompareRecords(values);
+        std::optional<preview::RecordMeasurement> measurement;
+        preview::IntensityCourse course;
+        if (options_.records.size() == 1) {
+            measurement = MeasureRecord(options_.records[0]);
+            if (!measurement)
+                return kExitRefused;
+            course = measurement->course;
+        } else if (!LoadCourse(course)) {
+            return kExitRefused;
+        }
         const preview::Timeline timeline = preview::BuildTimeline(values, course);
         if (!options_.output.empty() && !WriteSvg(preview::DrawPreview(values, course, timeline)))
             return kExitLocalFile;
-        if (options_.json)
-            // A course file's name is its course's, and a name need not be UTF-8: its bytes that
-            // are none stand as U+FFFD.
-            out_ << TimelineJson(course, timeline).dump(2, ' ', false, json::error_handler_t::replace) << "\n";
-        else
+        if (options_.json) {
+            json document = TimelineJson(course, timeline);
+            if (measurement)
+                document["record"] = RecordJson(*measurement);
+            Print(document);
+        } else {
             PrintText(course, timeline);
+        }
         return kExitDone;
     }
 
 private:
+    int Refuse(const std::string& message)
+    {
+        boxes_.Fail(message, kExitRefused);
+        return kExitRefused;
+    }
+
+    // A course file's or a record's name is its course's, and a name need not be UTF-8: its
+    // bytes that are none stand as U+FFFD.
+    void Print(const json& document) { out_ << document.dump(2, ' ', false, json::error_handler_t::replace) << "\n"; }
+
     // The picture would replace the very file it is drawn from, or the work record.
     bool OutputIsNoInput()
     {
         if (options_.output.empty())
             return true;
-        const std::string fault = OutputOverInputFault(
-            "-o の ", options_.output,
-            {{"読み込む設定ファイル", options_.args[0]}, {"読み込む時刻歴ファイル", options_.courseFile}});
+        std::vector<NamedInput> inputs = {{"読み込む設定ファイル", options_.args[0]},
+                                          {"読み込む震度の推移のファイル", options_.courseFile}};
+        for (const std::string& record : options_.records)
+            for (std::string& file : preview::RecordFileNames(record))
+                inputs.push_back({"読み込む地震記録のファイル", std::move(file)});
+        const std::string fault = OutputOverInputFault("-o の ", options_.output, inputs);
         if (!fault.empty())
             boxes_.Fail(fault, kExitRefused);
         return fault.empty();
@@ -145,9 +196,54 @@ private:
             course = *builtIn;
             return true;
         }
-        boxes_.Fail("その時刻歴はありません: " + platform::PrintableText(name) + " (" + CourseNames() + ")",
+        boxes_.Fail("その揺れはありません: " + platform::PrintableText(name) + " (" + CourseNames() + ")",
                     kExitRefused);
         return false;
+    }
+
+    // The record named `name` measured; nothing when it is refused, with the file, the line
+    // and the reason said.
+    std::optional<preview::RecordMeasurement> MeasureRecord(const std::string& name)
+    {
+        preview::StrongMotionRecord record;
+        preview::RecordFault fault;
+        if (!preview::ReadStrongMotionRecord({name}, record, fault)) {
+            boxes_.Fail(platform::PrintableText(preview::RecordFaultText(fault)), kExitRefused);
+            return std::nullopt;
+        }
+        return preview::MeasureRecord(record);
+    }
+
+    // Several records: which outputs each would switch and when first, as a table.
+    int CompareRecords(const settings::SettingsValues& values)
+    {
+        std::vector<RecordRow> rows;
+        for (const std::string& name : options_.records) {
+            std::optional<preview::RecordMeasurement> measurement = MeasureRecord(name);
+            if (!measurement)
+                return kExitRefused;
+            const preview::Timeline timeline = preview::BuildTimeline(values, measurement->course);
+            rows.push_back({std::move(*measurement), timeline});
+        }
+        if (options_.json) {
+            json records = json::array();
+            for (const RecordRow& row : rows) {
+                json first = json::object();
+                for (preview::Lane lane : preview::kLanes) {
+                    const auto& intervals = row.timeline.Of(lane);
+                    first[std::string(preview::LaneKey(lane))] =
+                        intervals.empty() ? json(nullptr) : Seconds(intervals.front().on);
+                }
+                json entry = TimelineJson(row.measurement.course, row.timeline);
+                entry["record"] = RecordJson(row.measurement);
+                entry["first_on"] = std::move(first);
+                records.push_back(std::move(entry));
+            }
+            Print(records);
+        } else {
+            out_ << RecordTable(rows) << preview::kEstimateNote << "\n";
+        }
+        return kExitDone;
     }
 
     bool WriteSvg(const preview::Picture& picture)
@@ -166,15 +262,20 @@ private:
 
     void PrintText(const preview::IntensityCourse& course, const preview::Timeline& timeline)
     {
-        out_ << "動作図: " << platform::PrintableText(course.name) << "\n" << preview::kEstimateNote << "\n";
+        out_ << "動作図: " << platform::PrintableText(course.name) << "\n";
+        if (course.record)
+            out_ << platform::PrintableText(preview::RecordText(*course.record)) << "\n";
+        out_ << preview::kEstimateNote << "\n";
         for (preview::Lane lane : preview::kLanes) {
             if (!timeline.Used(lane))
                 out_ << preview::LaneLabel(lane) << "  使用しない\n";
             for (const preview::Interval& interval : timeline.Of(lane))
-                out_ << preview::IntervalText(lane, interval) << "\n";
+                out_ << preview::IntervalText(lane, interval, course.fileStart) << "\n";
+            if (!timeline.IdleCause(lane).empty())
+                out_ << preview::IdleText(lane, timeline) << "\n";
         }
         out_ << preview::EventText(timeline) << "\n前提:\n";
-        for (const preview::Assumption& assumption : preview::kAssumptions)
+        for (const preview::Assumption& assumption : preview::AssumptionsOf(course))
             out_ << "・" << assumption.text << "\n";
     }
 

@@ -18,6 +18,10 @@ _quivo_cli()
         --course-file)
             _filedir csv
             return ;;
+        --record)
+            # A CSV record, or the stem of K-NET component files: any name.
+            _filedir
+            return ;;
         -p|--port)
             local ports
             ports=$(quivo-cli ports 2>/dev/null | cut -f1)
@@ -34,7 +38,7 @@ _quivo_cli()
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            -p|--port|-o|--output|--backup|--course|--course-file|--site|--place|--technician|--note|--since|--date) ((i++)) ;;
+            -p|--port|-o|--output|--backup|--course|--course-file|--record|--site|--place|--technician|--note|--since|--date) ((i++)) ;;
             -*) ;;
             *) command=${words[i]}; break ;;
         esac
@@ -57,7 +61,7 @@ _quivo_cli()
             fi ;;
         preview)
             if [[ $cur == -* ]]; then
-                COMPREPLY=($(compgen -W "--course --course-file -o --output --json $common" -- "$cur"))
+                COMPREPLY=($(compgen -W "--course --course-file --record -o --output --json $common" -- "$cur"))
             else
                 _filedir csv
             fi ;;

@@ -6,6 +6,9 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
+
+#include "preview/intensity_course.h"
 
 namespace quivo::preview {
 
@@ -24,7 +27,8 @@ inline constexpr Assumption kThresholdSampleCounts = {"ThresholdSampleCounts",
 // at any sample that does not: 3 s after a course reaches 5.0 and stays there, A is on.
 inline constexpr Assumption kContinuationFromFirstSample = {
     "ContinuationFromFirstSample",
-    "継続秒数は条件を満たした最初の標本の時刻から数え、満たさない標本があれば数え直します。"};
+    "震度は0."
+    "1秒ごとの値で見て、継続秒数は条件を満たした最初の値の時刻から数え、満たさない値が1つでもあれば数え直します。"};
 // A relay that has switched off switches on again when its condition is met anew within
 // the same event; the continuation counts only samples from the switch-off on.
 inline constexpr Assumption kRelaySwitchesOnAgain = {
@@ -54,16 +58,34 @@ inline constexpr Assumption kStopButtonNotPressed = {
 // After the course the ground is still (0.0), and the set times and releases run to
 // their end.
 inline constexpr Assumption kStillAfterCourse = {
-    "StillAfterCourse", "時刻歴の後は震度0.0が続くものとして、設定時間とC解除の判定を最後まで進めます。"};
+    "StillAfterCourse",
+    "揺れ (震度の推移) の終わりの後は震度0.0が続くものとして、設定時間とC解除の判定を最後まで進めます。"};
 // One course is one earthquake: one history row with its maximum and the relays that
 // switched on, even when none did.
 inline constexpr Assumption kOneCourseOneEvent = {
-    "OneCourseOneEvent", "一つの時刻歴を一つの地震とし、その最大震度と動作したリレーを履歴の1行とします。"};
+    "OneCourseOneEvent", "一つの揺れ (震度の推移) を一つの地震とし、その最大震度と動作したリレーを履歴の1行とします。"};
 
 inline constexpr std::array<Assumption, 10> kAssumptions = {kThresholdSampleCounts,  kContinuationFromFirstSample,
                                                             kRelaySwitchesOnAgain,   kReleaseCountsFromRelayOn,
                                                             kRecordingEndBelowStart, kSetTimeAsShown,
                                                             kBuzzerTimeFromLatestOn, kStopButtonNotPressed,
                                                             kStillAfterCourse,       kOneCourseOneEvent};
+
+// The approximating filter (Kunugi et al., 2013) gives the filtered acceleration; how the
+// running value is read from it is this preview's reading: at each moment, the a reached for
+// 0.3 s in all within the last 3 s, as the agency takes it over a whole record. The window
+// holds one and a half periods of the slowest shaking the intensity weighs fully (0.5 Hz,
+// where the low cut sets in), so steady shaking reads as the agency's intensity (a 1 s window
+// reads a long 0.5 Hz shaking 0.1 low); a longer one keeps the course up after the shaking
+// has stopped.
+inline constexpr Assumption kRealtimeIntensityWindow = {
+    "RealtimeIntensityWindow",
+    "地震記録からの震度は、近似フィルター (功刀ほか、2013年) "
+    "を通した3成分の合成加速度が直前の3秒間に合計0.3秒以上達した値から、"
+    "気象庁の計測震度と同じ式で0.1秒ごとに求めます。"};
+
+/// The readings the preview of `course` follows: every one of kAssumptions, and for a course
+/// measured from a strong-motion record the real-time intensity's window too.
+std::vector<Assumption> AssumptionsOf(const IntensityCourse& course);
 
 }  // namespace quivo::preview

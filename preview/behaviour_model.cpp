@@ -52,11 +52,13 @@ enum AlarmOff { kAlarmUnused = 0, kAlarmStopButton = 1, kAlarmSetTime = 2, kAlar
 /// One lane's intervals as they open and close.
 class LaneTrace {
 public:
-    explicit LaneTrace(std::vector<Interval>& intervals) : intervals_(intervals) {}
+    /// `marksAgain`: a switch-on after the first is marked as one (RelaySwitchesOnAgain); the
+    /// recording starts at its threshold every time and marks none.
+    LaneTrace(std::vector<Interval>& intervals, bool marksAgain) : intervals_(intervals), marksAgain_(marksAgain) {}
     bool IsOn() const { return on_; }
     void Open(Tenths at, std::string cause)
     {
-        intervals_.push_back({at, std::nullopt, std::move(cause), {}});
+        intervals_.push_back({at, std::nullopt, std::move(cause), {}, marksAgain_ && !intervals_.empty()});
         on_ = true;
     }
     void Close(Tenths at, std::string cause)
@@ -68,6 +70,7 @@ public:
 
 private:
     std::vector<Interval>& intervals_;
+    bool marksAgain_;
     bool on_ = false;
 };
 
@@ -102,6 +105,33 @@ public:
                           recordingUsed_};
     }
 
+    /// Why each used lane that never switched on did not; after Run.
+    std::array<std::string, kLanes.size()> IdleCauses() const
+    {
+        std::array<std::string, kLanes.size()> causes;
+        const auto idle = [&](Lane lane) {
+            const auto i = static_cast<std::size_t>(lane);
+            return timeline_.used[i] && timeline_.lanes[i].empty();
+        };
+        const auto notHeld = [](const AlarmRelay& relay) {
+            return "震度" + TenthsText(relay.threshold) + "以上が" + std::to_string(relay.continuation / 10) +
+                   "秒続かない";
+        };
+        const auto relayName = [](bool followsA) { return std::string(followsA ? "A警報リレー" : "B警報リレー"); };
+        if (idle(Lane::A))
+            causes[0] = notHeld(a_);
+        if (idle(Lane::B))
+            causes[1] = notHeld(b_);
+        // StillAfterCourse: once its relay is on, C's release always comes; so only the relay keeps it off.
+        if (idle(Lane::C))
+            causes[2] = relayName(&ReleaseFollows() == &a_) + "がONにならない";
+        if (idle(Lane::Buzzer))
+            causes[3] = relayName(buzzerCode_ % 2 == 1) + "がONにならない";
+        if (idle(Lane::Recording))
+            causes[4] = "震度" + TenthsText(recordStart_) + "以上にならない";
+        return causes;
+    }
+
     void Run()
     {
         const Tenths courseEnd = static_cast<Tenths>(course_.samples.size());
@@ -118,7 +148,10 @@ public:
     }
 
 private:
-    LaneTrace Trace(Lane lane) { return LaneTrace(timeline_.lanes[static_cast<std::size_t>(lane)]); }
+    LaneTrace Trace(Lane lane)
+    {
+        return LaneTrace(timeline_.lanes[static_cast<std::size_t>(lane)], lane != Lane::Recording);
+    }
 
     AlarmRelay Alarm(const settings::SettingsValues& values, std::string_view letter, Lane lane)
     {
@@ -297,7 +330,9 @@ std::string SettingsFault(const settings::SettingsValues& values)
 Timeline BuildTimeline(const settings::SettingsValues& values, const IntensityCourse& course)
 {
     Timeline timeline;
-    Stepper(values, course, timeline).Run();
+    Stepper stepper(values, course, timeline);
+    stepper.Run();
+    timeline.idleCauses = stepper.IdleCauses();
     timeline.courseEnd = static_cast<Tenths>(course.samples.size());
     timeline.end = timeline.courseEnd;
     for (const std::vector<Interval>& lane : timeline.lanes)

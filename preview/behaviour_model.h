@@ -30,6 +30,7 @@ struct Interval {
     std::optional<Tenths> off;  // nothing while it waits for the stop button at the end
     std::string onCause;        // "震度5.0以上が3秒継続"
     std::string offCause;       // "設定時間 12秒500ミリ秒が経過", "停止ボタン"
+    bool again = false;         // a relay's or the buzzer's switch-on after its first in the event
 };
 
 // Bits of the relays an event switched, as the unit's history keeps them.
@@ -40,13 +41,17 @@ inline constexpr int kRelayC = 0b100;
 struct Timeline {
     std::array<std::vector<Interval>, kLanes.size()> lanes;
     std::array<bool, kLanes.size()> used{};  // false for a group its code leaves unused
-    Tenths courseEnd = 0;                    // just after the course's last sample
-    Tenths end = 0;                          // the last switch, or the course's end if later
-    int maxIntensity = 0;                    // the event's maximum, tenths
-    int relays = 0;                          // the relays the event switched (kRelayA...)
+    // Why a used lane never switched on ("震度5.5以上が3秒続かない"); empty for a lane that did
+    // or is unused.
+    std::array<std::string, kLanes.size()> idleCauses;
+    Tenths courseEnd = 0;  // just after the course's last sample
+    Tenths end = 0;        // the last switch, or the course's end if later
+    int maxIntensity = 0;  // the event's maximum, tenths
+    int relays = 0;        // the relays the event switched (kRelayA...)
 
     const std::vector<Interval>& Of(Lane lane) const { return lanes[static_cast<std::size_t>(lane)]; }
     bool Used(Lane lane) const { return used[static_cast<std::size_t>(lane)]; }
+    const std::string& IdleCause(Lane lane) const { return idleCauses[static_cast<std::size_t>(lane)]; }
 };
 
 /// Empty when every value is one the panel can show (the model reads them as the panel

@@ -18,7 +18,7 @@ struct Corner {
 
 IntensityCourse Drawn(std::string name, std::initializer_list<Corner> corners)
 {
-    IntensityCourse course{std::move(name), {}, 0};
+    IntensityCourse course{std::move(name), {}, 0, {}};
     const Corner* previous = nullptr;
     for (const Corner& corner : corners) {
         if (previous != nullptr) {
@@ -70,6 +70,11 @@ std::string TenthsText(Tenths tenths)
     const std::string sign = tenths < 0 ? "-" : "";
     const Tenths size = tenths < 0 ? -tenths : tenths;
     return sign + std::to_string(size / 10) + "." + std::to_string(size % 10);
+}
+
+std::string HundredthsText(int hundredths)
+{
+    return TenthsText(hundredths / 10) + std::to_string(hundredths % 10);
 }
 
 const std::vector<IntensityCourse>& BuiltInCourses()
@@ -125,7 +130,7 @@ bool ParseCourse(std::string_view bytes, IntensityCourse& course, CourseFault& f
             return false;
         }
         if (course.samples.size() == kLongestCourse) {
-            fault.what = "時刻歴が1時間を超えます";
+            fault.what = "震度の推移が1時間を超えます";
             return false;
         }
         course.samples.push_back(static_cast<int>(*intensity));

@@ -3,6 +3,7 @@
 // two columns, time in seconds and intensity as the scale writes it ("12.5,5.2").
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,10 +16,23 @@ using Tenths = long long;
 /// "12.5": a time or an intensity in tenths as the preview writes it.
 std::string TenthsText(Tenths tenths);
 
+/// "5.15": an instrumental intensity (0 or more) in hundredths.
+std::string HundredthsText(int hundredths);
+
+/// What a course measured from a strong-motion record keeps of the record, for the
+/// preview's title.
+struct CourseRecord {
+    std::string site;            // the site's code and name, UTF-8
+    std::string start;           // the record's first sample, Japan time: "2000-10-06 13:30:10"
+    int hundredths = 0;          // the record's instrumental intensity: 515 for 5.15
+    std::string intensityClass;  // its class in the dialog's class table: "5強"
+};
+
 struct IntensityCourse {
-    std::string name;          // a built-in course's name, or the file's name
-    std::vector<int> samples;  // intensity in tenths, one per 0.1 s from the start
-    Tenths fileStart = 0;      // the time the file gives its first sample (0 for a built-in)
+    std::string name;                    // a built-in course's name, or the file's name
+    std::vector<int> samples;            // intensity in tenths, one per 0.1 s from the start
+    Tenths fileStart = 0;                // the time the file gives its first sample (0 for a built-in)
+    std::optional<CourseRecord> record;  // for a course measured from a strong-motion record
 };
 
 /// The built-in courses, in the order a list shows them.

@@ -60,7 +60,7 @@ bool ReadHeader(const std::vector<std::string_view>& lines, StrongMotionRecord& 
         if (!ReadHeaderLine(lines[i], i, record, header, fault))
             return false;
     }
-    fault = {{}, 0, "強震記録ではありません (気象庁の CSV 形式の「 NS,EW,UD」の行がありません)"};
+    fault = {{}, 0, "強震記録ではありません (気象庁の CSV 形式の「 NS,EW,UD」の行がありません)", true};
     return false;
 }
 

@@ -48,19 +48,25 @@ struct Text {
     bool bold = false;
 };
 
-/// Painted in this order: the rectangles, then the lines, then the texts.
+/// Painted in this order: the grid, the rectangles, the lines, then the texts; so the bars
+/// lie over the grid lines (a short gap between two bars is never hidden by one) and every
+/// text over everything.
 struct Picture {
     double width = 0;
     double height = 0;
+    std::vector<Line> grid;
     std::vector<Rectangle> rectangles;
     std::vector<Line> lines;
     std::vector<Text> texts;
 };
 
 /// The picture of `timeline`, made by BuildTimeline from `values` and `course`: the course
-/// with the thresholds on top, a lane each for A, B, C, the buzzer and recording below on
-/// the same time axis, the switches and their causes, and the legend with the estimate's
-/// note and the assumptions.
+/// as the steps the model takes it in, with the thresholds of the used groups, on top; a
+/// lane each for A, B, C, the buzzer and recording below on the same time axis (the
+/// course's own times: a course file's, or seconds from a record's start), each with its
+/// bars, or why it never switched; the switches and their causes; and the legend with the
+/// estimate's note and the assumptions. Its texts keep apart from each other and within its
+/// width.
 Picture DrawPreview(const settings::SettingsValues& values, const IntensityCourse& course, const Timeline& timeline);
 
 }  // namespace quivo::preview

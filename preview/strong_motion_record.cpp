@@ -172,6 +172,22 @@ bool ReadOneName(const std::string& path, StrongMotionRecord& record, RecordFaul
 
 }  // namespace
 
+std::string RecordFaultText(const RecordFault& fault)
+{
+    const std::string where =
+        fault.file.empty() ? "" : fault.file + (fault.line > 0 ? ":" + std::to_string(fault.line) : "") + ": ";
+    return where + fault.what;
+}
+
+std::vector<std::string> RecordFileNames(const std::string& name)
+{
+    std::vector<std::string> names = {name};
+    for (const auto& suffixes : kComponentSuffixes)
+        for (std::string_view suffix : suffixes)
+            names.push_back(name + std::string(suffix));
+    return names;
+}
+
 bool ReadStrongMotionRecord(const std::vector<std::string>& paths, StrongMotionRecord& record, RecordFault& fault)
 {
     if (paths.size() == 1)

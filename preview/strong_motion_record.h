@@ -51,10 +51,18 @@ inline constexpr double kLowestRate = 50;
 inline constexpr double kHighestRate = 1000;
 
 struct RecordFault {
-    std::string file;  // the file at fault, as named on the command line
-    int line = 0;      // 1-based; 0 for a fault of the whole file
-    std::string what;  // what is wrong, in the dialog's language
+    std::string file;       // the file at fault, as named on the command line
+    int line = 0;           // 1-based; 0 for a fault of the whole file
+    std::string what;       // what is wrong, in the dialog's language
+    bool noRecord = false;  // the file is some other kind of file altogether (a settings file, a course file)
 };
+
+/// "FILE:LINE: reason", or less where the fault has no file or line.
+std::string RecordFaultText(const RecordFault& fault);
+
+/// The files a record named `name` may be read from: the name itself, and the component files
+/// of the stem it may be.
+std::vector<std::string> RecordFileNames(const std::string& name);
 
 /// Reads the record `paths` name: one agency CSV file, the three K-NET/KiK-net component
 /// files (.NS .EW .UD or .NS2 .EW2 .UD2, in any order), or the component files' common stem.

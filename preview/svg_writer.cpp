@@ -35,6 +35,15 @@ const char* AnchorName(Text::Anchor anchor)
     return "start";
 }
 
+std::string PolylineElement(const Line& line)
+{
+    std::string points;
+    for (const Point& p : line.points)
+        points += (points.empty() ? "" : " ") + Number(p.x) + "," + Number(p.y);
+    return "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + ColourText(line.colour) +
+           "\" stroke-width=\"" + Number(line.width) + "\"" + (line.dashed ? " stroke-dasharray=\"6,4\"" : "") + "/>\n";
+}
+
 }  // namespace
 
 std::string SvgDocument(const Picture& picture)
@@ -45,17 +54,13 @@ std::string SvgDocument(const Picture& picture)
         Number(picture.width) + "\" height=\"" + Number(picture.height) + "\" viewBox=\"0 0 " + Number(picture.width) +
         " " + Number(picture.height) + "\" font-family=\"'Noto Sans CJK JP', 'Yu Gothic', 'Meiryo', sans-serif\">\n";
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+    for (const Line& line : picture.grid)
+        svg += PolylineElement(line);
     for (const Rectangle& r : picture.rectangles)
         svg += "<rect x=\"" + Number(r.x) + "\" y=\"" + Number(r.y) + "\" width=\"" + Number(r.width) + "\" height=\"" +
                Number(r.height) + "\" fill=\"" + ColourText(r.fill) + "\"/>\n";
-    for (const Line& line : picture.lines) {
-        std::string points;
-        for (const Point& p : line.points)
-            points += (points.empty() ? "" : " ") + Number(p.x) + "," + Number(p.y);
-        svg += "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + ColourText(line.colour) +
-               "\" stroke-width=\"" + Number(line.width) + "\"" + (line.dashed ? " stroke-dasharray=\"6,4\"" : "") +
-               "/>\n";
-    }
+    for (const Line& line : picture.lines)
+        svg += PolylineElement(line);
     for (const Text& text : picture.texts)
         svg += "<text x=\"" + Number(text.at.x) + "\" y=\"" + Number(text.at.y) + "\" font-size=\"" +
                Number(text.size) + "\" fill=\"" + ColourText(text.colour) + "\" text-anchor=\"" +

@@ -5,11 +5,23 @@
 
 namespace quivo::preview {
 
-std::string IntervalText(Lane lane, const Interval& interval)
+std::string IntervalText(Lane lane, const Interval& interval, Tenths start)
 {
-    const std::string off = interval.off ? TenthsText(*interval.off) + "秒 OFF (" + interval.offCause + ")"
+    const std::string off = interval.off ? TenthsText(start + *interval.off) + "秒 OFF (" + interval.offCause + ")"
                                          : interval.offCause + "が押されるまでON";
-    return std::string(LaneLabel(lane)) + "  " + TenthsText(interval.on) + "秒 ON (" + interval.onCause + ") → " + off;
+    return std::string(LaneLabel(lane)) + "  " + TenthsText(start + interval.on) + "秒 " +
+           (interval.again ? "再びON" : "ON") + " (" + interval.onCause + ") → " + off;
+}
+
+std::string IdleText(Lane lane, const Timeline& timeline)
+{
+    return std::string(LaneLabel(lane)) + "  ONにならない (" + timeline.IdleCause(lane) + ")";
+}
+
+std::string RecordText(const CourseRecord& record)
+{
+    return record.site + "  " + record.start + "  計測震度 " + HundredthsText(record.hundredths) + " (震度" +
+           record.intensityClass + ")";
 }
 
 std::string RelaysText(int relays)

@@ -5,9 +5,9 @@
 
 #include "platform/system_text/utf8_text.h"
 #include "protocol/history_faults.h"
-#include "report/intensity_class.h"
 #include "report/job_tests.h"
 #include "report/setting_words.h"
+#include "res/intensity_class.h"
 #include "settings/settings_check.h"
 
 namespace quivo::report {
@@ -110,7 +110,7 @@ std::string SettingsSection(const ReportInput& input)
 
 std::string ClassCell(const std::string& intensity)
 {
-    return Cell(IntensityClassOf(intensity).value_or("—"));
+    return Cell(res::IntensityClassOf(intensity).value_or("—"));
 }
 
 // Rows hold the entries in order, the first row entry 1. A relay set missing from the reply

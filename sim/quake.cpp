@@ -2,6 +2,7 @@
 #include "sim/quake.h"
 
 #include "preview/behaviour_model.h"
+#include "preview/record_measurement.h"
 #include "sim/regular_file.h"
 
 namespace quivo::sim {
@@ -30,6 +31,16 @@ bool FindQuakeCourse(const std::string& nameOrFile, preview::IntensityCourse& co
     }
     if (const std::string special = NotARegularFile(nameOrFile); !special.empty()) {
         error = nameOrFile + ": " + special + ", not a course file";
+        return false;
+    }
+    preview::StrongMotionRecord record;
+    preview::RecordFault recordFault;
+    if (preview::ReadStrongMotionRecord({nameOrFile}, record, recordFault)) {
+        course = preview::MeasureRecord(record).course;
+        return true;
+    }
+    if (!recordFault.noRecord) {
+        error = preview::RecordFaultText(recordFault);
         return false;
     }
     preview::CourseFault fault;

@@ -16,8 +16,10 @@ namespace quivo::sim {
 /// give no preview, and nothing changes.
 std::string PlayQuake(UnitModel& model, const preview::IntensityCourse& course);
 
-/// The course named `nameOrFile`: a built-in course's name, else a course file. False with
-/// `error` (the file, its line and the reason) when it is neither.
+/// The course named `nameOrFile`: a built-in course's name, else the real-time intensity
+/// course of a strong-motion record (the agency's CSV file, or the K-NET/KiK-net component
+/// files' common name), else a course file. False with `error` (the file, its line and the
+/// reason) when it is none of them.
 bool FindQuakeCourse(const std::string& nameOrFile, preview::IntensityCourse& course, std::string& error);
 
 }  // namespace quivo::sim

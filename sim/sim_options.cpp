@@ -49,10 +49,12 @@ constexpr const char* kUsage =
     "                           to wait for a command; without it no byte is kept\n"
     "  --quake NAME|FILE        live through an earthquake of this course of the intensity\n"
     "                           (a built-in course: 短く強い揺れ, 長く続く弱めの揺れ,\n"
-    "                           本震と余震; or a file of \"seconds,intensity\" rows) under\n"
-    "                           the stored parameters once started, and again on each\n"
-    "                           SIGUSR1: the maximum and history change as the behaviour\n"
-    "                           preview says\n"
+    "                           本震と余震; a strong-motion record: the agency's CSV file,\n"
+    "                           or the common name of K-NET/KiK-net's .NS .EW .UD files,\n"
+    "                           followed by its real-time intensity; or a file of\n"
+    "                           \"seconds,intensity\" rows) under the stored parameters once\n"
+    "                           started, and again on each SIGUSR1: the maximum and\n"
+    "                           history change as the behaviour preview says\n"
     "  --stdin-lifetime         also end when standard input reaches end of file, so the\n"
     "                           simulator dies with the program that started it\n"
     "  -h, --help               show this text\n"
@@ -60,7 +62,7 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0 when told to end, 1 when no terminal could be opened or the record\n"
     "cannot be written, 2 for a bad command line (an empty value, a file that is no\n"
-    "regular file) or a course that cannot be read.\n";
+    "regular file) or a course or record that cannot be read.\n";
 
 std::optional<int> ParseHexDigit(char c)
 {

@@ -164,7 +164,7 @@ TEST_F(CliFileSafety, AnOutputThatIsAnInputFileIsRefused)
         {{"preview", settingsFile_, "-o", (folder_ / "hard.csv").string()}, "は読み込む設定ファイル"},
         {{"preview", settingsFile_, "-o", (folder_ / "soft.csv").string()}, "は読み込む設定ファイル"},
         {{"preview", settingsFile_, "--course-file", course.string(), "-o", course.string()},
-         "は読み込む時刻歴ファイル"},
+         "は読み込む震度の推移のファイル"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.back());

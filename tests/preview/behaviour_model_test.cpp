@@ -14,7 +14,7 @@ using preview::Lane;
 
 preview::Timeline TimelineOf(const PreviewCase& c)
 {
-    return preview::BuildTimeline(CaseValues(c), {c.name, Samples(c.course), 0});
+    return preview::BuildTimeline(CaseValues(c), {c.name, Samples(c.course), 0, {}});
 }
 
 std::string RelayLetters(int relays)
@@ -93,6 +93,46 @@ TEST(PreviewCauses, ReleaseAndRelayOff)
     const preview::Timeline timeline = TimelineOf(c);
     EXPECT_EQ(Only(timeline, Lane::A).offCause, "C解除の動作条件");
     EXPECT_EQ(Only(timeline, Lane::Buzzer).offCause, "A警報リレーがOFF");
+}
+
+TEST(PreviewIdle, SaysWhyAUsedOutputNeverSwitchesOn)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string_view, std::int32_t>> changes;
+        std::array<const char*, 5> causes;  // A, B, C, the buzzer, recording
+    };
+    // A course of 5.0 for 10 s.
+    const std::vector<Case> cases = {
+        {"ANeverHeld",
+         {{"ASI", 55}, {"AJT", 30}, {"CPR", 1}},
+         {"震度5.5以上が3秒続かない", "", "A警報リレーがONにならない", "A警報リレーがONにならない", ""}},
+        {"BNeverReached",
+         {{"APR", 0}, {"BPR", 1}, {"BSI", 70}, {"CPR", 2}, {"BZC", 4}},
+         {"", "震度7.0以上が1秒続かない", "B警報リレーがONにならない", "B警報リレーがONにならない", ""}},
+        {"RecordingNeverStarts", {{"DSI", 60}}, {"", "", "", "", "震度6.0以上にならない"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const preview::Timeline timeline = TimelineOf({c.name, c.changes, {{50, 100}}, {}, {}});
+        for (Lane lane : preview::kLanes)
+            EXPECT_EQ(timeline.IdleCause(lane), c.causes[static_cast<std::size_t>(lane)]) << preview::LaneKey(lane);
+    }
+}
+
+TEST(PreviewAgain, MarksARelaysSecondSwitchOnButNotTheRecordingsRestart)
+{
+    const auto caseNamed = [](std::string_view name) {
+        return *std::find_if(kPreviewCases.begin(), kPreviewCases.end(),
+                             [&](const PreviewCase& c) { return c.name == name; });
+    };
+    const preview::Timeline again = TimelineOf(caseNamed("RelaySwitchesOnAgain"));
+    ASSERT_EQ(again.Of(Lane::A).size(), 2u);
+    EXPECT_FALSE(again.Of(Lane::A)[0].again);
+    EXPECT_TRUE(again.Of(Lane::A)[1].again);
+    const preview::Timeline recording = TimelineOf(caseNamed("RecordingBetweenThresholds"));
+    ASSERT_EQ(recording.Of(Lane::Recording).size(), 2u);
+    EXPECT_FALSE(recording.Of(Lane::Recording)[1].again);
 }
 
 TEST(PreviewSettings, RefusesAValueThePanelCannotShow)

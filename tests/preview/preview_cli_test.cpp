@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/system_text/utf8_text.h"
 #include "tests/cli/cli_folder_test.h"
@@ -104,7 +105,7 @@ TEST_F(PreviewCli, RefusesWhatItCannotPreview)
         const char* message;
     };
     const std::vector<Case> cases = {
-        {{"preview", start, "--course", "大地震"}, "その時刻歴はありません: 大地震"},
+        {{"preview", start, "--course", "大地震"}, "その揺れはありません: 大地震"},
         {{"preview", start, "--course-file", Put("bad.csv", "0.0,1.0\n0.1,x\n")}, "bad.csv:2: 震度が計測震度"},
         {{"preview", start, "--course", "本震と余震", "--course-file", "c.csv"}, "同時に使えません"},
         {{"preview", Put("ajt.csv", StartFile("AJT", "15"))}, "ajt.csv: "},
@@ -112,6 +113,119 @@ TEST_F(PreviewCli, RefusesWhatItCannotPreview)
     };
     for (const Case& c : cases)
         ExpectRefused(c.arguments, c.message);
+}
+
+const std::string kRecords = QUIVO_RECORDS_DIR;
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The agency's Yonago record of 2000 under the start values: its real-time course reaches
+// 4.5 for 1 s, so A switches on and waits for the stop button.
+TEST_F(PreviewCli, PreviewsARecordFromItsStart)
+{
+    const std::string start = Put("start.csv", StartFile());
+    const std::string record = kRecords + "/AA06EA01.csv";
+    const ChildResult json = RunCli({"preview", start, "--record", record, "--json"});
+    ASSERT_EQ(json.exit, 0) << json.err;
+    const nlohmann::json timeline = nlohmann::json::parse(json.out, nullptr, false);
+    ASSERT_FALSE(timeline.is_discarded()) << json.out;
+    EXPECT_EQ(timeline["course"], record);
+    EXPECT_EQ(timeline["course_start"], 0.0);
+    EXPECT_EQ(timeline["record"]["site"], "EA0米子市博労町（旧）");
+    EXPECT_EQ(timeline["record"]["start"], "2000-10-06 13:30:10");
+    EXPECT_EQ(timeline["record"]["intensity"], 5.15);
+    EXPECT_EQ(timeline["record"]["class"], "5強");
+    EXPECT_NEAR(timeline["record"]["a"].get<double>(), 127.85, 0.1);
+    ASSERT_EQ(timeline["assumptions"].size(), 11u);
+    EXPECT_TRUE(Contains(timeline["assumptions"].back().get<std::string>(), "近似フィルター"));
+    ASSERT_EQ(timeline["lanes"]["A"].size(), 1u);
+    EXPECT_GT(timeline["lanes"]["A"][0]["on"].get<double>(), 0);
+    EXPECT_TRUE(timeline["lanes"]["A"][0]["off"].is_null());
+
+    const ChildResult text = RunCli({"preview", start, "--record", record, "-o", "record.svg"});
+    ASSERT_EQ(text.exit, 0) << text.err;
+    EXPECT_TRUE(Contains(text.out, "EA0米子市博労町（旧）  2000-10-06 13:30:10  計測震度 5.15 (震度5強)")) << text.out;
+    EXPECT_TRUE(Contains(text.out, "近似フィルター")) << text.out;
+    const std::string svg = FileText(folder_ / "record.svg");
+    EXPECT_TRUE(Contains(svg, "計測震度 5.15 (震度5強)"));
+    EXPECT_TRUE(Contains(svg, "記録開始 (13:30:10) からの時間 (秒)"));
+}
+
+// The CSV and its K-NET copy side by side: one intensity, and the outputs' first switch-ons.
+TEST_F(PreviewCli, ComparesSeveralRecordsInATable)
+{
+    const std::string start = Put("start.csv", StartFile());
+    const std::vector<std::string> arguments = {
+        "preview", start, "--record", kRecords + "/AA06EA01.csv", "--record", kRecords + "/AA06EA01"};
+    const ChildResult table = RunCli(arguments);
+    ASSERT_EQ(table.exit, 0) << table.err;
+    const std::vector<std::string> lines = Lines(table.out);
+    ASSERT_GE(lines.size(), 4u) << table.out;
+    for (const char* heading : {"記録", "計測震度", "A警報リレー", "B警報リレー", "C解除リレー", "ブザー", "記録動作"})
+        EXPECT_TRUE(Contains(lines[0], heading)) << heading;
+    EXPECT_TRUE(Contains(lines[1], "AA06EA01.csv  ")) << lines[1];
+    EXPECT_TRUE(Contains(lines[2], "AA06EA01  ")) << lines[2];
+    for (const std::string& row : {lines[1], lines[2]}) {
+        EXPECT_TRUE(Contains(row, "5.15 (震度5強)")) << row;
+        EXPECT_TRUE(Contains(row, "使用しない")) << row;  // B and C at the start values
+        EXPECT_TRUE(Contains(row, "秒")) << row;
+    }
+    // The columns line up: each row's intensity starts where its heading does (in a
+    // terminal's columns, a Japanese character two wide).
+    const auto column = [](const std::string& line, const std::string& part) {
+        std::size_t columns = 0;
+        for (std::size_t i = 0; i < line.find(part); ++i) {
+            const auto byte = static_cast<unsigned char>(line[i]);
+            columns += byte < 0x80 ? 1 : (byte & 0xC0) == 0xC0 ? 2 : 0;
+        }
+        return columns;
+    };
+    EXPECT_EQ(column(lines[1], "5.15"), column(lines[0], "計測震度"));
+    EXPECT_EQ(column(lines[2], "5.15"), column(lines[0], "計測震度"));
+
+    std::vector<std::string> asJson = arguments;
+    asJson.push_back("--json");
+    const ChildResult json = RunCli(asJson);
+    ASSERT_EQ(json.exit, 0) << json.err;
+    const nlohmann::json records = nlohmann::json::parse(json.out, nullptr, false);
+    ASSERT_TRUE(records.is_array()) << json.out;
+    ASSERT_EQ(records.size(), 2u);
+    for (const nlohmann::json& record : records) {
+        EXPECT_EQ(record["record"]["intensity"], 5.15);
+        EXPECT_TRUE(record["first_on"]["A"].is_number());
+        EXPECT_TRUE(record["first_on"]["B"].is_null());
+    }
+}
+
+TEST_F(PreviewCli, RefusesARecordItCannotPreview)
+{
+    const std::string start = Put("start.csv", StartFile());
+    const std::string record = kRecords + "/AA06EA01.csv";
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {{"preview", start, "--record", record, "--course", "本震と余震"}, "同時に使えません"},
+        {{"preview", start, "--record", record, "--record", record, "-o", "out.svg"}, "-o は --record が1つのときだけ"},
+        {{"preview", start, "--record", start}, "start.csv: 強震記録ではありません"},
+        {{"preview", start, "--record", Put("ragged.csv", " SAMPLING RATE= 100Hz\n UNIT = gal\n NS,EW,UD\n1,2\n")},
+         "ragged.csv:4: NS、EW、UD の3つの加速度の行ではありません"},
+        {{"preview", start, "--record", record, "--record", Put("none.NS", "")}, "none.NS: "},
+    };
+    for (const Case& c : cases)
+        ExpectRefused(c.arguments, c.message);
+    const std::string copy = Put("copy.csv", FileText(record));
+    ExpectRefused({"preview", start, "--record", copy, "-o", copy}, "は読み込む地震記録のファイル");
+    ExpectRefused({"preview", start, "--record", (folder_ / "copy").string(), "-o", Put("copy.UD", "x")},
+                  "は読み込む地震記録のファイル");
 }
 
 bool IsUtf8(std::string_view text)
@@ -159,7 +273,7 @@ TEST_F(PreviewCli, MessagesQuoteCourseNamesAndLinesEscaped)
         {{"preview", start, "--course",
           "\x1B[2J\xC2\x9B"
           "0m"},
-         "その時刻歴はありません: \\x1B[2J\\xC2\\x9B0m"},
+         "その揺れはありません: \\x1B[2J\\xC2\\x9B0m"},
         {{"preview", start, "--course-file", Put("bad.csv", "0.0,1.0\n0.1,\x1B]0;title\x07\n")},
          "bad.csv:2: 震度が計測震度 (0.0から9.9、小数1桁まで) ではありません: \\x1B]0;title\\x07"},
     };

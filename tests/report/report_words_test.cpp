@@ -1,8 +1,8 @@
 // The settings in words, group by group, and the intensity classes of the report.
 #include <gtest/gtest.h>
 
-#include "report/intensity_class.h"
 #include "report/setting_words.h"
+#include "res/intensity_class.h"
 #include "settings/parameter_table.h"
 #include "tests/report/demo_values.h"
 
@@ -106,13 +106,13 @@ TEST(IntensityClass, EachValueFallsInTheClassOfTheTable)
         {"3.5", "4"},   {"4.4", "4"},   {"4.5", "5弱"}, {"4.9", "5弱"}, {"5.0", "5強"}, {"5.4", "5強"},
         {"5.5", "6弱"}, {"5.9", "6弱"}, {"6.0", "6強"}, {"6.4", "6強"}, {"6.5", "7"},   {"7.9", "7"}};
     for (const auto& [shown, name] : cases)
-        EXPECT_EQ(IntensityClassOf(shown), std::optional<std::string>(name)) << shown;
+        EXPECT_EQ(res::IntensityClassOf(shown), std::optional<std::string>(name)) << shown;
 }
 
 TEST(IntensityClass, NoClassForATextThatIsNoIntensity)
 {
     for (const char* shown : {"--", "", "5", "5.", ".5", "5.55", "-1.0", "a.b", "5.0\n"})
-        EXPECT_EQ(IntensityClassOf(shown), std::nullopt) << shown;
+        EXPECT_EQ(res::IntensityClassOf(shown), std::nullopt) << shown;
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // under the unit's stored parameters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "link/serial_port.h"
 #include "preview/intensity_course.h"
@@ -107,6 +109,41 @@ TEST(QuakeCourse, IsABuiltInNameOrAFile)
     EXPECT_EQ(course.name, "本震と余震");
     EXPECT_FALSE(FindQuakeCourse("no-such-course.csv", course, error));
     EXPECT_EQ(error.rfind("no-such-course.csv: ", 0), 0u) << error;
+}
+
+// The Yonago record of 2000 (5.15, its real-time course peaking at 5.1 or 5.2), as the agency's
+// CSV file and as the common name of its K-NET copy.
+TEST(QuakeCourse, IsAStrongMotionRecordsRealTimeCourse)
+{
+    for (const std::string name : {QUIVO_RECORDS_DIR "/AA06EA01.csv", QUIVO_RECORDS_DIR "/AA06EA01"}) {
+        SCOPED_TRACE(name);
+        preview::IntensityCourse course;
+        std::string error;
+        ASSERT_TRUE(FindQuakeCourse(name, course, error)) << error;
+        ASSERT_TRUE(course.record.has_value());
+        EXPECT_EQ(course.record->hundredths, 515);
+        EXPECT_EQ(course.samples.size(), 3000u);
+        EXPECT_NEAR(*std::max_element(course.samples.begin(), course.samples.end()), 51, 1);
+    }
+}
+
+TEST(QuakeCourse, NamesTheFileAndLineOfABrokenRecordOrCourse)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quivo-quake-course-test";
+    std::filesystem::create_directories(folder);
+    const auto put = [&](const char* name, const std::string& bytes) {
+        std::ofstream((folder / name).string(), std::ios::binary) << bytes;
+        return (folder / name).string();
+    };
+    const std::string record = put("record.csv", " SAMPLING RATE= 100Hz\n UNIT = gal\n NS,EW,UD\n1,2\n");
+    const std::string course = put("course.csv", "0.0,1.0\n0.1,x\n");
+    preview::IntensityCourse read;
+    std::string error;
+    EXPECT_FALSE(FindQuakeCourse(record, read, error));
+    EXPECT_EQ(error.rfind(record + ":4: ", 0), 0u) << error;
+    EXPECT_FALSE(FindQuakeCourse(course, read, error));
+    EXPECT_EQ(error.rfind(course + ":2: ", 0), 0u) << error;
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -13,6 +13,18 @@ QColor ColourOf(preview::Colour colour)
     return {colour.red, colour.green, colour.blue};
 }
 
+void PaintLine(QPainter& painter, const preview::Line& line)
+{
+    QPen pen(ColourOf(line.colour), line.width);
+    if (line.dashed)
+        pen.setDashPattern({6.0 / line.width, 4.0 / line.width});
+    painter.setPen(pen);
+    QPolygonF points;
+    for (const preview::Point& p : line.points)
+        points << QPointF(p.x, p.y);
+    painter.drawPolyline(points);
+}
+
 }  // namespace
 
 PreviewView::PreviewView(QWidget* parent) : QWidget(parent)
@@ -39,18 +51,12 @@ void PreviewView::paintEvent(QPaintEvent*)
 void PaintPicture(QPainter& painter, const preview::Picture& picture)
 {
     painter.setRenderHint(QPainter::Antialiasing);
+    for (const preview::Line& line : picture.grid)
+        PaintLine(painter, line);
     for (const preview::Rectangle& r : picture.rectangles)
         painter.fillRect(QRectF(r.x, r.y, r.width, r.height), ColourOf(r.fill));
-    for (const preview::Line& line : picture.lines) {
-        QPen pen(ColourOf(line.colour), line.width);
-        if (line.dashed)
-            pen.setDashPattern({6.0 / line.width, 4.0 / line.width});
-        painter.setPen(pen);
-        QPolygonF points;
-        for (const preview::Point& p : line.points)
-            points << QPointF(p.x, p.y);
-        painter.drawPolyline(points);
-    }
+    for (const preview::Line& line : picture.lines)
+        PaintLine(painter, line);
     for (const preview::Text& text : picture.texts) {
         QFont font = painter.font();
         font.setPixelSize(static_cast<int>(text.size));

@@ -9,6 +9,8 @@
 //   quit-question.png    the question of 終了, its default button キャンセル, over the dialog
 // quivo-screenshots --scrolled-to-end FILE: the dialog after a read, scrolled to its end, into
 // FILE; for a screen too small for the dialog (a scale factor on a small screen).
+// quivo-screenshots --preview-record RECORD FILE: the preview window of the unit's settings
+// after a read, under the strong-motion record RECORD opened as a user opens it, into FILE.
 // Run it in a scratch folder: the reads write their working files into the current folder.
 #include <QAbstractItemView>
 #include <QApplication>
@@ -122,12 +124,16 @@ int main(int argc, char** argv)
     // The boxes' buttons in the words the program shows them in.
     quivo::ui::InstallQtJapanese(app);
     const bool scrolledToEnd = argc == 3 && std::string_view(argv[1]) == "--scrolled-to-end";
-    if (argc != 2 && !scrolledToEnd) {
-        std::fputs("usage: quivo-screenshots DIR | quivo-screenshots --scrolled-to-end FILE\n", stderr);
+    const bool previewRecord = argc == 4 && std::string_view(argv[1]) == "--preview-record";
+    if (argc != 2 && !scrolledToEnd && !previewRecord) {
+        std::fputs(
+            "usage: quivo-screenshots DIR | quivo-screenshots --scrolled-to-end FILE\n"
+            "       quivo-screenshots --preview-record RECORD FILE\n",
+            stderr);
         return 2;
     }
     const QFileInfo target(QString::fromLocal8Bit(argv[argc - 1]));
-    const QDir directory(scrolledToEnd ? target.path() : target.filePath());
+    const QDir directory(scrolledToEnd || previewRecord ? target.path() : target.filePath());
     if (!directory.exists() && !QDir().mkpath(directory.path())) {
         std::fprintf(stderr, "quivo-screenshots: cannot make %s\n", argv[1]);
         return 1;
@@ -156,10 +162,20 @@ int main(int argc, char** argv)
             noticeSaved = SavePixmap(Composite(dialog, {{notice, false}}), directory, "wait-notice.png");
         }
     });
-    if (!scrolledToEnd)
+    if (!scrolledToEnd && !previewRecord)
         noticeWatch.start(20);
     download->click();
     noticeWatch.stop();
+    if (previewRecord) {
+        quivo::ui::CPreviewDlg& preview = quivo::ui::ShowPreviewWindow(dialog, dialog.Controls());
+        if (!preview.OpenRecord({argv[2]})) {
+            std::fprintf(stderr, "quivo-screenshots: %s\n", preview.RecordFault().toLocal8Bit().constData());
+            return 1;
+        }
+        QApplication::processEvents();
+        const QByteArray name = target.fileName().toLocal8Bit();
+        return SavePixmap(preview.grab(), directory, name.constData()) ? 0 : 1;
+    }
     if (scrolledToEnd) {
         auto* area = dialog.findChild<QScrollArea*>();
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());

@@ -50,25 +50,31 @@ UINT AlignmentOf(preview::Text::Anchor anchor)
     return TA_BASELINE | TA_LEFT;
 }
 
+void PaintLine(HDC context, const preview::Line& line, int left, int top)
+{
+    // GDI dashes only pens one pixel wide.
+    const int width = line.dashed ? 1 : std::max(1, Pixel(line.width, 0));
+    Selected pen(context, CreatePen(line.dashed ? PS_DASH : PS_SOLID, width, ColourOf(line.colour)));
+    std::vector<POINT> points;
+    for (const preview::Point& p : line.points)
+        points.push_back({Pixel(p.x, left), Pixel(p.y, top)});
+    Polyline(context, points.data(), static_cast<int>(points.size()));
+}
+
 }  // namespace
 
 void PaintPicture(HDC context, const preview::Picture& picture, int left, int top)
 {
+    for (const preview::Line& line : picture.grid)
+        PaintLine(context, line, left, top);
     for (const preview::Rectangle& r : picture.rectangles) {
         const RECT area{Pixel(r.x, left), Pixel(r.y, top), Pixel(r.x + r.width, left), Pixel(r.y + r.height, top)};
         const HBRUSH brush = CreateSolidBrush(ColourOf(r.fill));
         FillRect(context, &area, brush);
         DeleteObject(brush);
     }
-    for (const preview::Line& line : picture.lines) {
-        // GDI dashes only pens one pixel wide.
-        const int width = line.dashed ? 1 : std::max(1, Pixel(line.width, 0));
-        Selected pen(context, CreatePen(line.dashed ? PS_DASH : PS_SOLID, width, ColourOf(line.colour)));
-        std::vector<POINT> points;
-        for (const preview::Point& p : line.points)
-            points.push_back({Pixel(p.x, left), Pixel(p.y, top)});
-        Polyline(context, points.data(), static_cast<int>(points.size()));
-    }
+    for (const preview::Line& line : picture.lines)
+        PaintLine(context, line, left, top);
     SetBkMode(context, TRANSPARENT);
     for (const preview::Text& text : picture.texts) {
         Selected font(context, CreateFontW(-Pixel(text.size, 0), 0, 0, 0, text.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,

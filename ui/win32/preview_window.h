@@ -1,10 +1,15 @@
 // The preview window "動作図": what the panel's current values would do in an earthquake,
-// for a course chosen from a list. It follows the panel and never talks to the unit.
+// for a shaking chosen from a list: the built-in ones, and the strong-motion records the user
+// opens. It follows the panel and never talks to the unit.
 #pragma once
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "panel/panel.h"
+#include "preview/course_list.h"
 #include "preview/panel_preview.h"
 
 namespace quivo::ui {
@@ -13,28 +18,42 @@ namespace quivo::ui {
 class CPreviewWindow {
 public:
     /// Opens `owner`'s preview window for `panel` (the owner's panel, which outlives it), or
-    /// brings the open one forward.
+    /// brings the open one forward. The window fits the work area of the owner's screen.
     static CPreviewWindow& Show(HWND owner, const panel::Panel& panel);
 
     HWND Window() const { return m_window; }
     /// The list box of the courses.
     HWND Courses() const { return m_courses; }
+    /// The button 「記録を開く...」.
+    HWND OpenRecordButton() const { return m_openRecord; }
     /// What the window shows: the picture, or why the panel's values give none.
     const preview::PanelPreview& Shown() const { return m_shown; }
+    /// Why the record last opened was refused; empty once one is read.
+    const std::string& RecordFault() const { return m_recordFaultText; }
 
     /// Reads the panel and redraws when its values or the course have changed since. The
     /// window does it on its timer, since a selection set by code sends no notification.
     void Refresh();
 
+    /// Reads the record `paths` name, adds it to the list and shows it; or says below the
+    /// button why it is refused. The button asks for the files and calls this.
+    bool OpenRecord(const std::vector<std::string>& paths);
+
 private:
     CPreviewWindow(HWND owner, const panel::Panel& panel);
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void OnPaint();
+    void ChooseRecord();
+    void PlacePicture();
 
     const panel::Panel& m_panel;
+    preview::CourseList m_list;
     HWND m_window = nullptr;
     HWND m_courses = nullptr;
+    HWND m_openRecord = nullptr;
+    HWND m_recordFault = nullptr;
+    HWND m_picture = nullptr;
+    std::string m_recordFaultText;
     settings::SettingsValues m_values{};
     int m_course = -1;
     preview::PanelPreview m_shown;

@@ -6,13 +6,15 @@
 // preview window "動作図" of the unit's settings under 本震と余震 and does the same for it.
 // With --scrolled-to-end the dialog is shown scrolled to its end instead (on a screen too small
 // for it), with --port-list with its port list dropped down, with --quit-question with the
-// question of 終了 over it; each ends after the one picture. The question is then answered by
-// Enter as a hurried user would; the program fails if anything reached the unit after that,
-// or the dialog ended (キャンセル is the default button).
-// Run it in a scratch folder: the read writes its working files into the current folder.
+// question of 終了 over it, with --preview-record RECORD the preview window only, under the
+// strong-motion record RECORD opened as a user opens it; each ends after the one picture. The question is then answered
+// by Enter as a hurried user would; the program fails if anything reached the unit after that, or the dialog ended
+// (キャンセル is the default button). Run it in a scratch folder: the read writes its working files into the current
+// folder.
 #include <windows.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -137,9 +139,13 @@ int main(int argc, char** argv)
     const bool scrolledToEnd = arguments.size() == 2 && arguments[1] == "--scrolled-to-end";
     const bool portList = arguments.size() == 2 && arguments[1] == "--port-list";
     const bool quitQuestion = arguments.size() == 2 && arguments[1] == "--quit-question";
-    if (arguments.empty() || arguments.size() > 2 ||
+    const bool previewRecord = arguments.size() == 3 && arguments[1] == "--preview-record";
+    if (arguments.empty() || (arguments.size() > 2 && !previewRecord) ||
         (arguments.size() == 2 && !scrolledToEnd && !portList && !quitQuestion)) {
-        std::fputs("usage: quivo-screenshots READY-FILE [--scrolled-to-end | --port-list | --quit-question]\n", stderr);
+        std::fputs(
+            "usage: quivo-screenshots READY-FILE [--scrolled-to-end | --port-list | --quit-question | "
+            "--preview-record RECORD]\n",
+            stderr);
         return 2;
     }
     const std::filesystem::path ready = std::filesystem::u8path(arguments[0]);
@@ -186,15 +192,24 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    ShowUntilTaken(dialog.GetSafeHwnd(), ready);
+    if (!previewRecord)
+        ShowUntilTaken(dialog.GetSafeHwnd(), ready);
     if (scrolledToEnd || portList)
         return 0;
 
     SendMessageW(dialog.GetSafeHwnd(), WM_SYSCOMMAND, quivo::ui::IDM_PREVIEW, 0);
     quivo::ui::CPreviewWindow& preview = quivo::ui::CPreviewWindow::Show(dialog.GetSafeHwnd(), dialog.Controls());
-    SendMessageW(preview.Courses(), LB_SETCURSEL, 2, 0);
-    preview.Refresh();
-    SetWindowPos(preview.Window(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    if (previewRecord) {
+        if (!preview.OpenRecord({arguments[2]})) {
+            std::fprintf(stderr, "quivo-screenshots: %s\n", preview.RecordFault().c_str());
+            return 1;
+        }
+    } else {
+        SendMessageW(preview.Courses(), LB_SETCURSEL, 2, 0);
+        preview.Refresh();
+    }
+    // The window stays where it fits the work area.
+    SetWindowPos(preview.Window(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
     RedrawWindow(preview.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump();
     ShowUntilTaken(preview.Window(), ready);

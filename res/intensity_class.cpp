@@ -1,11 +1,11 @@
 // The intensity class of a measured intensity.
-#include "report/intensity_class.h"
+#include "res/intensity_class.h"
 
 #include <charconv>
 
 #include "res/report_tables.h"
 
-namespace quivo::report {
+namespace quivo::res {
 namespace {
 
 // "4.5" as 45; nothing unless the text is digits, a point and one digit.
@@ -25,9 +25,9 @@ std::optional<int> TenthsOf(std::string_view text)
 
 // A class's lowest intensity in tenths is the first number of its range ("4.5 ～ 4.9");
 // the first class ("0.5未満") starts at nothing.
-int LowestTenths(const res::SeismicClass& seismicClass)
+int LowestTenths(const SeismicClass& seismicClass)
 {
-    if (&seismicClass == &res::kSeismicClasses.front())
+    if (&seismicClass == &kSeismicClasses.front())
         return 0;
     const std::string_view range = seismicClass.range;
     return TenthsOf(range.substr(0, range.find(' '))).value_or(0);
@@ -40,11 +40,11 @@ std::optional<std::string> IntensityClassOf(std::string_view shownIntensity)
     const std::optional<int> tenths = TenthsOf(shownIntensity);
     if (!tenths)
         return std::nullopt;
-    std::string_view name = res::kSeismicClasses.front().name;
-    for (const res::SeismicClass& seismicClass : res::kSeismicClasses)
+    std::string_view name = kSeismicClasses.front().name;
+    for (const SeismicClass& seismicClass : kSeismicClasses)
         if (LowestTenths(seismicClass) <= *tenths)
             name = seismicClass.name;
     return std::string(name);
 }
 
-}  // namespace quivo::report
+}  // namespace quivo::res

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-namespace quivo::report {
+namespace quivo::res {
 
 /// The class ("5強") of an intensity as the dialog shows it ("5.2"); nothing for a text
 /// that is no intensity ("--" after the maximum was cleared).
 std::optional<std::string> IntensityClassOf(std::string_view shownIntensity);
 
-}  // namespace quivo::report
+}  // namespace quivo::res
