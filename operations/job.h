@@ -55,8 +55,9 @@ struct Job {
 };
 
 /// The job in a few words for a message: "作業 20261217-140312-04718263 (現場 ○○ビル、装置の
-/// 製造番号 TX-1234、2026-12-17 14:03 開始)"; details left empty are left out. The typed texts
-/// are given as typed: a caller that shows them on a terminal makes them printable.
+/// 製造番号 TX-1234、2026-12-17 14:03 開始)"; the note, which may run to lines, and the details
+/// left empty are left out. The typed texts are given as typed: a caller that shows them on a
+/// terminal makes them printable.
 std::string JobWords(const Job& job);
 
 }  // namespace quivo::operations
