@@ -71,8 +71,13 @@ Outcome ExportSettings(DialogContext& context)
         context.files.Choose({panel::FileDialogKind::Save, "名前を付けて保存:エクスポート", context.startDirectory});
     if (!path)
         return {OutcomeKind::RefusedByUser};
-    const platform::ReplaceOutcome outcome =
-        settings::ReplaceTextFile(*path, settings::SettingsValuesText(context.unit.Settings()));
+    const settings::SettingsValues values = context.unit.Settings();
+    if (context.record != nullptr) {
+        context.record->operation = EntryOf(Operation::ExportSettings).recordName;
+        context.record->file = *path;
+        context.record->exported = values;
+    }
+    const platform::ReplaceOutcome outcome = settings::ReplaceTextFile(*path, settings::SettingsValuesText(values));
     switch (outcome.result) {
     case platform::ReplaceResult::OpenFailed:
         return Tell(context, OutcomeKind::LocalFileError, kCannotOpen, caption);

@@ -44,8 +44,8 @@ constexpr std::array<OperationEntry, 15> kOperations = {{
      false, "test buzzer off", [](DialogContext& context) { return StopOutputTest(context, Output::Buzzer); }},
     {Operation::ImportSettings, ImportButton, "OnBnClickedButtonImport", std::nullopt, "", std::nullopt, false, "",
      ImportSettings},
-    {Operation::ExportSettings, ExportButton, "OnBnClickedButtonExport", std::nullopt, "", std::nullopt, false, "",
-     ExportSettings},
+    {Operation::ExportSettings, ExportButton, "OnBnClickedButtonExport", std::nullopt, "export", std::nullopt, false,
+     "", ExportSettings},
 }};
 
 static_assert(

@@ -26,7 +26,8 @@ struct OperationEntry {
     /// The kind of the question it asks before it does anything; nothing when it asks none.
     std::optional<panel::QuestionKind> question;
     /// Its name in the work record ("read", "test"); empty for an operation the record does
-    /// not keep (import and export touch no unit).
+    /// not keep (an import touches no unit; an export is kept, for a job's checklist counts
+    /// an export of the values read as their backup).
     std::string_view recordName;
     /// The output a test switches, and whether on.
     std::optional<Output> output;

@@ -34,6 +34,14 @@ ordered_json HistoryJson(const protocol::HistoryReport& report)
     return entries;
 }
 
+ordered_json DetailsJson(const JobDetails& details)
+{
+    ordered_json object = ordered_json::object();
+    for (const JobDetailField& field : kJobDetailFields)
+        object[std::string(field.key)] = details.*field.member;
+    return object;
+}
+
 // The fields in the order a reader of the file expects them: who, where, what, how it went,
 // then the values.
 ordered_json RecordJson(const WorkRecord& record)
@@ -47,6 +55,10 @@ ordered_json RecordJson(const WorkRecord& record)
                     {"vendor", record.port.vendorId},
                     {"product", record.port.productId},
                     {"serial", record.port.serialNumber}};
+    if (!record.job.empty()) {
+        line["job"] = record.job;
+        line["unit"] = record.unit;
+    }
     line["operation"] = record.operation;
     line["ok"] = record.ok;
     line["message"] = record.message;
@@ -68,6 +80,12 @@ ordered_json RecordJson(const WorkRecord& record)
         line["relay"] = record.relay;
     if (!record.state.empty())
         line["state"] = record.state;
+    if (!record.file.empty())
+        line["file"] = record.file;
+    if (record.exported)
+        line["exported"] = ValuesJson(*record.exported);
+    if (record.details)
+        line["details"] = DetailsJson(*record.details);
     return line;
 }
 
@@ -132,6 +150,22 @@ bool TakeHistory(const json& object, std::optional<protocol::HistoryReport>& his
             return false;
     }
     history = report;
+    return true;
+}
+
+// Every detail is text; one missing is empty, as a later version may add some.
+bool TakeDetails(const json& object, std::optional<JobDetails>& details)
+{
+    const auto found = object.find("details");
+    if (found == object.end())
+        return true;
+    if (!found->is_object())
+        return false;
+    JobDetails taken;
+    for (const JobDetailField& field : kJobDetailFields)
+        if (!TakeText(*found, std::string(field.key).c_str(), taken.*field.member))
+            return false;
+    details = std::move(taken);
     return true;
 }
 
@@ -216,6 +250,21 @@ std::optional<FilePlace> PlaceOfFile(std::string_view name)
     return number >= 2 ? std::optional<FilePlace>(FilePlace{month, number}) : std::nullopt;
 }
 
+// Gives `each` every complete line of the record's files, file by file in their order.
+platform::RecordOutcome ForEachRecordLine(const std::function<void(std::string_view line)>& each)
+{
+    const WorkRecordFiles files = ListWorkRecordFiles();
+    if (files.outcome.error != 0)
+        return files.outcome;
+    platform::RecordOutcome outcome = files.outcome;
+    for (const std::string& name : files.names) {
+        outcome = platform::ReadRecordLines(name, each);
+        if (outcome.error != 0)
+            break;
+    }
+    return outcome;
+}
+
 }  // namespace
 
 std::string RecordLineOf(const WorkRecord& record)
@@ -243,7 +292,9 @@ std::optional<WorkRecord> ParseRecordLine(std::string_view line)
                        TakeHistory(object, record.history) && TakeValues(object, "sent", record.sent) &&
                        TakeValues(object, "before", record.before) &&
                        TakeOptional(object, "verified", record.verified) && TakeText(object, "relay", record.relay) &&
-                       TakeText(object, "state", record.state);
+                       TakeText(object, "state", record.state) && TakeText(object, "job", record.job) &&
+                       TakeText(object, "unit", record.unit) && TakeText(object, "file", record.file) &&
+                       TakeValues(object, "exported", record.exported) && TakeDetails(object, record.details);
     if (!taken)
         return std::nullopt;
     return record;
@@ -284,19 +335,36 @@ WorkRecordFiles ListWorkRecordFiles()
 
 platform::RecordOutcome ForEachWorkRecord(const std::function<void(WorkRecord&& record)>& each)
 {
-    const WorkRecordFiles files = ListWorkRecordFiles();
-    if (files.outcome.error != 0)
-        return files.outcome;
-    platform::RecordOutcome outcome = files.outcome;
-    for (const std::string& name : files.names) {
-        outcome = platform::ReadRecordLines(name, [&](std::string_view line) {
-            if (std::optional<WorkRecord> record = ParseRecordLine(line))
-                each(std::move(*record));
-        });
-        if (outcome.error != 0)
-            break;
+    return ForEachRecordLine([&](std::string_view line) {
+        if (std::optional<WorkRecord> record = ParseRecordLine(line))
+            each(std::move(*record));
+    });
+}
+
+platform::RecordOutcome ForEachJobRecord(const std::string& id, const std::function<void(WorkRecord&& record)>& each)
+{
+    // The id as a line writes it: a record of the job holds these bytes, so that a line without
+    // them is passed over without being parsed.
+    const std::string written = json(id).dump(-1, ' ', false, json::error_handler_t::replace);
+    const std::string_view inner = std::string_view(written).substr(1, written.size() - 2);
+    return ForEachRecordLine([&](std::string_view line) {
+        if (line.find(inner) == std::string_view::npos)
+            return;
+        if (std::optional<WorkRecord> record = ParseRecordLine(line); record && record->job == id)
+            each(std::move(*record));
+    });
+}
+
+bool TestNamesOutput(const WorkRecord& record, std::string_view output)
+{
+    const std::string_view relays = record.relay;
+    for (std::size_t start = 0; start <= relays.size();) {
+        const std::size_t comma = std::min(relays.find(',', start), relays.size());
+        if (relays.substr(start, comma - start) == output)
+            return true;
+        start = comma + 1;
     }
-    return outcome;
+    return false;
 }
 
 WorkRecords ReadWorkRecords(const std::function<bool(const WorkRecord& record)>& keep)

@@ -1,7 +1,7 @@
-// One job on a unit as the user's work record keeps it: one JSON object a line in the record
-// files of the per-user state folder, a file a month, appended by the dialogs and by the
-// command-line tool when an operation ends, read back by "quivo-cli log" and by the
-// commissioning report.
+// One operation on a unit as the user's work record keeps it: one JSON object a line in the
+// record files of the per-user state folder, a file a month, appended by the dialogs and by
+// the command-line tool when an operation ends, read back by "quivo-cli log", by a job's
+// checklist and by the commissioning report.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "operations/job.h"
 #include "platform/process/local_file.h"
 #include "platform/process/record_file.h"
 #include "protocol/history_report.h"
@@ -40,7 +41,11 @@ struct WorkRecord {
     std::string program;  // "quivo" or "quivo-cli"
     std::string version;
     RecordedPort port;
-    std::string operation;  // "read", "write", "test", "clear-max", "delete-history", "pc-exit", "report"
+    std::string job;        // the id of the job open when the record was made; empty outside a job
+                            // and in the records of earlier versions
+    std::string unit;       // that job's unit: the serial number from its rating plate, as typed
+    std::string operation;  // "read", "write", "test", "clear-max", "delete-history", "pc-exit",
+                            // "export", "report", "job-start", "job-end"
     bool ok = false;
     std::string message;                             // the message shown; empty when none was
     std::optional<int> exitStatus;                   // the command-line tool's
@@ -53,6 +58,10 @@ struct WorkRecord {
     std::string relay;                               // a test: "A", "B", "C" or "buzzer"; the tests
                                                      // switched off as the dialog ended: "A,C"
     std::string state;                               // a test: "on" or "off"
+    std::string file;  // where values were kept: a write's backup of the unit's values before it,
+                       // a read's file of the values it read, an export's file; empty when none
+    std::optional<settings::SettingsValues> exported;  // an export: the values it saved
+    std::optional<JobDetails> details;                 // a job-start: what the installer told
 };
 
 /// The record as one line of JSON, without its line feed.
@@ -77,6 +86,16 @@ platform::RecordOutcome AppendWorkRecord(const WorkRecord& record);
 /// however large the record has grown; lines that are no record are passed over. The outcome
 /// names the file that could not be read; the records before it have been given.
 platform::RecordOutcome ForEachWorkRecord(const std::function<void(WorkRecord&& record)>& each);
+
+/// Gives `each` the records of the job `id` (WorkRecord::job), oldest first, as
+/// ForEachWorkRecord gives records: a record at a time, in flat memory. Lines that cannot
+/// hold the id are passed over unread, so that a job is found quickly in a long record. An empty
+/// id gives the records made outside any job.
+platform::RecordOutcome ForEachJobRecord(const std::string& id, const std::function<void(WorkRecord&& record)>& each);
+
+/// Whether a test's record switched `output` ("A", "buzzer"): its relay names it, alone or among
+/// the outputs the dialog switched off together as it ended ("A,C").
+bool TestNamesOutput(const WorkRecord& record, std::string_view output);
 
 struct WorkRecords {
     platform::RecordOutcome outcome;

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "operations/device_session.h"
+#include "operations/job_file.h"
 #include "operations/record_time.h"
 #include "platform/ports/ports.h"
 #include "quivo_version.h"
@@ -44,6 +45,7 @@ WorkRecord CompletedRecord(WorkRecord facts, bool ok, const std::string& message
     facts.port = DescribeRecordedPort(portName);
     facts.ok = ok;
     facts.message = message;
+    StampOpenJob(facts);
     return facts;
 }
 

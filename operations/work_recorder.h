@@ -18,8 +18,8 @@ namespace quivo::operations {
 RecordedPort DescribeRecordedPort(const std::string& name);
 
 /// `facts` as an operation left them (operation, values, test), completed with the time now,
-/// the program and its version, the port, whether the job went to its end and the message
-/// that told its outcome.
+/// the program and its version, the port, whether the operation went to its end, the message
+/// that told its outcome, and the open job with its unit, when one is open.
 WorkRecord CompletedRecord(WorkRecord facts, bool ok, const std::string& message, const std::string& portName,
                            const std::string& program);
 

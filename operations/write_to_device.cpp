@@ -166,8 +166,11 @@ std::optional<Outcome> KeepValuesBefore(DialogContext& context, std::string& bac
         context.record->before = before;
     const SavedBackup saved = SaveDatedBackup(settings::SettingsValuesText(before));
     backupPath = saved.path;
-    if (saved.outcome.result == platform::ReplaceResult::Written)
+    if (saved.outcome.result == platform::ReplaceResult::Written) {
+        if (context.record != nullptr)
+            context.record->file = saved.path;
         return std::nullopt;
+    }
     if (!protocol::ExitPcMode(context.port))
         return ShowDeviceError(context, DeviceError::PcModeReleaseFailed, kOperation);
     return Tell(context, OutcomeKind::LocalFileError,

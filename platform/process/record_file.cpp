@@ -12,13 +12,8 @@
 #include "platform/system_text/system_texts.h"
 
 namespace quivo::platform {
+namespace record_steps {
 namespace {
-
-using record_steps::RecordUse;
-
-// How often a held lock is tried again. Neither system waits for a file lock with a time limit
-// (flock has none, and LockFileEx only through overlapped I/O), so the wait is a series of tries.
-constexpr std::chrono::milliseconds kLockRetry{10};
 
 // A name in the state folder itself on every system: no folder part, no Windows stream part.
 bool IsPlainName(std::string_view name)
@@ -27,22 +22,34 @@ bool IsPlainName(std::string_view name)
     return !name.empty() && name != "." && name != ".." && name.find_first_of(kNotInAName) == std::string_view::npos;
 }
 
-RecordOutcome Outcome(int error, std::string path)
-{
-    return {error, error == 0 ? std::string() : SystemErrorText(error), std::move(path)};
-}
+}  // namespace
 
-// The record file's path into `path` (its folder into `folder`): 0, or the error of a name
-// that is no plain name or of a state folder that cannot be named.
 int PlaceOf(const std::string& name, std::string& folder, std::string& path)
 {
     if (!IsPlainName(name))
         return kInvalidRecordArgument;
-    if (const int error = record_steps::StateFolder(folder))
+    if (const int error = StateFolder(folder))
         return error;
-    path = folder + record_steps::kFolderSeparator + name;
+    path = folder + kFolderSeparator + name;
     return 0;
 }
+
+RecordOutcome OutcomeOf(int error, std::string path)
+{
+    return {error, error == 0 ? std::string() : SystemErrorText(error), std::move(path)};
+}
+
+}  // namespace record_steps
+
+namespace {
+
+using record_steps::OutcomeOf;
+using record_steps::PlaceOf;
+using record_steps::RecordUse;
+
+// How often a held lock is tried again. Neither system waits for a file lock with a time limit
+// (flock has none, and LockFileEx only through overlapped I/O), so the wait is a series of tries.
+constexpr std::chrono::milliseconds kLockRetry{10};
 
 int LockWithin(LocalFile& record, std::chrono::milliseconds limit)
 {
@@ -112,39 +119,39 @@ RecordOutcome AppendRecordLine(const std::string& name, std::string_view line, s
                                std::uint64_t sizeLimit)
 {
     if (line.find('\n') != std::string_view::npos)
-        return Outcome(kInvalidRecordArgument, {});
+        return OutcomeOf(kInvalidRecordArgument, {});
     std::string folder, path;
     if (const int error = PlaceOf(name, folder, path))
-        return Outcome(error, path);
+        return OutcomeOf(error, path);
     LocalFile record;
     if (const int error = record_steps::OpenRecord(folder, name, RecordUse::Append, record))
-        return Outcome(error, path);
+        return OutcomeOf(error, path);
     if (const int error = LockWithin(record, lockLimit))
-        return Outcome(error, path);
+        return OutcomeOf(error, path);
     const int error = WriteLine(record, line, sizeLimit);
     record_steps::UnlockRecord(record);
     const int closeError = record.Close();
-    return Outcome(error != 0 ? error : closeError, path);
+    return OutcomeOf(error != 0 ? error : closeError, path);
 }
 
 RecordOutcome ReadRecordLines(const std::string& name, const std::function<void(std::string_view line)>& line)
 {
     std::string folder, path;
     if (const int error = PlaceOf(name, folder, path))
-        return Outcome(error, path);
+        return OutcomeOf(error, path);
     LocalFile record;
     if (const int error = record_steps::OpenRecord(folder, name, RecordUse::Read, record))
-        return Outcome(error, path);
-    return Outcome(record.IsOpen() ? GiveLines(record, line) : 0, path);
+        return OutcomeOf(error, path);
+    return OutcomeOf(record.IsOpen() ? GiveLines(record, line) : 0, path);
 }
 
 RecordNames ListRecordFiles()
 {
     std::string folder;
     if (const int error = record_steps::StateFolder(folder))
-        return {Outcome(error, {}), {}};
-    RecordNames listed{Outcome(0, folder), {}};
-    listed.outcome = Outcome(record_steps::ListFolder(folder, listed.names), folder);
+        return {OutcomeOf(error, {}), {}};
+    RecordNames listed{OutcomeOf(0, folder), {}};
+    listed.outcome = OutcomeOf(record_steps::ListFolder(folder, listed.names), folder);
     return listed;
 }
 

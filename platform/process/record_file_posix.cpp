@@ -1,5 +1,6 @@
-// The work record on POSIX: the XDG state folder, the file opened relative to a descriptor of
-// that folder with O_APPEND, and flock for the append lock.
+// The state folder's files on POSIX: the XDG state folder, each file opened relative to a
+// descriptor of that folder, O_APPEND and flock for the work record's appends, and a hard link
+// that places a file held whole only while its name is free.
 #include "platform/process/record_file.h"
 
 #include <cerrno>
@@ -9,15 +10,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <optional>
 
 #include "platform/process/program_environment.h"
 #include "platform/process/record_file_steps.h"
+#include "platform/process/state_file.h"
+#include "platform/serial/unique_fd_posix.h"
 
 namespace quivo::platform {
 
 const int kRecordBusy = EWOULDBLOCK;
 const int kInvalidRecordArgument = EINVAL;
+const int kNoSuchStateFile = ENOENT;
 
 namespace record_steps {
 namespace {
@@ -65,6 +70,40 @@ int OpenFlags(RecordUse use)
     // never holds the caller in open().
     const int access = use == RecordUse::Append ? O_RDWR | O_APPEND | O_CREAT : O_RDONLY;
     return access | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+}
+
+// The state folder, held as a descriptor that no link in its place leads through.
+int HoldFolder(const std::string& folder, UniqueFd& held)
+{
+    held = UniqueFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    return held.Valid() ? 0 : errno;
+}
+
+// A name for a file of this thread alone while it is written: the process id and a count, so
+// that neither another program nor another thread of this one takes it at the same time.
+std::string WholeFileName(const std::string& name)
+{
+    static std::atomic<unsigned> count{0};
+    return "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(count++) + ".new";
+}
+
+// A new file of this thread alone in the held folder, for `bytes` to be written whole before
+// it gets its name. A file of that name left by a process that died with this one's id is
+// removed once.
+int MakeWholeFile(int folder, const std::string& name, std::string_view bytes)
+{
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::openat(folder, name.c_str(), kFlags, 0600);
+    if (fd < 0 && errno == EEXIST && ::unlinkat(folder, name.c_str(), 0) == 0)
+        fd = ::openat(folder, name.c_str(), kFlags, 0600);
+    if (fd < 0)
+        return errno;
+    LocalFile file(fd);
+    if (const int error = file.WriteAll(bytes))
+        return error;
+    if (const int error = file.Sync())
+        return error;
+    return file.Close();
 }
 
 // Nothing there yet is an empty record to a reader.
@@ -137,6 +176,35 @@ int RecordEnd(LocalFile& record, std::uint64_t& size, bool& endsWithLineFeed)
     size = static_cast<std::uint64_t>(status.st_size);
     endsWithLineFeed = last == '\n';
     return 0;
+}
+
+int PlaceNewFile(const std::string& folder, const std::string& name, std::string_view bytes)
+{
+    if (const int error = MakeFolders(folder))
+        return error;
+    UniqueFd held;
+    if (const int error = HoldFolder(folder, held))
+        return error;
+    const std::string whole = WholeFileName(name);
+    int error = MakeWholeFile(held.Get(), whole, bytes);
+    // link() never replaces what has the name, a link there included: EEXIST is kFileExists.
+    if (error == 0 && ::linkat(held.Get(), whole.c_str(), held.Get(), name.c_str(), 0) != 0)
+        error = errno;
+    ::unlinkat(held.Get(), whole.c_str(), 0);
+    return error;
+}
+
+int RemoveFile(const std::string& folder, const std::string& name)
+{
+    UniqueFd held;
+    if (const int error = HoldFolder(folder, held))
+        return error;
+    struct stat status {};
+    if (::fstatat(held.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno;
+    if (!S_ISREG(status.st_mode))
+        return kNotRegularFile;
+    return ::unlinkat(held.Get(), name.c_str(), 0) == 0 ? 0 : errno;
 }
 
 int ListFolder(const std::string& folder, std::vector<std::string>& names)

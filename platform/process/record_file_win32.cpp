@@ -1,15 +1,18 @@
-// The work record on Windows: the Quivo folder in the local application data, the file opened
-// for appending only, and LockFileEx on a byte range beyond the file for the append lock.
+// The state folder's files on Windows: the Quivo folder in the local application data, the work
+// record opened for appending only with LockFileEx on a byte range beyond the file for the
+// append lock, and a move that places a file held whole only while its name is free.
 #include "platform/process/record_file.h"
 
 #include <windows.h>
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include <atomic>
 #include <optional>
 
 #include "platform/process/program_environment.h"
 #include "platform/process/record_file_steps.h"
+#include "platform/process/state_file.h"
 #include "platform/serial/unique_handle_win32.h"
 #include "platform/system_text/wide_text_win32.h"
 
@@ -17,6 +20,7 @@ namespace quivo::platform {
 
 const int kRecordBusy = ERROR_LOCK_VIOLATION;
 const int kInvalidRecordArgument = ERROR_INVALID_PARAMETER;
+const int kNoSuchStateFile = ERROR_FILE_NOT_FOUND;
 
 namespace record_steps {
 namespace {
@@ -112,6 +116,34 @@ HANDLE OpenFile(const std::wstring& path, RecordUse use)
                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
 }
 
+// A name for a file of this thread alone while it is written: the process id and a count, so
+// that neither another program nor another thread of this one takes it at the same time.
+std::wstring WholeFileName(const std::wstring& name)
+{
+    static std::atomic<unsigned> count{0};
+    return L"." + name + L"." + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(count++) + L".new";
+}
+
+// A new file of this thread alone, for `bytes` to be written whole before it gets its name. A
+// file of that name left by a process that died with this one's id is removed once.
+int MakeWholeFile(const std::wstring& path, std::string_view bytes)
+{
+    const auto create = [&] {
+        return ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    HANDLE handle = create();
+    if (handle == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_EXISTS && ::DeleteFileW(path.c_str()))
+        handle = create();
+    if (handle == INVALID_HANDLE_VALUE)
+        return LastError();
+    LocalFile file(reinterpret_cast<std::intptr_t>(handle));
+    if (const int error = file.WriteAll(bytes))
+        return error;
+    if (const int error = file.Sync())
+        return error;
+    return file.Close();
+}
+
 // The append lock: one byte far beyond any size the file reaches. Windows locks keep others
 // from the bytes they cover, and a lock on the file's own bytes would keep readers out.
 OVERLAPPED LockedByte()
@@ -193,6 +225,51 @@ int RecordEnd(LocalFile& record, std::uint64_t& size, bool& endsWithLineFeed)
     }
     size = static_cast<std::uint64_t>(end.QuadPart);
     endsWithLineFeed = last == '\n';
+    return 0;
+}
+
+int PlaceNewFile(const std::string& folder, const std::string& name, std::string_view bytes)
+{
+    const std::optional<std::wstring> wideFolder = Utf16FromUtf8(folder);
+    const std::optional<std::wstring> wideName = Utf16FromUtf8(name);
+    if (!wideFolder || !wideName)
+        return ERROR_NO_UNICODE_TRANSLATION;
+    if (const int error = MakeFolders(*wideFolder))
+        return error;
+    UniqueHandle held;
+    if (const int error = HoldFolder(*wideFolder, RecordUse::Append, held))
+        return error;
+    const std::wstring whole = *wideFolder + L"\\" + WholeFileName(*wideName);
+    int error = MakeWholeFile(whole, bytes);
+    // Without MOVEFILE_REPLACE_EXISTING the move never replaces what has the name, a reparse
+    // point included.
+    if (error == 0 && !::MoveFileExW(whole.c_str(), (*wideFolder + L"\\" + *wideName).c_str(), MOVEFILE_WRITE_THROUGH))
+        error = ::GetLastError() == ERROR_ALREADY_EXISTS ? kFileExists : LastError();
+    if (error != 0)
+        ::DeleteFileW(whole.c_str());
+    return error;
+}
+
+int RemoveFile(const std::string& folder, const std::string& name)
+{
+    const std::optional<std::wstring> wideFolder = Utf16FromUtf8(folder);
+    const std::optional<std::wstring> wideName = Utf16FromUtf8(name);
+    if (!wideFolder || !wideName)
+        return ERROR_NO_UNICODE_TRANSLATION;
+    UniqueHandle held;
+    if (const int error = HoldFolder(*wideFolder, RecordUse::Append, held))
+        return error == ERROR_PATH_NOT_FOUND ? kNoSuchStateFile : error;
+    // Opened as itself, not followed: a reparse point there is seen and left alone.
+    const UniqueHandle file(::CreateFileW((*wideFolder + L"\\" + *wideName).c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!file.Valid())
+        return ::GetLastError() == ERROR_PATH_NOT_FOUND ? kNoSuchStateFile : LastError();
+    if (const int error = CheckKind(file.Get(), false))
+        return error;
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    if (!::SetFileInformationByHandle(file.Get(), FileDispositionInfo, &disposition, sizeof disposition))
+        return LastError();
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <set>
 
+#include "operations/job_file.h"
 #include "operations/test_outputs.h"
 #include "operations/work_record.h"
 #include "panel/panel_settings.h"
@@ -1117,6 +1118,16 @@ TYPED_TEST_P(OperationCases, ImportAndExport)
     this->ExpectOnlyBox("エクスポートが完了しました。", "OnBnClickedButtonExport", "export");
     this->ExpectOutcome(OutcomeKind::Done, std::nullopt, &this->Boxes()[0], "export");
     EXPECT_EQ(FileContents(csv), settings::ToDiskLineEnds(kStartText));
+    // The export is kept in the record with its file and values, a job's checklist counting it
+    // as a backup of values read; a cancelled one is not.
+    {
+        const std::vector<WorkRecord> records = this->Records();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].operation, "export");
+        EXPECT_TRUE(records[0].ok);
+        EXPECT_EQ(records[0].file, *this->dialog_->files.next);
+        EXPECT_EQ(records[0].exported, panel::SettingsOnPanel(this->P()));
+    }
 
     // Import of a partial file with LF and CR LF lines changes only its keys.
     struct ImportCase {
@@ -1214,7 +1225,8 @@ TYPED_TEST_P(OperationCases, FileErrorsAfterOpeningAreReported)
     std::filesystem::remove("fifo.csv");
 
     // An export that fails part way (a file size limit refuses the write as a full disk would)
-    // leaves the old file as it was and says why.
+    // leaves the old file as it was and says why; its record, refused by the same limit, is
+    // told after it.
     const auto limit = quivo::testing::LimitFileWrites(64);
     if (!limit)
         return;  // no such limit on this system
@@ -1225,7 +1237,8 @@ TYPED_TEST_P(OperationCases, FileErrorsAfterOpeningAreReported)
     this->Boxes().clear();
     this->dialog_->files.next = std::filesystem::absolute(csv).string();
     this->dialog_->Click(ControlId::ExportButton);
-    ASSERT_EQ(this->Boxes().size(), 1u);
+    ASSERT_EQ(this->Boxes().size(), 2u);
+    EXPECT_EQ(this->Boxes()[1].caption, "作業記録");
     EXPECT_EQ(this->Boxes()[0].caption, "OnBnClickedButtonExport");
     EXPECT_EQ(this->Boxes()[0].text.rfind("ファイルの書き込み中にエラーが発生しました。\n", 0), 0u)
         << this->Boxes()[0].text;
@@ -1288,9 +1301,77 @@ TYPED_TEST_P(OperationCases, EveryOperationLeavesItsRecord)
     EXPECT_EQ(records[1].sent, unitValues);
     EXPECT_EQ(records[1].before, unitValues) << "read for the backup";
     EXPECT_EQ(records[1].verified, true) << "read back after SAVE";
+    EXPECT_TRUE(records[1].file.starts_with("quivo-backup-")) << records[1].file;
+    EXPECT_EQ(FileContents(records[1].file), settings::ToDiskLineEnds(settings::SettingsValuesText(unitValues)));
     EXPECT_FALSE(records[9].values);
     EXPECT_NE(records[9].message.find("ポート"), std::string::npos) << records[9].message;
     EXPECT_EQ(records[10].before, unitValues) << "the write that went through";
+}
+
+// Two units commissioned one after the other through one adapter: each job's records are its
+// own, stamped with its unit, whatever the port; a record made outside a job belongs to none.
+TYPED_TEST_P(OperationCases, TwoUnitsThroughOnePortEachJobHoldsItsOwnRecords)
+{
+    this->dialog_->Click(ControlId::ClearMaxButton);
+    JobDetails unit;
+    unit.site = "本社ビル";
+    unit.serial = "TX-0001";
+    const JobStarted first = StartJob(unit, "quivo");
+    ASSERT_EQ(first.result, JobStartResult::Started) << first.message;
+    for (ControlId button : {ControlId::DownloadButton, ControlId::ATestRunButton, ControlId::ATestStopButton})
+        this->dialog_->Click(button);
+    EXPECT_EQ(EndJob(first.job.id, "quivo").result, JobEndResult::Ended);
+
+    // The next unit on the same adapter holds other values.
+    this->unit_.SetParameter("ASI", 45);
+    unit.place = "2階";
+    unit.serial = "TX-0002";
+    const JobStarted second = StartJob(unit, "quivo");
+    ASSERT_EQ(second.result, JobStartResult::Started) << second.message;
+    for (ControlId button :
+         {ControlId::DownloadButton, ControlId::BTestRunButton, ControlId::BTestStopButton, ControlId::UploadButton})
+        this->dialog_->Click(button);
+    const JobEnded secondEnded = EndJob(second.job.id, "quivo");
+    EXPECT_EQ(secondEnded.result, JobEndResult::Ended);
+    EXPECT_NE(first.job.id, second.job.id);
+
+    const auto jobRecords = [](const std::string& id) {
+        std::vector<WorkRecord> records;
+        const platform::RecordOutcome read =
+            ForEachJobRecord(id, [&](WorkRecord&& record) { records.push_back(std::move(record)); });
+        EXPECT_EQ(read.error, 0) << read.text;
+        return records;
+    };
+    const auto words = [](const std::vector<WorkRecord>& records) {
+        std::vector<std::string> operations;
+        for (const WorkRecord& record : records)
+            operations.push_back(record.operation +
+                                 (record.relay.empty() ? "" : " " + record.relay + " " + record.state));
+        return operations;
+    };
+    const std::vector<WorkRecord> firstRecords = jobRecords(first.job.id);
+    const std::vector<WorkRecord> secondRecords = jobRecords(second.job.id);
+    EXPECT_EQ(words(firstRecords),
+              (std::vector<std::string>{"job-start", "read", "test A on", "test A off", "job-end"}));
+    EXPECT_EQ(words(secondRecords),
+              (std::vector<std::string>{"job-start", "read", "test B on", "test B off", "write", "job-end"}));
+    for (const WorkRecord& record : firstRecords)
+        EXPECT_EQ(record.unit, "TX-0001") << record.operation;
+    for (const WorkRecord& record : secondRecords)
+        EXPECT_EQ(record.unit, "TX-0002") << record.operation;
+    ASSERT_TRUE(firstRecords[1].values);
+    ASSERT_TRUE(secondRecords[1].values);
+    EXPECT_EQ((*firstRecords[1].values)[settings::key::ASI], 50);
+    EXPECT_EQ((*secondRecords[1].values)[settings::key::ASI], 45);
+    ASSERT_TRUE(secondRecords[0].details);
+    EXPECT_EQ(secondRecords[0].details->place, "2階");
+    EXPECT_EQ(words(jobRecords("")), std::vector<std::string>{"clear-max"});
+
+    // The second job's checklist: its own read, B, the write with its backup and check, and
+    // nothing of the first unit's A.
+    EXPECT_EQ(secondEnded.missing, (std::vector<JobStep>{JobStep::AOn, JobStep::AOff, JobStep::COn, JobStep::COff,
+                                                         JobStep::BuzzerOn, JobStep::BuzzerOff, JobStep::Report}));
+    EXPECT_EQ(secondRecords.back().message, secondEnded.message);
 }
 
 // A record that cannot be written (the state folder's place is taken by a file) is told
@@ -1323,6 +1404,6 @@ REGISTER_TYPED_TEST_SUITE_P(OperationCases, ReadAnsweredNoTouchesNothing, ReadLo
                             ClearMaximumAndDeleteHistory, TestsStillRunningAreSwitchedOffWhenTheDialogEnds,
                             ASwitchOffThatFailsKeepsTheDialogOpen, PcModeReleaseWithTheUnitSwitchedOffShowsNothing,
                             ImportAndExport, FileErrorsAfterOpeningAreReported, EveryOperationLeavesItsRecord,
-                            ARecordThatCannotBeWrittenIsToldOnce);
+                            TwoUnitsThroughOnePortEachJobHoldsItsOwnRecords, ARecordThatCannotBeWrittenIsToldOnce);
 
 }  // namespace quivo::operations::testing

@@ -10,10 +10,11 @@
 #include <regex>
 
 #include "operations/record_time.h"
+#include "operations/record_words.h"
 #include "operations/work_record.h"
 #include "platform/process/program_environment.h"
-#include "tests/support/scratch_folder_test.h"
-#include "tests/support/state_folder.h"
+#include "settings/parameter_meaning.h"
+#include "tests/support/state_folder_test.h"
 
 namespace quivo::operations {
 namespace {
@@ -67,6 +68,11 @@ void ExpectSame(const WorkRecord& a, const WorkRecord& b, const std::string& con
     EXPECT_EQ(a.verified, b.verified) << context;
     EXPECT_EQ(a.relay, b.relay) << context;
     EXPECT_EQ(a.state, b.state) << context;
+    EXPECT_EQ(a.job, b.job) << context;
+    EXPECT_EQ(a.unit, b.unit) << context;
+    EXPECT_EQ(a.file, b.file) << context;
+    EXPECT_EQ(a.exported, b.exported) << context;
+    EXPECT_EQ(a.details, b.details) << context;
 }
 
 TEST(WorkRecordLine, EveryKindOfRecordComesBackAsItWent)
@@ -96,12 +102,31 @@ TEST(WorkRecordLine, EveryKindOfRecordComesBackAsItWent)
     failed.exitStatus = 3;
     failed.message = "ポートを開けません\n「PCモード解除」をクリックしてください。";
 
+    WorkRecord inAJob = Base("write");
+    inAJob.job = "20261217-140312-04718263";
+    inAJob.unit = "TX-2026-0042";
+    inAJob.sent = CountingValues(5);
+    inAJob.file = "quivo-backup-20261217-140312.csv";
+
+    WorkRecord exported = Base("export");
+    exported.file = "C:\\Users\\山田\\設定.csv";
+    exported.exported = CountingValues(30);
+
+    WorkRecord start = Base("job-start");
+    start.job = "20261217-140312-04718263";
+    start.details =
+        JobDetails{"本社ビル", "東京都", "地下1階", "TX-2026-0042", "所有者", "施工会社", "担当", "備考\n二行目"};
+    start.unit = start.details->serial;
+
     for (const auto& [name, record] :
          std::vector<std::pair<const char*, WorkRecord>>{{"read", read},
                                                          {"write with the values before", writeKnown},
                                                          {"write with the values before unknown", writeUnknown},
                                                          {"test", test},
-                                                         {"failure with a message of two lines", failed}}) {
+                                                         {"failure with a message of two lines", failed},
+                                                         {"write in a job, with its backup", inAJob},
+                                                         {"export", exported},
+                                                         {"a job's start with its details", start}}) {
         const std::string line = RecordLineOf(record);
         EXPECT_EQ(line.find('\n'), std::string::npos) << name;
         const std::optional<WorkRecord> back = ParseRecordLine(line);
@@ -130,6 +155,40 @@ TEST(WorkRecordLine, FieldsForScriptsAreNamedAndOrdered)
     EXPECT_NE(line.find(R"("before":null,"verified":true})"), std::string::npos) << line;
     EXPECT_EQ(line.find("\"values\""), std::string::npos) << line;
     EXPECT_EQ(line.find("\"relay\""), std::string::npos) << line;
+}
+
+// The job's fields stand after the port, and only in a job: a record outside one is written as
+// earlier versions wrote it, and their records, which have none, read as outside any job.
+TEST(WorkRecordLine, TheJobIsNamedOnlyInAJob)
+{
+    const std::string outside = RecordLineOf(Base("read"));
+    EXPECT_EQ(outside.find("\"job\""), std::string::npos) << outside;
+    EXPECT_EQ(outside.find("\"unit\""), std::string::npos) << outside;
+    WorkRecord inAJob = Base("read");
+    inAJob.job = "20261217-140312-04718263";
+    inAJob.unit = "TX-1";
+    const std::string line = RecordLineOf(inAJob);
+    EXPECT_NE(line.find(R"("serial":"A12345"},"job":"20261217-140312-04718263","unit":"TX-1","operation":"read",)"),
+              std::string::npos)
+        << line;
+
+    const std::optional<WorkRecord> earlier = ParseRecordLine(
+        R"({"time":"2026-11-02T09:00:00+09:00","program":"quivo","version":"1.3.0","port":{"name":"COM3"},)"
+        R"("operation":"write","ok":true,"message":"","sent":{"ASI":1,"BSI":2,"CSI":3,"DSI":4,"ESI":5,"AJT":6,)"
+        R"("BJT":7,"CJT":8,"ART":9,"BRT":10,"CRT":11,"BZT":12,"APR":13,"BPR":14,"CPR":15,"DPR":16,"BZC":17},)"
+        R"("before":null,"verified":true})");
+    ASSERT_TRUE(earlier);
+    EXPECT_EQ(earlier->job, "");
+    EXPECT_EQ(earlier->unit, "");
+    EXPECT_EQ(earlier->file, "");
+    EXPECT_FALSE(earlier->details);
+    EXPECT_EQ(earlier->verified, true);
+
+    for (const char* wrong : {R"("job":5)", R"("details":"本社ビル")", R"("details":{"site":1})", R"("exported":[])"}) {
+        std::string bad = outside;
+        bad.insert(bad.size() - 1, std::string(",") + wrong);
+        EXPECT_FALSE(ParseRecordLine(bad)) << wrong;
+    }
 }
 
 TEST(WorkRecordLine, TextsAreEscapedAndBytesThatAreNoUtf8Replaced)
@@ -176,21 +235,50 @@ TEST(WorkRecordLine, MoreFieldsThanKnownAreAllowed)
     EXPECT_EQ(back->operation, "report");
 }
 
-// The user's state folder in the test's scratch folder.
-class WorkRecordFiles : public quivo::testing::ScratchFolderTest {
-protected:
-    void SetUp() override
-    {
-        ScratchFolderTest::SetUp();
-        const std::u8string base = (dir_ / "state").u8string();
-        state_.emplace(std::string(base.begin(), base.end()));
-    }
-    void TearDown() override
-    {
-        state_.reset();
-        ScratchFolderTest::TearDown();
-    }
+// The operations in the words the dialog gives them, the tests with their outputs' labels; a
+// name of a later version as the record gives it.
+TEST(RecordWords, OperationsAreNamedInJapanese)
+{
+    const auto test = [](const char* relay, const char* state) {
+        WorkRecord record = Base("test");
+        record.relay = relay;
+        record.state = state;
+        return record;
+    };
+    const std::vector<std::pair<WorkRecord, const char*>> cases = {
+        {Base("read"), "読み込み"},
+        {Base("write"), "書き込み"},
+        {Base("pc-exit"), "PCモード解除"},
+        {Base("clear-max"), "計測最大震度クリア"},
+        {Base("delete-history"), "履歴消去"},
+        {Base("export"), "エクスポート"},
+        {Base("report"), "報告書作成"},
+        {Base("job-start"), "作業開始"},
+        {Base("job-end"), "作業終了"},
+        {test("A", "on"), "A警報リレー試験 ON"},
+        {test("buzzer", "off"), "ブザー試験 OFF"},
+        {test("A,C", "off"), "A警報リレー・C解除リレー試験 OFF"},
+        {test("D", "on"), "D試験 ON"},
+        {Base("calibrate"), "calibrate"},
+    };
+    for (const auto& [record, words] : cases)
+        EXPECT_EQ(OperationWords(record), words) << record.operation << " " << record.relay;
+}
 
+TEST(RecordWords, SettingsAreShownAsTheDialogShowsThem)
+{
+    settings::SettingsValues values = CountingValues(0);
+    values[settings::key::ASI] = 45;
+    values[settings::key::BSI] = 999;
+    const std::vector<std::string> lines = SettingsWords(values);
+    ASSERT_EQ(lines.size(), settings::kParameterCount);
+    EXPECT_EQ(lines[settings::key::ASI], settings::MeaningOf(settings::key::ASI, 45).label + ": 4.5");
+    EXPECT_NE(lines[settings::key::BSI].find("表示できない値(999)"), std::string::npos) << lines[settings::key::BSI];
+}
+
+// The user's state folder in the test's scratch folder.
+class WorkRecordFiles : public quivo::testing::StateFolderTest {
+protected:
     static std::filesystem::path Folder()
     {
         const std::string folder = platform::ListRecordFiles().outcome.path;
@@ -209,8 +297,6 @@ protected:
     {
         std::ofstream(Folder() / name, std::ios::binary) << bytes;
     }
-
-    std::optional<quivo::testing::ScratchStateFolder> state_;
 };
 
 // No file grows without end: a record goes to the file of its month, and once that has

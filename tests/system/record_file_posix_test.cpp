@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/process/program_environment.h"
+#include "platform/process/state_file.h"
 #include "tests/support/scratch_folder_test.h"
 #include "tests/system/record_file_test_system.h"
 
@@ -201,6 +202,18 @@ TEST_F(RecordFolderTest, FoldersAndFileAreMadeForTheUserAlone)
         EXPECT_EQ(Mode(folder), fs::perms::owner_all) << folder;
     EXPECT_EQ(Mode(dir_ / "base/state/quivo/records.jsonl"), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(Mode(dir_), scratchMode);
+}
+
+// A state file held whole is the user's alone too, in a state folder it made.
+TEST_F(RecordFolderTest, AStateFileAndItsFolderAreMadeForTheUserAlone)
+{
+    const mode_t savedMask = ::umask(022);
+    Set("XDG_STATE_HOME", "@/base");
+    const RecordOutcome outcome = PlaceStateFile("job.json", "{}\n");
+    ::umask(savedMask);
+    ASSERT_EQ(outcome.error, 0) << outcome.text;
+    EXPECT_EQ(Mode(dir_ / "base/quivo"), fs::perms::owner_all);
+    EXPECT_EQ(Mode(dir_ / "base/quivo/job.json"), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 // The superuser may write anywhere, so as root (as in CI) the append runs in a child that has
