@@ -66,6 +66,18 @@ TEST_F(CliCommands, EachUnitsReportHoldsItsOwnTestsOnly)
     EXPECT_FALSE(Has(second, "quivo-cli test"));
 }
 
+// --since takes a date as log --date does: the job then begins at the start of that local day.
+TEST_F(CliCommands, ReportSinceADateHoldsTheTestsFromThatDaysStart)
+{
+    ASSERT_EQ(Run({"test", "a", "on", "--yes"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"report", "-o", "past.html", "--since", "2000-01-01"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"report", "-o", "future.html", "--since", "2999-12-31"}), kExitDone) << status_.str();
+    const std::string past = FileText("past.html");
+    EXPECT_TRUE(Has(past, "<td>A警報リレー</td><td>実行 (ON)</td>")) << past;
+    EXPECT_TRUE(Has(past, "2000-01-01 00:00:00 (")) << past;
+    EXPECT_FALSE(Has(FileText("future.html"), "A警報リレー</td>"));
+}
+
 TEST_F(CliCommands, ReportOfAUnitValueTheDialogCannotShowSaysItAndExitsAsRead)
 {
     unit_.SetParameter("ASI", 5);
@@ -158,8 +170,8 @@ TEST(CliReportOptions, TheCommandLineIsCheckedBeforeAnythingIsRead)
 {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"report"}, "report には -o FILE.html で書き込むファイルを指定してください"},
-        {{"report", "-o", "r.html", "--since", "yesterday"}, "--since には日時を"},
-        {{"report", "-o", "r.html", "--since", "2026-12-15"}, "--since には日時を"},
+        {{"report", "-o", "r.html", "--since", "yesterday"}, "--since には日付を YYYY-MM-DD で、または日時を"},
+        {{"report", "-o", "r.html", "--since", "2026-02-30"}, "--since には実在する日付を指定してください: 2026-02-30"},
         {{"read", "--site", "A"}, "--site は read には使えません"},
         {{"report", "-o", "r.html", "--note"}, "--note には値が必要です"},
     };
@@ -173,8 +185,8 @@ TEST(CliReportOptions, TheCommandLineIsCheckedBeforeAnythingIsRead)
         {"report", "-o", "r.html", "--since", "2026-12-15T09:00+09:00", "--site", "S", "--technician", "T"}, error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->since, "2026-12-15T09:00+09:00");
-    EXPECT_EQ(options->report.site, "S");
-    EXPECT_EQ(options->report.technician, "T");
+    EXPECT_EQ(options->site, "S");
+    EXPECT_EQ(options->technician, "T");
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-// quivo-cli preview.
-#include "cli/preview_command.h"
-
-#include <nlohmann/json.hpp>
-
+// quivo-cli preview: what a settings file's unit would do in an earthquake, from the
+// behaviour preview, as text, as JSON for scripts, or as an SVG picture. Talks to no unit.
 #include "cli/exit_codes.h"
+#include "cli/json_text.h"
 #include "cli/output_file.h"
+#include "cli/run_command.h"
 #include "platform/system_text/utf8_text.h"
 #include "preview/behaviour_assumptions.h"
 #include "preview/preview_picture.h"
@@ -72,10 +71,6 @@ public:
 
     int Run()
     {
-        if (!options_.course.empty() && !options_.courseFile.empty()) {
-            boxes_.Fail("--course と --course-file は同時に使えません", kExitRefused);
-            return kExitRefused;
-        }
         if (!OutputIsNoInput())
             return kExitRefused;
         settings::SettingsValues values{};
@@ -88,7 +83,7 @@ public:
         if (options_.json)
             // A course file's name is its course's, and a name need not be UTF-8: its bytes that
             // are none stand as U+FFFD.
-            out_ << TimelineJson(course, timeline).dump(2, ' ', false, json::error_handler_t::replace) << "\n";
+            out_ << JsonText(TimelineJson(course, timeline)) << "\n";
         else
             PrintText(course, timeline);
         return kExitDone;
@@ -185,9 +180,9 @@ private:
 
 }  // namespace
 
-int RunPreview(const CliOptions& options, std::ostream& out, ConsoleBoxes& boxes)
+int RunPreview(CommandRun& run)
 {
-    return PreviewRun(options, out, boxes).Run();
+    return PreviewRun(run.options(), run.reading(), run.boxes()).Run();
 }
 
 }  // namespace quivo::cli

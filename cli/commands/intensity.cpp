@@ -1,5 +1,6 @@
-// quivo-cli intensity.
-#include "cli/intensity_command.h"
+// quivo-cli intensity: the instrumental intensity of a strong-motion record by the agency's
+// method, its peak accelerations and the peak of its real-time intensity course, as text or
+// as JSON for scripts. Talks to no unit.
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/exit_codes.h"
+#include "cli/json_text.h"
+#include "cli/run_command.h"
 #include "platform/system_text/utf8_text.h"
 #include "preview/jma_intensity.h"
 #include "preview/realtime_intensity.h"
@@ -104,8 +107,11 @@ std::string MeasurementText(const preview::StrongMotionRecord& record, const Mea
 
 }  // namespace
 
-int RunIntensity(const CliOptions& options, std::ostream& out, ConsoleBoxes& boxes)
+// A file that is no record is refused (kExitRefused) with its name, line and reason.
+int RunIntensity(CommandRun& run)
 {
+    const CliOptions& options = run.options();
+    ConsoleBoxes& boxes = run.boxes();
     preview::StrongMotionRecord record;
     preview::RecordFault fault;
     if (!preview::ReadStrongMotionRecord(options.args, record, fault)) {
@@ -116,9 +122,9 @@ int RunIntensity(const CliOptions& options, std::ostream& out, ConsoleBoxes& box
     }
     const Measurement measurement = Measure(record);
     if (options.json)
-        out << MeasurementJson(record, measurement).dump(2, ' ', false, json::error_handler_t::replace) << "\n";
+        run.reading() << JsonText(MeasurementJson(record, measurement)) << "\n";
     else
-        out << MeasurementText(record, measurement);
+        run.reading() << MeasurementText(record, measurement);
     return kExitDone;
 }
 
