@@ -76,8 +76,8 @@ public:
             return word == left.end() ? "コマンドがありません" : "不明なコマンドです: " + *word;
         }
         const CommandSpec& command = *FindCommand(options_.command);
-        for (const std::string fault : {LeftOverWordsFault(command), ArgumentCountFault(command),
-                                        OwnOptionsFault(command), CommonOptionsFault()})
+        for (const std::string fault :
+             {LeftOverWordsFault(command), ArgumentCountFault(command), OwnOptionsFault(command), CommonOptionsFault()})
             if (!fault.empty())
                 return fault;
         return {};
@@ -181,9 +181,11 @@ private:
         const std::size_t count = options_.args.size() + static_cast<std::size_t>(extra);
         if (count >= command.minArgs && count <= command.maxArgs)
             return {};
-        const std::string counts = std::to_string(command.minArgs) +
-                                   (command.maxArgs == command.minArgs ? "" : " 個か " + std::to_string(command.maxArgs));
-        return std::string(command.name) + " の引数は " + counts + " 個です (使い方: quivo-cli " + Synopsis(command) + ")";
+        const std::string counts =
+            std::to_string(command.minArgs) +
+            (command.maxArgs == command.minArgs ? "" : " 個か " + std::to_string(command.maxArgs));
+        return std::string(command.name) + " の引数は " + counts + " 個です (使い方: quivo-cli " + Synopsis(command) +
+               ")";
     }
 
     std::string Fault(const std::vector<GivenOption>& given, const char* command) const
@@ -209,8 +211,8 @@ private:
 
     CliOptions& options_;
     CLI::App app_{"", "quivo-cli"};
-    std::vector<GivenOption> common_;                        // in the order of CommonOptions()
-    std::map<std::string, std::vector<GivenOption>> own_;    // each command's, in the order of its row
+    std::vector<GivenOption> common_;                      // in the order of CommonOptions()
+    std::map<std::string, std::vector<GivenOption>> own_;  // each command's, in the order of its row
     std::size_t leftBeforeCommand_ = 0;
 };
 

@@ -137,9 +137,8 @@ std::string HelpOf(const CommandSpec& command)
 std::string LongName(const OptionSpec& option)
 {
     const std::vector<std::string> names = Names(option);
-    const auto found = std::find_if(names.begin(), names.end(), [](const std::string& name) {
-        return name.starts_with("--");
-    });
+    const auto found =
+        std::find_if(names.begin(), names.end(), [](const std::string& name) { return name.starts_with("--"); });
     return found == names.end() ? names.front() : *found;
 }
 

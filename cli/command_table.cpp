@@ -35,7 +35,8 @@ const std::vector<CommandSpec>& Commands()
 {
     static const std::vector<CommandSpec> commands = {
         {.name = "ports",
-         .summary = "シリアルポートの一覧を、システムが知る情報 (USB のベンダー・製品・シリアル番号) とともに表示します",
+         .summary =
+             "シリアルポートの一覧を、システムが知る情報 (USB のベンダー・製品・シリアル番号) とともに表示します",
          .options = {Json("一覧を JSON で表示します")},
          .handler = RunPorts},
         {.name = "read",
@@ -161,10 +162,11 @@ const std::vector<CommandSpec>& Commands()
          .arguments = "FILE...",
          .minArgs = 1,
          .maxArgs = 3,
-         .summary = "強震記録の計測震度 (気象庁の方法)、震度階級、a、最大加速度、リアルタイム震度の最大、観測点、記録開始"
-                    "時刻、サンプリング周波数、データ数を表示します。記録は気象庁の CSV ファイル1つ、K-NET・KiK-net "
-                    "の成分ファイル3つ (.NS .EW .UD または .NS2 .EW2 .UD2)、またはその共通の名前。装置には何も送りま"
-                    "せん",
+         .summary =
+             "強震記録の計測震度 (気象庁の方法)、震度階級、a、最大加速度、リアルタイム震度の最大、観測点、記録開始"
+             "時刻、サンプリング周波数、データ数を表示します。記録は気象庁の CSV ファイル1つ、K-NET・KiK-net "
+             "の成分ファイル3つ (.NS .EW .UD または .NS2 .EW2 .UD2)、またはその共通の名前。装置には何も送りま"
+             "せん",
          .options = {Json("結果を JSON で表示します")},
          .handler = RunIntensity},
         {.name = "log",

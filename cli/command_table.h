@@ -25,11 +25,11 @@ struct OptionSpec {
     const char* names = "";       // as CLI11 takes them; the usage line shows the first: "-o,--output", "--yes,-y"
     const char* value = nullptr;  // the value as the help names it ("FILE"); nullptr for a flag
     const char* help = "";        // one line of Japanese
-    std::string CliOptions::* text = nullptr;  // where a value goes
-    bool CliOptions::* flag = nullptr;         // where a flag goes
-    ValueCheck check = nullptr;                // the value's own rule, checked once the command is known
-    bool excludesNext = false;  // it cannot go with the next option of the row: shown as "[A | B]"
-    const char* required = nullptr;  // when the command needs it: what it gives ("書き込むファイル")
+    std::string CliOptions::*text = nullptr;  // where a value goes
+    bool CliOptions::*flag = nullptr;         // where a flag goes
+    ValueCheck check = nullptr;               // the value's own rule, checked once the command is known
+    bool excludesNext = false;                // it cannot go with the next option of the row: shown as "[A | B]"
+    const char* required = nullptr;           // when the command needs it: what it gives ("書き込むファイル")
 };
 
 /// Which commands a common option applies to, as their help lists it.

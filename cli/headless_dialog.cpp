@@ -32,8 +32,7 @@ operations::FrontEndWording CommandLineWording(const std::string& port)
 
 }  // namespace
 
-HeadlessDialog::HeadlessDialog(const std::string& port, panel::MessageBoxes& boxes,
-                               const operations::StopRequest* stop)
+HeadlessDialog::HeadlessDialog(const std::string& port, panel::MessageBoxes& boxes, const operations::StopRequest* stop)
     : context{panel, boxes, files, notices, serial, StartDirectory()}
 {
     panel::ApplyStartState(panel);

@@ -166,7 +166,8 @@ std::optional<UnitReading> CommandRun::ReadUnit(operations::WorkRecord& facts, b
     if (boxes_.failed() || Stopped())
         return std::nullopt;
     // A read that completed has noted its history; without it nothing of the history is known.
-    return ReadingOf(dialog->panel, dialog->readText, facts.history.value_or(protocol::HistoryReport{.numbersRead = 0}));
+    return ReadingOf(dialog->panel, dialog->readText,
+                     facts.history.value_or(protocol::HistoryReport{.numbersRead = 0}));
 }
 
 // A link at the output's name is refused, not followed: one planted under a name the user

@@ -119,11 +119,10 @@ private:
     bool readingReady_ = false;
 };
 
-/// Runs the command of the command table that `options` names (options.port already chosen for commands that talk to a unit, or
-/// empty to choose one). What the command reads goes to `out` (nothing of a command that
-/// failed or was stopped), every message to `status`. Returns the exit status of
-/// exit_codes.h, kExitLocalFile when `out` failed; 128 plus the reason when `stop` was
-/// requested. The work record is written last, with that status.
+/// Runs the command of the command table that `options` names (options.port already chosen for commands that talk to a
+/// unit, or empty to choose one). What the command reads goes to `out` (nothing of a command that failed or was
+/// stopped), every message to `status`. Returns the exit status of exit_codes.h, kExitLocalFile when `out` failed; 128
+/// plus the reason when `stop` was requested. The work record is written last, with that status.
 int RunCommand(const CliOptions& options, const CommandOutput& out, std::ostream& status,
                const operations::StopRequest* stop = nullptr, const Terminal& terminal = {});
 

@@ -24,8 +24,8 @@ ReportPage ReportPageOf(const CliOptions& options, const std::string& port, cons
         options.since.empty() ? report::JobStart{report::JobStart::Kind::CommandLineReadWrite, report::StartOfToday()}
                               : report::JobStart{report::JobStart::Kind::At, SinceTime(options.since)};
     report::UnitRead unit{reading.values, reading.maximum, reading.history, reading.historyFaults};
-    const report::ReportInput input = report::GatherReport({options.site, options.place, options.technician, options.note},
-                                                           std::move(unit), port, start);
+    const report::ReportInput input = report::GatherReport(
+        {options.site, options.place, options.technician, options.note}, std::move(unit), port, start);
     return {report::CommissioningReportHtml(input), input.recordFault};
 }
 

@@ -37,7 +37,8 @@ int RunTest(CommandRun& run)
         return boxes.exitStatus();
     if (on)
         boxes.SayOfPort(std::string(output->label) + "の動作試験を開始しました (ONのままです)。止めるには " +
-                        CommandOnPort(std::string("test ") + output->name + " off", run.port()) + " を実行してください");
+                        CommandOnPort(std::string("test ") + output->name + " off", run.port()) +
+                        " を実行してください");
     else
         boxes.SayOfPort(std::string(output->label) + "の動作試験を停止しました");
     return boxes.exitStatus();

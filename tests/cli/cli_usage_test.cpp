@@ -31,8 +31,9 @@ TEST_F(UsageCli, EachFaultOfTheCommandLineIsNamedAndExitsWithStatus2)
         {{"read", "extra"}, "read の引数は 0 個です (使い方: quivo-cli read [-o FILE] [--json])"},
         {{"test", "a"}, "test の引数は 2 個です (使い方: quivo-cli test a|b|c|buzzer on|off [--yes])"},
         {{"intensity"}, "intensity の引数は 1 個か 3 個です (使い方: quivo-cli intensity FILE... [--json])"},
-        {{"log", "1", "2"}, "log の引数は 0 個か 1 個です (使い方: quivo-cli log [NUMBER] [--date YYYY-MM-DD] [-p PATH] "
-                            "[--json])"},
+        {{"log", "1", "2"},
+         "log の引数は 0 個か 1 個です (使い方: quivo-cli log [NUMBER] [--date YYYY-MM-DD] [-p PATH] "
+         "[--json])"},
         {{"read", "--site", "A"}, "--site は read には使えません"},
         {{"read", "--backup", "b.csv"}, "--backup は read には使えません"},
         {{"check", "a.csv", "-o", "x"}, "--output は check には使えません"},

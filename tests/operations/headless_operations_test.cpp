@@ -85,7 +85,7 @@ TEST_F(HeadlessStops, StopsEndWithTheirNoticeInTheFrontEndsWords)
     struct Case {
         const char* name;
         ControlId button;
-        std::optional<ProgressStep> stepToStopAt;  // a stop asked for once this step has come so far; none: before the click
+        std::optional<ProgressStep> stepToStopAt;  // a stop once this step has come so far; none: before the click
         int stopAt;
         std::function<void(sim::SimulatedUnit&)> inject;
         std::vector<std::string> texts;  // every box that needs no answer
