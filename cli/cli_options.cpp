@@ -76,7 +76,7 @@ public:
             return word == left.end() ? "コマンドがありません" : "不明なコマンドです: " + *word;
         }
         const CommandSpec& command = *FindCommand(options_.command);
-        for (const std::string fault :
+        for (const std::string& fault :
              {LeftOverWordsFault(command), ArgumentCountFault(command), OwnOptionsFault(command), CommonOptionsFault()})
             if (!fault.empty())
                 return fault;

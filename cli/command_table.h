@@ -59,7 +59,7 @@ struct CommandSpec {
     std::size_t minArgs = 0;
     std::size_t maxArgs = 0;
     const char* summary = "";         // one line of Japanese
-    std::vector<OptionSpec> options;  // its own, in the order of its usage line
+    std::vector<OptionSpec> options{};  // its own, in the order of its usage line
     CommandHandler handler = nullptr;
     bool talksToUnit = false;
     bool asks = false;  // asks before it changes the unit (--yes answers)
