@@ -4,7 +4,6 @@
 #include <charconv>
 #include <chrono>
 
-#include "operations/record_time.h"
 #include "report/report_time.h"
 
 namespace quivo::cli {
@@ -64,11 +63,8 @@ std::string SinceFault(std::string_view option, const std::string& value)
 
 std::string SinceTime(const std::string& since)
 {
-    if (!HasDateForm(since))
-        return since;
-    // The local day's midnight carries that day's offset, which summer time may make differ from today's.
-    const auto midnight = report::SecondsOfTime(since + "T00:00");
-    return midnight ? operations::LocalTimeText(std::chrono::system_clock::from_time_t(*midnight)) : since;
+    // A time without an offset is one of this computer's local time.
+    return HasDateForm(since) ? since + "T00:00:00" : since;
 }
 
 }  // namespace quivo::cli

@@ -14,8 +14,8 @@ std::string DateFault(std::string_view option, const std::string& value);
 /// takes it, or a time "YYYY-MM-DDTHH:MM[:SS]" with an offset or without; empty when nothing is.
 std::string SinceFault(std::string_view option, const std::string& value);
 
-/// The time a job given as `since` starts, as the work record writes times: a date stands for
-/// the start of that local day ("2026-12-15T00:00:00+09:00"); a time stays as it is.
+/// The time a job given as `since` starts: a date stands for the start of that local day
+/// ("2026-12-15T00:00:00"); a time stays as it is.
 std::string SinceTime(const std::string& since);
 
 }  // namespace quivo::cli

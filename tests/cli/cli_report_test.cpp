@@ -74,7 +74,7 @@ TEST_F(CliCommands, ReportSinceADateHoldsTheTestsFromThatDaysStart)
     ASSERT_EQ(Run({"report", "-o", "future.html", "--since", "2999-12-31"}), kExitDone) << status_.str();
     const std::string past = FileText("past.html");
     EXPECT_TRUE(Has(past, "<td>A警報リレー</td><td>実行 (ON)</td>")) << past;
-    EXPECT_TRUE(Has(past, "2000-01-01 00:00:00 (")) << past;
+    EXPECT_TRUE(Has(past, "<p>2000-01-01T00:00:00 以降")) << past;
     EXPECT_FALSE(Has(FileText("future.html"), "A警報リレー</td>"));
 }
 
