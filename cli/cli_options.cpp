@@ -188,7 +188,9 @@ private:
                ")";
     }
 
-    std::string Fault(const std::vector<GivenOption>& given, const char* command) const
+    // The rules of the options in `given`, a row of options in its order: two that exclude each other, one
+    // the command needs, a value of the wrong form.
+    std::string GivenOptionsFault(const std::vector<GivenOption>& given, const char* command) const
     {
         for (std::size_t i = 0; i < given.size(); ++i) {
             const OptionSpec& spec = *given[i].spec;
@@ -205,9 +207,12 @@ private:
         return {};
     }
 
-    std::string OwnOptionsFault(const CommandSpec& command) const { return Fault(own_.at(command.name), command.name); }
+    std::string OwnOptionsFault(const CommandSpec& command) const
+    {
+        return GivenOptionsFault(own_.at(command.name), command.name);
+    }
 
-    std::string CommonOptionsFault() const { return Fault(common_, ""); }
+    std::string CommonOptionsFault() const { return GivenOptionsFault(common_, ""); }
 
     CliOptions& options_;
     CLI::App app_{"", "quivo-cli"};
