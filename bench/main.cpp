@@ -1,4 +1,4 @@
-// quivo-bench: times the tool's full read and full write against quivo-sim in its own process.
+// quivo-bench: times the tool's read and write operations against quivo-sim in its own process.
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -21,7 +21,7 @@ constexpr double kCpuShare = 0.05;
 constexpr const char* kUsage =
     "usage: quivo-bench [--repeat N] [--sim PATH | --port NAME]\n"
     "       quivo-bench --record [--repeat N]\n"
-    "Runs the full read and the full write N times (default 3), each against a fresh\n"
+    "Runs the tool's read and write operations N times (default 3), each against a fresh\n"
     "quivo-sim process (or the unit answering on port NAME), and compares the wall time\n"
     "with the protocol's floor and the bench's own CPU time with the wall time. Exit\n"
     "status 0 when every run met both goals, 1 when one did not, 2 for a bad command line.\n"
@@ -30,7 +30,7 @@ constexpr const char* kUsage =
 
 struct BenchOptions {
     int repeat = 3;
-    bool record = false;  // --record: the strong-motion record's measurement instead of the transfers
+    bool record = false;  // --record: the strong-motion record's measurement instead of the operations
     UnitSource unit{.port = {}, .simProgram = QUIVO_SIM_PROGRAM};
 };
 
@@ -63,7 +63,7 @@ double Milliseconds(std::chrono::microseconds time)
 
 bool MetGoals(const RunMeasurement& run)
 {
-    return run.outcome.ok && Milliseconds(run.wall) <= Milliseconds(run.floor) * (1.0 + kFloorMargin) &&
+    return run.ok && Milliseconds(run.wall) <= Milliseconds(run.floor) * (1.0 + kFloorMargin) &&
            Milliseconds(run.cpu) < Milliseconds(run.wall) * kCpuShare;
 }
 
@@ -71,10 +71,11 @@ void PrintRun(const char* name, int repetition, const RunMeasurement& run)
 {
     const double wall = Milliseconds(run.wall);
     const double floor = Milliseconds(run.floor);
-    std::printf("%-6s %3d %10.1f %10.1f %+9.2f%% %8.1f %8.1f %8.2f%% %10.1f  %s\n", name, repetition, wall, floor,
-                (wall / floor - 1.0) * 100.0, Milliseconds(run.outcome.entry), Milliseconds(run.cpu),
-                wall > 0 ? Milliseconds(run.cpu) / wall * 100.0 : 0.0, Milliseconds(run.openClose),
-                !run.outcome.ok ? ("FAILED: " + run.outcome.failure).c_str()
+    std::printf("%-6s %3d %10.1f %10.1f %+9.2f%% %8.1f %8.1f %8.2f%% %10.1f %5zu %5zu  %s\n", name, repetition, wall,
+                floor, floor > 0 ? (wall / floor - 1.0) * 100.0 : 0.0, Milliseconds(run.entry), Milliseconds(run.cpu),
+                wall > 0 ? Milliseconds(run.cpu) / wall * 100.0 : 0.0, Milliseconds(run.outside), run.sentBytes,
+                run.receivedBytes,
+                !run.ok         ? ("FAILED: " + run.failure).c_str()
                 : MetGoals(run) ? "ok"
                                 : "missed goal");
 }
@@ -94,13 +95,14 @@ int main(int argc, char** argv)
     }
     if (options.record)
         return RunRecordBench(options.repeat);
-    std::printf("%-6s %3s %10s %10s %10s %8s %8s %9s %10s  %s\n", "run", "#", "wall ms", "floor ms", "over", "entry ms",
-                "cpu ms", "cpu/wall", "open+close", "result");
+    std::printf("%-6s %3s %10s %10s %10s %8s %8s %9s %10s %5s %5s  %s\n", "run", "#", "wall ms", "floor ms", "over",
+                "entry ms", "cpu ms", "cpu/wall", "outside ms", "sent", "recv", "result");
     bool allMet = true;
     for (int repetition = 1; repetition <= options.repeat; ++repetition) {
-        for (const auto& [name, transfer] : {std::pair{"read", Transfer::Read}, std::pair{"write", Transfer::Write}}) {
+        for (const auto& [name, operation] :
+             {std::pair{"read", Operation::Read}, std::pair{"write", Operation::Write}}) {
             const RunMeasurement run =
-                WithUnit(options.unit, [transfer](const std::string& port) { return MeasureRun(transfer, port); });
+                WithUnit(options.unit, [operation](const std::string& port) { return MeasureRun(operation, port); });
             PrintRun(name, repetition, run);
             std::fflush(stdout);
             allMet = allMet && MetGoals(run);

@@ -74,7 +74,7 @@ struct RecordRun {
 RecordRun MeasureRecord(const std::string& path)
 {
     RecordRun run;
-    const auto cpuStart = ProcessCpuTime();
+    const auto cpuStart = platform::ProcessCpuTime();
     const Clock::time_point start = Clock::now();
     preview::StrongMotionRecord record;
     preview::RecordFault fault;
@@ -94,7 +94,7 @@ RecordRun MeasureRecord(const std::string& path)
     preview::MeasurePeaks(record);
     run.peaksMs = MillisecondsSince(stage);
     run.totalMs = MillisecondsSince(start);
-    run.cpuMs = std::chrono::duration<double, std::milli>(ProcessCpuTime() - cpuStart).count();
+    run.cpuMs = std::chrono::duration<double, std::milli>(platform::ProcessCpuTime() - cpuStart).count();
     for (int tenths : course.samples)
         run.realtimeMax = std::max(run.realtimeMax, tenths);
     return run;

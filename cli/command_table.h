@@ -58,7 +58,7 @@ struct CommandSpec {
     const char* arguments = "";  // as the usage line shows them ("FILE", "a|b|c|buzzer on|off")
     std::size_t minArgs = 0;
     std::size_t maxArgs = 0;
-    const char* summary = "";         // one line of Japanese
+    const char* summary = "";           // one line of Japanese
     std::vector<OptionSpec> options{};  // its own, in the order of its usage line
     CommandHandler handler = nullptr;
     bool talksToUnit = false;

@@ -1,10 +1,9 @@
-// One operation's dialog for the command line.
+// One operation's front for the command line.
 #include "cli/headless_dialog.h"
 
 #include <filesystem>
 
 #include "cli/port_choice.h"
-#include "panel/start_state.h"
 
 namespace quivo::cli {
 namespace {
@@ -32,14 +31,11 @@ operations::FrontEndWording CommandLineWording(const std::string& port)
 
 }  // namespace
 
-HeadlessDialog::HeadlessDialog(const std::string& port, panel::MessageBoxes& boxes, const operations::StopRequest* stop)
-    : context{panel, boxes, files, notices, serial, StartDirectory()}
+HeadlessDialog::HeadlessDialog(const std::string& port, panel::MessageBoxes& boxes, const operations::StopRequest* stop,
+                               const settings::SettingsValues& settings)
+    : unit(port, settings), context{unit, boxes, files, notices, serial, StartDirectory()}
 {
-    panel::ApplyStartState(panel);
-    panel.SetItems(panel::ControlId::PortList, {port});
-    panel.SetSelection(panel::ControlId::PortList, 0);
     context.stop = stop;
-    context.readText = &readText;
     context.wording = CommandLineWording(port);
     // The command keeps the backup and checks the write under its own options.
     context.guardedWrite = false;

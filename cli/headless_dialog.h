@@ -1,5 +1,5 @@
-// One operation's dialog for the command line: an in-memory panel in its start state with
-// the chosen port in its list, and no file dialogs.
+// One operation's front for the command line: the chosen port and the settings it holds, as
+// values, and no file dialogs.
 #pragma once
 
 #include <optional>
@@ -7,9 +7,10 @@
 
 #include "link/serial_port.h"
 #include "operations/dialog_context.h"
+#include "operations/held_unit_view.h"
 #include "operations/stop_request.h"
-#include "panel/headless_panel.h"
 #include "panel/headless_wait_notice.h"
+#include "settings/parameter_table.h"
 
 namespace quivo::cli {
 
@@ -20,15 +21,16 @@ public:
 };
 
 struct HeadlessDialog {
-    /// The dialog of an operation on `port`, whose boxes are `boxes` and which stops at `stop`.
-    HeadlessDialog(const std::string& port, panel::MessageBoxes& boxes, const operations::StopRequest* stop);
+    /// The front of an operation on `port` holding `settings`, whose boxes are `boxes` and
+    /// which stops at `stop`.
+    HeadlessDialog(const std::string& port, panel::MessageBoxes& boxes, const operations::StopRequest* stop,
+                   const settings::SettingsValues& settings);
 
-    panel::HeadlessPanel panel;
+    operations::HeldUnitView unit;
     panel::HeadlessWindowState window;
     panel::HeadlessWaitNotices notices{window};
     link::SerialPort serial;
     NoFileDialog files;
-    std::string readText;
     operations::DialogContext context;
 };
 

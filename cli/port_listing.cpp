@@ -6,11 +6,6 @@
 
 namespace quivo::cli {
 
-std::vector<std::string> ListPortPaths()
-{
-    return platform::ListSerialPorts();
-}
-
 std::string PortListingText(const std::vector<platform::SerialPortInfo>& ports)
 {
     std::string text;

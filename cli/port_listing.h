@@ -1,5 +1,4 @@
-// The serial ports for the command line: their paths, and a listing with what the system
-// knows of each.
+// The serial ports for the command line: a listing with what the system knows of each.
 #pragma once
 
 #include <string>
@@ -8,9 +7,6 @@
 #include "platform/ports/ports.h"
 
 namespace quivo::cli {
-
-/// The ports present, in the system's order.
-std::vector<std::string> ListPortPaths();
 
 /// One line per port: its path, a tab, its description. What the device reports is shown
 /// with its control characters and bytes that are no UTF-8 escaped ("\x1B").

@@ -5,12 +5,11 @@
 #include "cli/exit_codes.h"
 #include "cli/output_file.h"
 #include "cli/port_choice.h"
-#include "cli/port_listing.h"
 #include "operations/read_from_device.h"
 #include "operations/write_to_device.h"
+#include "platform/ports/ports.h"
 #include "platform/process/program_environment.h"
 #include "platform/system_text/utf8_text.h"
-#include "settings/panel_binding.h"
 #include "settings/text_file.h"
 
 namespace quivo::cli {
@@ -129,7 +128,7 @@ bool CommandRun::ChooseThePort()
 {
     const std::optional<std::string> fromEnvironment = platform::EnvironmentValue("QUIVO_PORT");
     const PortChoice choice =
-        ChoosePort(options_.port, fromEnvironment ? fromEnvironment->c_str() : nullptr, ListPortPaths());
+        ChoosePort(options_.port, fromEnvironment ? fromEnvironment->c_str() : nullptr, platform::ListSerialPorts());
     if (choice.port.empty()) {
         boxes_.Fail(choice.error, choice.exitStatus);
         return false;
@@ -144,9 +143,10 @@ WriteRecord& CommandRun::TrackWrite()
     return write_.emplace();
 }
 
-std::unique_ptr<HeadlessDialog> CommandRun::MakeDialog(operations::WorkRecord& facts)
+std::unique_ptr<HeadlessDialog> CommandRun::MakeDialog(operations::WorkRecord& facts,
+                                                       const settings::SettingsValues& settings)
 {
-    auto dialog = std::make_unique<HeadlessDialog>(port_, boxes_, stop_);
+    auto dialog = std::make_unique<HeadlessDialog>(port_, boxes_, stop_, settings);
     dialog->context.record = &facts;
     if (options_.verbose) {
         dialog->serial.SetTrace(
@@ -162,20 +162,19 @@ std::unique_ptr<HeadlessDialog> CommandRun::MakeDialog(operations::WorkRecord& f
 std::optional<UnitReading> CommandRun::ReadUnit(operations::WorkRecord& facts, bool tellCompletion)
 {
     const auto dialog = MakeDialog(facts);
-    boxes_.Report(operations::OnBnClickedButtonDownload(dialog->context), tellCompletion);
+    boxes_.Report(operations::ReadUnit(dialog->context), tellCompletion);
     if (boxes_.failed() || Stopped())
         return std::nullopt;
     // A read that completed has noted its history; without it nothing of the history is known.
-    return ReadingOf(dialog->panel, dialog->readText,
-                     facts.history.value_or(protocol::HistoryReport{.numbersRead = 0}));
+    return ReadingOf(dialog->unit.Settings(), facts.history.value_or(protocol::HistoryReport{.numbersRead = 0}));
 }
 
 // A link at the output's name is refused, not followed: one planted under a name the user
 // gave in a shared folder would send the output over a file of the user's elsewhere.
 bool CommandRun::WriteLocalFile(const std::string& path, const std::string& text)
 {
-    const settings::WriteOutcome outcome = settings::ReplaceTextFile(path, text, platform::FileLinks::Refuse);
-    if (outcome.result == settings::WriteResult::Written)
+    const platform::ReplaceOutcome outcome = settings::ReplaceTextFile(path, text, platform::FileLinks::Refuse);
+    if (outcome.result == platform::ReplaceResult::Written)
         return true;
     boxes_.Fail(path + " に書き込めません: " + settings::SystemErrorText(outcome.error), kExitLocalFile);
     return false;
@@ -222,11 +221,9 @@ std::optional<settings::SettingsValues> CommandRun::LoadSettingsFile(const std::
     return values;
 }
 
-bool CommandRun::PassesTheRules(HeadlessDialog& dialog, const settings::SettingsValues& values)
+bool CommandRun::PassesTheRules(const settings::SettingsValues& values)
 {
-    for (const std::string& line : settings::SplitTextLines(settings::SettingsValuesText(values)))
-        settings::ApplySettingsLine(dialog.panel, line);
-    const operations::Outcome checked = operations::CheckBeforeWrite(dialog.panel, boxes_);
+    const operations::Outcome checked = operations::CheckBeforeWrite(values, boxes_);
     boxes_.Report(checked);
     return checked.Done();
 }

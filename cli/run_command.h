@@ -67,9 +67,10 @@ public:
     /// The write's course, told when the write stops or fails part way; kept from this call on.
     WriteRecord& TrackWrite();
 
-    /// A dialog for one operation, whose facts go to `facts`: the job's, or those of a read
-    /// that is part of the job (a write's reads before and after).
-    std::unique_ptr<HeadlessDialog> MakeDialog(operations::WorkRecord& facts);
+    /// The front of one operation, holding `settings`, whose facts go to `facts`: the job's,
+    /// or those of a read that is part of the job (a write's reads before and after).
+    std::unique_ptr<HeadlessDialog> MakeDialog(operations::WorkRecord& facts,
+                                               const settings::SettingsValues& settings = settings::kStartValues);
     std::unique_ptr<HeadlessDialog> MakeDialog() { return MakeDialog(job_); }
 
     /// Runs the dialog's read: the reading, or nothing when it failed or stopped (already told).
@@ -90,8 +91,8 @@ public:
     /// The strict settings file at `path`, or nothing (told, kExitRefused) before any port is opened.
     std::optional<settings::SettingsValues> LoadSettingsFile(const std::string& path);
 
-    /// The values on the dialog's panel, checked by the dialog's rules; false when one is broken (told).
-    bool PassesTheRules(HeadlessDialog& dialog, const settings::SettingsValues& values);
+    /// The values checked by the dialog's rules; false when one is broken (told).
+    bool PassesTheRules(const settings::SettingsValues& values);
 
     /// The keys whose values differ, as lines of the reading, the columns named on the status
     /// stream; kExitDifferent when there is one.

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "cli/json_text.h"
-#include "panel/history_display.h"
+#include "protocol/history_rows.h"
 #include "settings/parameter_meaning.h"
 #include "settings/parameter_table.h"
 #include "settings/settings_line.h"
@@ -67,18 +67,16 @@ ordered_json RelaysJson(const std::string& relays)
 
 }  // namespace
 
-UnitReading ReadingOf(const panel::Panel& panel, const std::string& unitText, const protocol::HistoryReport& history)
+UnitReading ReadingOf(const settings::SettingsValues& values, const protocol::HistoryReport& history)
 {
     UnitReading reading;
-    const std::vector<std::string> lines = settings::SplitTextLines(unitText);
-    for (std::size_t i = 0; i < lines.size() && i < settings::kParameterCount; ++i)
-        reading.values[i] = settings::SplitSettingsLine(lines[i]).value;
+    reading.values = values;
     // The unit's own values, also those the panel cannot hold and would have changed.
     reading.exportText = settings::SettingsValuesText(reading.values);
-    panel::ShownHistory shown = panel::ShownHistoryOf(panel);
+    protocol::HistoryRows shown = protocol::RowsOfHistory(history);
     reading.maximum = std::move(shown.maximum);
     reading.history = std::move(shown.rows);
-    reading.historyFaults = panel::HistoryFaults(history);
+    reading.historyFaults = protocol::HistoryFaults(history);
     return reading;
 }
 
@@ -94,8 +92,8 @@ std::vector<std::string> UnshowableValues(const UnitReading& reading)
         lines.push_back(key + "," + std::to_string(reading.values[i]) + " (" + label +
                         "): ダイアログでは表示できない値です (ダイアログの " + key + " は" + fault + ")");
     }
-    for (const panel::HistoryFault& fault : reading.historyFaults)
-        lines.push_back(panel::HistoryFaultLine(fault));
+    for (const protocol::HistoryFault& fault : reading.historyFaults)
+        lines.push_back(protocol::HistoryFaultLine(fault));
     return lines;
 }
 

@@ -5,22 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "panel/history_faults.h"
-#include "panel/panel.h"
+#include "protocol/history_faults.h"
 #include "settings/strict_settings_file.h"
 
 namespace quivo::cli {
 
 struct UnitReading {
-    settings::SettingsValues values{};              // as the unit gave them
-    std::string exportText;                         // the unit's values as settings lines
-    std::string maximum;                            // "4.5", or "--" after a clear
-    std::vector<std::vector<std::string>> history;  // rows: number, intensity, relays
-    std::vector<panel::HistoryFault> historyFaults;  // what the maximum and rows do not show
+    settings::SettingsValues values{};                  // as the unit gave them
+    std::string exportText;                             // the unit's values as settings lines
+    std::string maximum;                                // "4.5", or "--" after a clear
+    std::vector<std::vector<std::string>> history;      // rows: number, intensity, relays
+    std::vector<protocol::HistoryFault> historyFaults;  // what the maximum and rows do not show
 };
 
-/// The reading off a panel a read has filled, the settings text and the history the unit gave.
-UnitReading ReadingOf(const panel::Panel& panel, const std::string& unitText, const protocol::HistoryReport& history);
+/// The reading of the values and the history the unit gave.
+UnitReading ReadingOf(const settings::SettingsValues& values, const protocol::HistoryReport& history);
 
 /// One line for each value the dialog could not show as the unit holds it ("ASI,0 (label):
 /// ..."), in key order, then one for each value of the maximum and the history; empty when

@@ -15,7 +15,7 @@ constexpr int kReadChunk = 100;
 
 }  // namespace
 
-bool SerialPort::OpenPort(const PortConfig& config)
+bool SerialPort::OpenPort(const platform::PortConfig& config)
 {
     if (!device_.Open(config.portName))
         return false;
@@ -24,14 +24,7 @@ bool SerialPort::OpenPort(const PortConfig& config)
     // discarding output would reach the last session's bytes the unit has not yet read: the
     // EXIT that ends an operation just before the next one opens the port.
     device_.PurgeInput();
-    const platform::LineSettings line{
-        .baudRate = config.baudRate,
-        .byteSize = config.byteSize,
-        .parity = config.parity,
-        .stopBits = config.stopBits,
-        .parityCheck = (config.parityCheck & 1) != 0,
-    };
-    if (!device_.Configure(line) || !device_.SetTimeouts(kPortTimeouts))
+    if (!device_.Configure(config) || !device_.SetTimeouts(kPortTimeouts))
         return false;
     // Nothing is expected yet, so the reader drops whatever arrives before the first command.
     replyExpected_.store(0);
@@ -63,22 +56,13 @@ void SerialPort::ClosePort()
     }
 }
 
-SerialWriteResult SerialPort::SerialWrite(std::string_view bytes)
+platform::WriteResult SerialPort::SerialWrite(std::string_view bytes)
 {
     const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    switch (device_.Write(raw, kWriteLimit)) {
-    case platform::WriteResult::Written:
-        if (trace_)
-            trace_(true, bytes);
-        return SerialWriteResult::Done;
-    case platform::WriteResult::TimedOut:
-        return SerialWriteResult::TimedOut;
-    case platform::WriteResult::WrittenShort:
-        return SerialWriteResult::Short;
-    case platform::WriteResult::Refused:
-        return SerialWriteResult::Refused;
-    }
-    return SerialWriteResult::Refused;
+    const platform::WriteResult result = device_.Write(raw, kWriteLimit);
+    if (result == platform::WriteResult::Written && trace_)
+        trace_(true, bytes);
+    return result;
 }
 
 int SerialPort::TakeReceived(std::span<std::uint8_t, ReceiveRing::kCapacity> destination)

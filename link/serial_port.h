@@ -10,19 +10,21 @@
 #include <string_view>
 #include <thread>
 
-#include "link/port_config.h"
 #include "link/receive_ring.h"
 #include "platform/serial/deadline.h"
 #include "platform/serial/serial_device.h"
 
 namespace quivo::link {
 
-/// Results of SerialPort::SerialWrite.
-enum class SerialWriteResult {
-    Done = 0,      // every byte was written
-    TimedOut = 1,  // 10 s passed while the write went on, or it failed on the way
-    Short = 2,     // the port's write time-out ended it with bytes left over
-    Refused = 3,   // the port refused the write at once
+/// The time-outs the link sets on every port it opens: a read of 100 bytes ends 100 ms
+/// after the last byte, at the latest 300 ms after it began; a write may take 10 ms a byte
+/// plus 1 s.
+inline constexpr platform::PortTimeouts kPortTimeouts{
+    .readInterval = 100,
+    .readTotalMultiplier = 2,
+    .readTotalConstant = 100,
+    .writeTotalMultiplier = 10,
+    .writeTotalConstant = 1000,
 };
 
 /// One COM port, open for the length of one operation.
@@ -52,11 +54,12 @@ public:
 
     /// Opens and configures the port and starts the reader thread; true when all of that
     /// worked. Only called while closed.
-    bool OpenPort(const PortConfig& config);
+    bool OpenPort(const platform::PortConfig& config);
     /// Stops the reader thread and closes the port; harmless when nothing is open.
     void ClosePort();
-    /// Writes bytes, waiting at most 10 s.
-    SerialWriteResult SerialWrite(std::string_view bytes);
+    /// Writes bytes, waiting at most 10 s: Written (0), TimedOut (1) when the 10 s passed,
+    /// WrittenShort (2) or Refused (3), as platform::WriteResult tells.
+    platform::WriteResult SerialWrite(std::string_view bytes);
     /// Moves every byte the ring holds into destination and returns their number.
     int TakeReceived(std::span<std::uint8_t, ReceiveRing::kCapacity> destination);
 

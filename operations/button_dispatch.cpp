@@ -3,21 +3,21 @@
 
 namespace quivo::operations {
 
-void ClickButton(panel::ControlId button, const DialogButtonActions& actions)
+void ClickButton(res::ControlId button, const DialogButtonActions& actions)
 {
     switch (button) {
-    case panel::ControlId::QuitButton:
+    case res::ControlId::QuitButton:
         actions.quit();
         break;
-    case panel::ControlId::GetPortButton:
+    case res::ControlId::GetPortButton:
         actions.getPort();
         break;
-    case panel::ControlId::SeismicClassButton:
+    case res::ControlId::SeismicClassButton:
         actions.seismicClass();
         break;
     default:
-        if (const ButtonHandler operation = OperationOfButton(button))
-            actions.run(operation);
+        if (const OperationEntry* operation = OperationOfButton(button))
+            actions.run(*operation);
         break;
     }
 }

@@ -4,20 +4,20 @@
 
 #include <functional>
 
-#include "operations/button_handlers.h"
-#include "panel/control_id.h"
+#include "operations/operation_table.h"
+#include "res/control_id.h"
 
 namespace quivo::operations {
 
 /// How a dialog answers the buttons the core cannot: each is its own window's business.
 struct DialogButtonActions {
-    std::function<void()> quit;              // "終了": the write offer, then the dialog's end
-    std::function<void()> getPort;           // "ポート取得": the port list filled anew
-    std::function<void()> seismicClass;      // the intensity class table, modally
-    std::function<void(ButtonHandler)> run;  // an operation, on the dialog's runner
+    std::function<void()> quit;                      // "終了": the write offer, then the dialog's end
+    std::function<void()> getPort;                   // "ポート取得": the port list filled anew
+    std::function<void()> seismicClass;              // the intensity class table, modally
+    std::function<void(const OperationEntry&)> run;  // an operation, on the dialog's runner
 };
 
 /// Does what a click on `button` does; a button that is none of these does nothing.
-void ClickButton(panel::ControlId button, const DialogButtonActions& actions);
+void ClickButton(res::ControlId button, const DialogButtonActions& actions);
 
 }  // namespace quivo::operations

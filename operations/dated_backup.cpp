@@ -29,7 +29,7 @@ SavedBackup SaveDatedBackup(std::string_view text)
     for (int number = 1; number <= kNamesTried; ++number) {
         saved.path = stem + (number == 1 ? std::string() : "-" + std::to_string(number)) + ".csv";
         saved.outcome = settings::CreateTextFile(saved.path, text);
-        if (saved.outcome.result != settings::WriteResult::OpenFailed || saved.outcome.error != platform::kFileExists)
+        if (saved.outcome.result != platform::ReplaceResult::OpenFailed || saved.outcome.error != platform::kFileExists)
             break;
     }
     return saved;

@@ -11,7 +11,7 @@ namespace quivo::operations {
 
 struct SavedBackup {
     std::string path;                // the name the backup went under (the last one tried on failure)
-    settings::WriteOutcome outcome;  // Written, or why not
+    platform::ReplaceOutcome outcome;  // Written, or why not
 };
 
 /// Saves `text` as a new file "quivo-backup-DATE-TIME.csv", or "quivo-backup-DATE-TIME-2.csv"

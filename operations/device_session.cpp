@@ -1,15 +1,16 @@
 // What every operation on the unit shares.
 #include "operations/device_session.h"
 
+#include "operations/operation_table.h"
 #include "platform/serial/port_diagnosis.h"
 #include "protocol/command_exchange.h"
 
 namespace quivo::operations {
 
-link::PortConfig DevicePortConfig(const panel::Panel& panel)
+platform::PortConfig DevicePortConfig(const UnitView& unit)
 {
-    link::PortConfig config;
-    config.portName = panel.Text(panel::ControlId::PortList);
+    platform::PortConfig config;
+    config.portName = unit.PortName();
     config.baudRate = 115200;
     config.byteSize = 8;
     config.parity = 0;
@@ -24,10 +25,10 @@ PortSession::~PortSession()
         port_.ClosePort();
 }
 
-bool PortSession::Open(const panel::Panel& panel)
+bool PortSession::Open(const UnitView& unit)
 {
     openCalled_ = true;
-    return port_.OpenPort(DevicePortConfig(panel));
+    return port_.OpenPort(DevicePortConfig(unit));
 }
 
 namespace {
@@ -42,8 +43,7 @@ std::string DeviceErrorText(const DialogContext& context, DeviceError error)
     std::string text = protocol::DeviceErrorMessages(error, context.wording.pcModeRelease);
     if (error != DeviceError::PortOpenFailed)
         return text;
-    const std::string why =
-        platform::PortProblemText(platform::DiagnosePortOpen(DevicePortConfig(context.panel).portName));
+    const std::string why = platform::PortProblemText(platform::DiagnosePortOpen(context.unit.PortName()));
     return why.empty() ? text : text + "\n" + why;
 }
 
@@ -66,10 +66,10 @@ OutcomeKind KindOf(DeviceError error)
 
 }  // namespace
 
-Outcome ShowDeviceError(DialogContext& context, DeviceError error, protocol::DeviceOperation operation)
+Outcome ShowDeviceError(DialogContext& context, DeviceError error, Operation operation)
 {
     Outcome outcome =
-        Tell(context, KindOf(error), DeviceErrorText(context, error), protocol::DeviceErrorCaption(operation));
+        Tell(context, KindOf(error), DeviceErrorText(context, error), std::string(EntryOf(operation).caption));
     outcome.error = error;
     return outcome;
 }
@@ -102,15 +102,15 @@ bool StopRequested(const DialogContext& context)
     return context.stop != nullptr && context.stop->Requested();
 }
 
-Outcome StoppedBeforePcMode(DialogContext& context, protocol::DeviceOperation operation)
+Outcome StoppedBeforePcMode(DialogContext& context, Operation operation)
 {
     return Tell(context, OutcomeKind::Stopped, "中断しました。装置には何も送信していません。",
-                protocol::DeviceErrorCaption(operation));
+                std::string(EntryOf(operation).caption));
 }
 
-Outcome StopInPcMode(DialogContext& context, protocol::DeviceOperation operation, const std::string& done)
+Outcome StopInPcMode(DialogContext& context, Operation operation, const std::string& done)
 {
-    const std::string& caption = protocol::DeviceErrorCaption(operation);
+    const std::string caption(EntryOf(operation).caption);
     if (!protocol::ExitPcMode(context.port)) {
         Outcome outcome = ShowDeviceError(context, DeviceError::PcModeReleaseFailed, operation);
         context.boxes.Show("中断しました。" + done, caption, panel::BoxButtons::Ok);

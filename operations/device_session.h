@@ -6,13 +6,14 @@
 
 #include "link/serial_port.h"
 #include "operations/dialog_context.h"
+#include "operations/operation.h"
 #include "operations/outcome.h"
 #include "protocol/device_error_messages.h"
 
 namespace quivo::operations {
 
-/// The port configuration every operation uses: the port list's text at 115200 baud, 8N1.
-link::PortConfig DevicePortConfig(const panel::Panel& panel);
+/// The port configuration every operation uses: the chosen port at 115200 baud, 8N1.
+platform::PortConfig DevicePortConfig(const UnitView& unit);
 
 /// Closes the port when the operation ends, on every path, also after a failed open
 /// (a failed open can leave the port half open).
@@ -23,8 +24,8 @@ public:
     PortSession(const PortSession&) = delete;
     PortSession& operator=(const PortSession&) = delete;
 
-    /// Opens the port named by the port list.
-    bool Open(const panel::Panel& panel);
+    /// Opens the port the user chose.
+    bool Open(const UnitView& unit);
 
 private:
     link::SerialPort& port_;
@@ -33,7 +34,7 @@ private:
 
 /// Shows a failure's message under the operation's caption, with an OK button; the
 /// operation ends with it.
-Outcome ShowDeviceError(DialogContext& context, protocol::DeviceError error, protocol::DeviceOperation operation);
+Outcome ShowDeviceError(DialogContext& context, protocol::DeviceError error, Operation operation);
 
 /// Asks a Yes/No question of `kind` with the given default button; true only for Yes.
 bool AskYes(DialogContext& context, panel::QuestionKind kind, const std::string& question, const std::string& caption,
@@ -52,10 +53,10 @@ void ReportProgress(const DialogContext& context, ProgressStep step, std::size_t
 bool StopRequested(const DialogContext& context);
 
 /// Ends an operation stopped before the unit entered PC mode: nothing was sent.
-Outcome StoppedBeforePcMode(DialogContext& context, protocol::DeviceOperation operation);
+Outcome StoppedBeforePcMode(DialogContext& context, Operation operation);
 
 /// Ends an operation stopped in PC mode: sends EXIT (a failure to send it is shown as
 /// PcModeReleaseFailed), then tells what was done, `done`, and that it stopped.
-Outcome StopInPcMode(DialogContext& context, protocol::DeviceOperation operation, const std::string& done);
+Outcome StopInPcMode(DialogContext& context, Operation operation, const std::string& done);
 
 }  // namespace quivo::operations

@@ -1,5 +1,5 @@
-// What an operation of the main dialog works with: the panel, the dialog's boxes and
-// notices, the one serial link and the start-up directory.
+// What an operation of the main dialog works with: the unit as its front-end shows it, the
+// front-end's boxes, file choice and notices, the one serial link and the start-up directory.
 #pragma once
 
 #include <functional>
@@ -10,16 +10,16 @@
 #include "operations/progress_step.h"
 #include "operations/start_values.h"
 #include "operations/stop_request.h"
+#include "operations/unit_view.h"
 #include "operations/work_record.h"
 #include "panel/file_chooser.h"
 #include "panel/message_boxes.h"
-#include "panel/panel.h"
 #include "panel/wait_notice.h"
 
 namespace quivo::operations {
 
 struct DialogContext {
-    panel::Panel& panel;
+    UnitView& unit;
     panel::MessageBoxes& boxes;
     panel::FileChooser& files;
     panel::WaitNotices& notices;
@@ -27,9 +27,6 @@ struct DialogContext {
     std::string startDirectory;  // the current directory at start, with a trailing '/'
     /// Looked at between exchanges; none for the dialog, which offers no way to stop.
     const StopRequest* stop = nullptr;
-    /// When given, a read fills it with the settings text as the unit gave it, before the
-    /// panel converted anything (the command-line tool prints the unit's own values).
-    std::string* readText = nullptr;
     /// When given, told after each parameter read or written (ProgressStep::Reading, 12, 17).
     std::function<void(ProgressStep step, int done, int total)> progress{};
     /// The dialog's start values, when the panel opened in its start state (the dialogs);

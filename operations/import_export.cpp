@@ -1,23 +1,22 @@
-// Loading the panel from a settings file the user picks, and saving it to one.
+// Loading the settings from a file the user picks, and saving them to one.
 #include "operations/import_export.h"
 
 #include "operations/device_session.h"
-#include "settings/panel_binding.h"
-#include "settings/settings_validation.h"
+#include "operations/operation_table.h"
+#include "settings/settings_check.h"
+#include "settings/strict_settings_file.h"
 #include "settings/text_file.h"
 
 namespace quivo::operations {
 namespace {
 
-constexpr const char* kImportCaption = "OnBnClickedButtonImport";
-constexpr const char* kExportCaption = "OnBnClickedButtonExport";
 constexpr const char* kCannotOpen = "ファイルが開けませんでした。";
 
 // A value the panel cannot show leaves its list without a selection; the import still
 // applies the rest, and the user learns it now rather than at the next write.
-std::string UnselectedFieldsNote(const panel::Panel& panel)
+std::string UnselectedFieldsNote(const settings::SettingsValues& values)
 {
-    const std::vector<std::string> fields = settings::FieldsWithoutSelection(panel);
+    const std::vector<std::string> fields = settings::UnchosenListNames(values);
     if (fields.empty())
         return {};
     std::string note =
@@ -28,18 +27,31 @@ std::string UnselectedFieldsNote(const panel::Panel& panel)
     return note;
 }
 
+// Every line of the file is shown in file order, blank ones and unknown keys passed over;
+// lines shown before a read error stay shown. End when the file was read to its end, Error
+// when reading failed part way.
+settings::ReadStatus ShowSettingsFile(UnitView& unit, settings::TextFileReader& file)
+{
+    std::string line;
+    settings::ReadStatus status;
+    while ((status = file.ReadLine(line)) == settings::ReadStatus::Line)
+        ShowSettingsLine(unit, line);
+    return status;
+}
+
 }  // namespace
 
-Outcome OnBnClickedButtonImport(DialogContext& context)
+Outcome ImportSettings(DialogContext& context)
 {
+    const std::string caption(EntryOf(Operation::ImportSettings).caption);
     const auto path =
         context.files.Choose({panel::FileDialogKind::Open, "名前を付けて保存:インポート", context.startDirectory});
     if (!path)
         return {OutcomeKind::RefusedByUser};
     settings::TextFileReader reader;
     if (!reader.Open(*path))
-        return Tell(context, OutcomeKind::LocalFileError, kCannotOpen, kImportCaption);
-    const settings::ReadStatus status = settings::ApplySettingsFile(context.panel, reader);
+        return Tell(context, OutcomeKind::LocalFileError, kCannotOpen, caption);
+    const settings::ReadStatus status = ShowSettingsFile(context.unit, reader);
     reader.Close();
     if (context.startValues != nullptr)
         context.startValues->MarkChosen();
@@ -47,29 +59,31 @@ Outcome OnBnClickedButtonImport(DialogContext& context)
     if (status == settings::ReadStatus::Error)
         return Tell(context, OutcomeKind::LocalFileError,
                     "ファイルの読み込み中にエラーが発生しました。\n" + settings::SystemErrorText(reader.error()),
-                    kImportCaption);
-    return Tell(context, OutcomeKind::Done, "インポートが完了しました。" + UnselectedFieldsNote(context.panel),
-                kImportCaption);
+                    caption);
+    return Tell(context, OutcomeKind::Done,
+                "インポートが完了しました。" + UnselectedFieldsNote(context.unit.Settings()), caption);
 }
 
-Outcome OnBnClickedButtonExport(DialogContext& context)
+Outcome ExportSettings(DialogContext& context)
 {
+    const std::string caption(EntryOf(Operation::ExportSettings).caption);
     const auto path =
         context.files.Choose({panel::FileDialogKind::Save, "名前を付けて保存:エクスポート", context.startDirectory});
     if (!path)
         return {OutcomeKind::RefusedByUser};
-    const settings::WriteOutcome outcome = settings::ReplaceTextFile(*path, settings::BuildSettingsText(context.panel));
+    const platform::ReplaceOutcome outcome =
+        settings::ReplaceTextFile(*path, settings::SettingsValuesText(context.unit.Settings()));
     switch (outcome.result) {
-    case settings::WriteResult::OpenFailed:
-        return Tell(context, OutcomeKind::LocalFileError, kCannotOpen, kExportCaption);
-    case settings::WriteResult::WriteFailed:
+    case platform::ReplaceResult::OpenFailed:
+        return Tell(context, OutcomeKind::LocalFileError, kCannotOpen, caption);
+    case platform::ReplaceResult::WriteFailed:
         return Tell(context, OutcomeKind::LocalFileError,
                     "ファイルの書き込み中にエラーが発生しました。\n" + settings::SystemErrorText(outcome.error),
-                    kExportCaption);
-    case settings::WriteResult::Written:
+                    caption);
+    case platform::ReplaceResult::Written:
         break;
     }
-    return Tell(context, OutcomeKind::Done, "エクスポートが完了しました。", kExportCaption);
+    return Tell(context, OutcomeKind::Done, "エクスポートが完了しました。", caption);
 }
 
 }  // namespace quivo::operations

@@ -1,4 +1,4 @@
-// Loading the panel from a settings file the user picks, and saving it to one.
+// Loading the settings from a file the user picks, and saving them to one.
 #pragma once
 
 #include "operations/dialog_context.h"
@@ -6,11 +6,11 @@
 
 namespace quivo::operations {
 
-/// ImportButton "インポート": applies every line of the chosen file to the panel, in order.
-Outcome OnBnClickedButtonImport(DialogContext& context);
+/// "インポート": shows every line of the chosen file, in order.
+Outcome ImportSettings(DialogContext& context);
 
-/// ExportButton "エクスポート": writes the seventeen settings lines to the chosen file. An
+/// "エクスポート": writes the seventeen settings lines to the chosen file. An
 /// existing file is replaced only once the new one is complete.
-Outcome OnBnClickedButtonExport(DialogContext& context);
+Outcome ExportSettings(DialogContext& context);
 
 }  // namespace quivo::operations

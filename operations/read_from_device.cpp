@@ -1,14 +1,14 @@
-// Reading the unit's parameters, maximum intensity and history into the panel.
+// Reading the unit's parameters, maximum intensity and history for its front-end to show.
 #include "operations/read_from_device.h"
 
 #include <chrono>
 #include <thread>
 
 #include "operations/device_session.h"
-#include "panel/history_display.h"
+#include "operations/operation_table.h"
 #include "protocol/command_exchange.h"
 #include "protocol/history_query.h"
-#include "settings/panel_binding.h"
+#include "settings/parameter_table.h"
 #include "settings/settings_line.h"
 #include "settings/working_file.h"
 
@@ -16,18 +16,18 @@ namespace quivo::operations {
 namespace {
 
 using protocol::DeviceError;
-constexpr auto kOperation = protocol::DeviceOperation::Download;
+constexpr auto kOperation = Operation::ReadUnit;
 constexpr const char* kCaption = "装置からの読み込み";
 constexpr const char* kStartQuestion = "開始しますか?";
 constexpr const char* kFileNotWritten = "一時ファイル(~download.txt)のオープン(W)に失敗しました";
 constexpr auto kPauseBeforeRead = std::chrono::milliseconds(5);
 
 // "ASI R\r" and 45 give "ASI,45\n": the read command less its " R\r".
-std::string DownloadText(const std::array<std::int32_t, settings::kParameterCount>& values)
+std::string DownloadText(const settings::SettingsValues& values)
 {
     std::string text;
-    for (std::size_t i = 0; i < ReadCommandTable.size(); ++i) {
-        std::string_view command = ReadCommandTable[i];
+    for (std::size_t i = 0; i < settings::kReadCommands.size(); ++i) {
+        std::string_view command = settings::kReadCommands[i];
         command.remove_suffix(std::string_view(" R\r").size());
         text += settings::FormatSettingsLine(command, values[i]);
     }
@@ -38,34 +38,34 @@ std::string DownloadText(const std::array<std::int32_t, settings::kParameterCoun
 
 ParametersRead ReadParameterValues(DialogContext& context, settings::SettingsValues& values, ProgressStep step)
 {
-    for (std::size_t i = 0; i < ReadCommandTable.size(); ++i) {
+    for (std::size_t i = 0; i < settings::kReadCommands.size(); ++i) {
         if (StopRequested(context))
             return ParametersRead::Stopped;
         std::this_thread::sleep_for(kPauseBeforeRead);
-        const std::optional<std::int32_t> value = protocol::ReadParameter(context.port, ReadCommandTable[i]);
+        const std::optional<std::int32_t> value = protocol::ReadParameter(context.port, settings::kReadCommands[i]);
         if (!value)
             return ParametersRead::Failed;
         values[i] = *value;
-        ReportProgress(context, step, i + 1, ReadCommandTable.size());
+        ReportProgress(context, step, i + 1, settings::kReadCommands.size());
     }
     return ParametersRead::Done;
 }
 
-Outcome OnBnClickedButtonDownload(DialogContext& context)
+Outcome ReadUnit(DialogContext& context)
 {
     const std::unique_ptr<panel::WaitNotice> notice = context.notices.Make();
     notice->Create();
-    if (!AskYes(context, panel::QuestionKind::GoAhead, kStartQuestion, kCaption, panel::BoxButtons::YesNo)) {
+    if (!AskYes(context, *EntryOf(kOperation).question, kStartQuestion, kCaption, panel::BoxButtons::YesNo)) {
         notice->End();
         return Declined(kStartQuestion, kCaption);
     }
     if (context.record != nullptr)
-        context.record->operation = "read";
+        context.record->operation = EntryOf(kOperation).recordName;
 
     // The file is this run's from before the first command to the last line applied: a
     // second run in the same folder fails here, before it sends anything, instead of
     // reading this run's values (or this run reading its).
-    const std::string caption = protocol::DeviceErrorCaption(kOperation);
+    const std::string caption = std::string(EntryOf(kOperation).caption);
     settings::WorkingFile file;
     if (!file.Open(kDownloadFile))
         return Tell(context, OutcomeKind::LocalFileError, kFileNotWritten, caption);
@@ -73,7 +73,7 @@ Outcome OnBnClickedButtonDownload(DialogContext& context)
         return StoppedBeforePcMode(context, kOperation);
 
     PortSession session(context.port);
-    if (!session.Open(context.panel))
+    if (!session.Open(context.unit))
         return ShowDeviceError(context, DeviceError::PortOpenFailed, kOperation);
     const protocol::PcModeEntry entry = protocol::EnterPcMode(context.port, true);
     if (entry != protocol::PcModeEntry::Entered)
@@ -99,18 +99,16 @@ Outcome OnBnClickedButtonDownload(DialogContext& context)
         return Tell(context, OutcomeKind::LocalFileError, "一時ファイル(~download.txt)のオープン(R)に失敗しました",
                     caption);
     for (const std::string& line : lines)
-        settings::ApplySettingsLine(context.panel, line);
+        ShowSettingsLine(context.unit, line);
     if (context.startValues != nullptr)
         context.startValues->MarkChosen();
-    if (context.readText != nullptr)
-        *context.readText = text;
 
     if (StopRequested(context))
         return StopInPcMode(context, kOperation, context.wording.historyNotRead);
     const std::optional<protocol::HistoryReport> report = protocol::ReadHistory(context.port);
     if (!report)
         return ShowDeviceError(context, DeviceError::CommunicationError, kOperation);
-    panel::ShowHistoryReport(context.panel, *report);
+    context.unit.ShowHistory(*report);
     if (context.record != nullptr)
         context.record->history = *report;
 

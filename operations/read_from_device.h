@@ -1,19 +1,13 @@
 // Reading the unit's parameters, maximum intensity and history into the panel.
 #pragma once
 
-#include <array>
 #include <string>
-#include <string_view>
 
 #include "operations/dialog_context.h"
 #include "operations/outcome.h"
-#include "settings/parameter_table.h"
 #include "settings/strict_settings_file.h"
 
 namespace quivo::operations {
-
-/// The seventeen read commands, in key order.
-inline constexpr std::array<std::string_view, settings::kParameterCount> ReadCommandTable = settings::kReadCommands;
 
 /// The temporary file the parameters pass through on their way to the panel.
 inline constexpr const char* kDownloadFile = "~download.txt";
@@ -26,9 +20,9 @@ enum class ParametersRead { Done, Stopped, Failed };
 /// before a read (nothing more is sent); Failed at the first read that got no good reply.
 ParametersRead ReadParameterValues(DialogContext& context, settings::SettingsValues& values, ProgressStep step);
 
-/// DownloadButton "装置からの読み込み": after a Yes, reads all seventeen parameters, applies
-/// them to the panel only once all were read, then shows the maximum and the history.
-/// Every failure is shown under "OnBnClickedButtonDownload" and ends the operation.
-Outcome OnBnClickedButtonDownload(DialogContext& context);
+/// "装置からの読み込み": after a Yes, reads all seventeen parameters, shows them only once
+/// all were read, then shows the maximum and the history. Every failure is shown under
+/// "OnBnClickedButtonDownload" and ends the operation.
+Outcome ReadUnit(DialogContext& context);
 
 }  // namespace quivo::operations

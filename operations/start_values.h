@@ -2,9 +2,7 @@
 // once more.
 #pragma once
 
-#include <string>
-
-#include "panel/panel.h"
+#include "settings/settings_values.h"
 
 namespace quivo::operations {
 
@@ -12,18 +10,18 @@ namespace quivo::operations {
 /// one when its panel is in its start state and keeps it as long as it runs.
 class StartValues {
 public:
-    /// Records the panel's parameters as they stand now, in the start state.
-    explicit StartValues(const panel::Panel& panel);
+    /// Records the settings as they stand now, in the start state.
+    explicit StartValues(const settings::SettingsValues& settings) : start_(settings) {}
 
     /// A read from the unit or an import put values on the panel.
     void MarkChosen() { chosen_ = true; }
 
     /// True while no read or import put values on the panel and the user changed none of
     /// the start values (a value changed and changed back counts as untouched).
-    bool Untouched(const panel::Panel& panel) const;
+    bool Untouched(const settings::SettingsValues& settings) const { return !chosen_ && settings == start_; }
 
 private:
-    std::string startText_;
+    settings::SettingsValues start_;
     bool chosen_ = false;
 };
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "operations/device_commands.h"
 #include "operations/device_session.h"
+#include "operations/operation_table.h"
 #include "operations/test_outputs.h"
 #include "protocol/command_exchange.h"
 
@@ -40,7 +40,7 @@ std::string WayToSwitchOff(const DialogContext& context, const std::vector<const
     std::string commands;
     for (const TestOutput* output : outputs)
         commands += (commands.empty() ? "" : "、") + std::string("quivo-cli test ") + output->name + " off -p " +
-                    DevicePortConfig(context.panel).portName;
+                    context.unit.PortName();
     return "装置の電源やケーブルを確認し、" + commands + " を実行してOFFにしてください。";
 }
 
@@ -60,20 +60,20 @@ Outcome SwitchOffRunningTests(DialogContext& context)
 {
     std::vector<const TestOutput*> running;
     for (const TestOutput& output : kTestOutputs)
-        if (context.panel.Enabled(output.stop))
+        if (context.unit.TestRunning(output.output))
             running.push_back(&output);
     if (running.empty())
         return {};
     if (context.record != nullptr) {
-        context.record->operation = "test";
+        context.record->operation = TestOperation(running.front()->output, false).recordName;
         context.record->relay = RecordNames(running);
         context.record->state = "off";
     }
 
     // Failures are told under the caption of the first output's stop button.
-    const protocol::DeviceOperation operation = running.front()->stopOperation;
+    const Operation operation = TestOperation(running.front()->output, false).operation;
     PortSession session(context.port);
-    if (!session.Open(context.panel))
+    if (!session.Open(context.unit))
         return TellLeftOn(context, running, ShowDeviceError(context, DeviceError::PortOpenFailed, operation));
     const protocol::PcModeEntry entry = protocol::EnterPcMode(context.port, false);
     if (entry != protocol::PcModeEntry::Entered)
@@ -88,7 +88,7 @@ Outcome SwitchOffRunningTests(DialogContext& context)
         (protocol::Answered(answer) && !protocol::Refused(answer) ? switchedOff : leftOn).push_back(output);
     }
     for (const TestOutput* output : switchedOff)
-        ShowTestStopped(context.panel, *output);
+        context.unit.ShowTestRunning(output->output, false);
     if (!protocol::ExitPcMode(context.port)) {
         const Outcome failure = ShowDeviceError(context, DeviceError::PcModeReleaseFailed, operation);
         return leftOn.empty() ? failure : TellLeftOn(context, leftOn, failure);

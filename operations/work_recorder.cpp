@@ -58,7 +58,7 @@ std::optional<std::string> WorkRecorder::Append(const WorkRecord& record)
 
 Outcome WorkRecorder::Run(const std::function<Outcome(DialogContext&)>& operation, DialogContext& context)
 {
-    const std::string portName = DevicePortConfig(context.panel).portName;
+    const std::string portName = context.unit.PortName();
     WorkRecord facts;
     if (const auto known = known_.find(portName); known != known_.end())
         facts.before = known->second;

@@ -6,13 +6,13 @@
 
 #include "operations/dated_backup.h"
 #include "operations/device_session.h"
+#include "operations/operation_table.h"
 #include "operations/read_from_device.h"
 #include "operations/tests_off_at_end.h"
 #include "protocol/command_exchange.h"
-#include "settings/panel_binding.h"
 #include "settings/parameter_meaning.h"
+#include "settings/settings_check.h"
 #include "settings/settings_line.h"
-#include "settings/settings_validation.h"
 #include "settings/text_file.h"
 #include "settings/working_file.h"
 
@@ -20,7 +20,7 @@ namespace quivo::operations {
 namespace {
 
 using protocol::DeviceError;
-constexpr auto kOperation = protocol::DeviceOperation::Upload;
+constexpr auto kOperation = Operation::WriteUnit;
 constexpr const char* kCaption = "装置への書き込み";
 constexpr auto kPauseAfterSet = std::chrono::milliseconds(5);
 constexpr const char* kStartValuesQuestion =
@@ -28,26 +28,6 @@ constexpr const char* kStartValuesQuestion =
     "この初期値を装置に書き込みますか?";
 
 constexpr const char* kStartQuestion = "開始しますか?";
-
-// Passes every box on and keeps the last one shown: the check before a write shows its
-// warning itself.
-class KeepLastBox final : public panel::MessageBoxes {
-public:
-    explicit KeepLastBox(panel::MessageBoxes& boxes) : boxes_(boxes) {}
-
-    panel::BoxAnswer Show(const std::string& shown, const std::string& shownCaption, panel::BoxButtons buttons) override
-    {
-        text = shown;
-        caption = shownCaption;
-        return boxes_.Show(shown, shownCaption, buttons);
-    }
-
-    std::string text;
-    std::string caption;
-
-private:
-    panel::MessageBoxes& boxes_;
-};
 
 // What a write stopped part way leaves: the unit stores the values it took only on SAVE,
 // which was not sent.
@@ -158,19 +138,21 @@ Outcome WithCourse(Outcome outcome, const WriteCourse& course)
 
 }  // namespace
 
-Outcome CheckBeforeWrite(const panel::Panel& panel, panel::MessageBoxes& boxes)
+Outcome CheckBeforeWrite(const settings::SettingsValues& values, panel::MessageBoxes& boxes)
 {
-    KeepLastBox kept(boxes);
-    if (settings::ValidateSettings(panel, kept))
+    constexpr const char* kWarningCaption = "警告";
+    const std::optional<settings::RuleBreak> broken = settings::FirstBrokenRule(values);
+    if (!broken)
         return {};
-    return {OutcomeKind::RefusedByRule, std::nullopt, kept.text, kept.caption};
+    boxes.Show(broken->warning, kWarningCaption, panel::BoxButtons::Ok);
+    return {OutcomeKind::RefusedByRule, std::nullopt, broken->warning, kWarningCaption};
 }
 
 // The unit's values before the write, in the write's PC-mode session: kept in a dated backup
 // and in the record. Nothing when they could not be kept; the outcome then tells why.
 std::optional<Outcome> KeepValuesBefore(DialogContext& context, std::string& backupPath)
 {
-    const std::string caption = protocol::DeviceErrorCaption(kOperation);
+    const std::string caption = std::string(EntryOf(kOperation).caption);
     settings::SettingsValues before{};
     switch (ReadParameterValues(context, before, ProgressStep::ReadingBeforeWrite)) {
     case ParametersRead::Done:
@@ -184,7 +166,7 @@ std::optional<Outcome> KeepValuesBefore(DialogContext& context, std::string& bac
         context.record->before = before;
     const SavedBackup saved = SaveDatedBackup(settings::SettingsValuesText(before));
     backupPath = saved.path;
-    if (saved.outcome.result == settings::WriteResult::Written)
+    if (saved.outcome.result == platform::ReplaceResult::Written)
         return std::nullopt;
     if (!protocol::ExitPcMode(context.port))
         return ShowDeviceError(context, DeviceError::PcModeReleaseFailed, kOperation);
@@ -194,30 +176,30 @@ std::optional<Outcome> KeepValuesBefore(DialogContext& context, std::string& bac
                 caption);
 }
 
-Outcome Upload(DialogContext& context)
+Outcome WriteUnit(DialogContext& context)
 {
     const std::unique_ptr<panel::WaitNotice> notice = context.notices.Make();
-    if (const Outcome checked = CheckBeforeWrite(context.panel, context.boxes); !checked.Done())
+    if (const Outcome checked = CheckBeforeWrite(context.unit.Settings(), context.boxes); !checked.Done())
         return checked;
-    if (context.startValues != nullptr && context.startValues->Untouched(context.panel) &&
+    if (context.startValues != nullptr && context.startValues->Untouched(context.unit.Settings()) &&
         !AskYes(context, panel::QuestionKind::Confirm, kStartValuesQuestion, kCaption,
                 panel::BoxButtons::YesNoDefaultNo))
         return Declined(kStartValuesQuestion, kCaption);
-    const std::string settingsText = settings::BuildSettingsText(context.panel);
+    const std::string settingsText = settings::SettingsValuesText(context.unit.Settings());
     const std::string question = StartQuestion(context, SentValues(settings::SplitTextLines(settingsText)));
     notice->Create();
-    if (!AskYes(context, panel::QuestionKind::GoAhead, question, kCaption, panel::BoxButtons::YesNoDefaultNo)) {
+    if (!AskYes(context, *EntryOf(kOperation).question, question, kCaption, panel::BoxButtons::YesNoDefaultNo)) {
         notice->End();
         return Declined(question, kCaption);
     }
     if (context.record != nullptr)
-        context.record->operation = "write";
+        context.record->operation = EntryOf(kOperation).recordName;
 
     // The file is this run's until the last set command is out, and what is sent is read
     // back through the same descriptor and must be exactly what was written: another run in
     // the same folder, or anybody who rewrote the file meanwhile, can never have its lines
     // sent. All of this happens before the port is opened, so a file fault sends nothing.
-    const std::string caption = protocol::DeviceErrorCaption(kOperation);
+    const std::string caption = std::string(EntryOf(kOperation).caption);
     settings::WorkingFile file;
     if (!file.Open(kUploadFile) || !file.Write(settingsText))
         return Tell(context, OutcomeKind::LocalFileError, "一時ファイル(~upload.txt)のオープン(W)に失敗しました",
@@ -234,7 +216,7 @@ Outcome Upload(DialogContext& context)
 
     PortSession session(context.port);
     WriteCourse course{lines.size()};
-    if (!session.Open(context.panel))
+    if (!session.Open(context.unit))
         return WithCourse(ShowDeviceError(context, DeviceError::PortOpenFailed, kOperation), course);
     const protocol::PcModeEntry entry = protocol::EnterPcMode(context.port, false);
     if (entry != protocol::PcModeEntry::Entered)
@@ -293,12 +275,7 @@ Outcome Upload(DialogContext& context)
     return WithCourse(Tell(context, OutcomeKind::Done, "書き込みが完了しました" + kept, kCaption), course);
 }
 
-Outcome OnBnClickedButtonUpload(DialogContext& context)
-{
-    return Upload(context);
-}
-
-Outcome OnBnClickedOk(WorkRecorder& recorder, DialogContext& context)
+Outcome QuitDialog(WorkRecorder& recorder, DialogContext& context)
 {
     constexpr const char* kQuitQuestion = "終了前に装置への書き込みを行いますか?";
     constexpr const char* kQuitCaption = "終了";
@@ -308,12 +285,12 @@ Outcome OnBnClickedOk(WorkRecorder& recorder, DialogContext& context)
         return Declined(kQuitQuestion, kQuitCaption);
     if (answer != panel::BoxAnswer::Yes)
         return recorder.Run(SwitchOffRunningTests, context);
-    if (const Outcome checked = CheckBeforeWrite(context.panel, context.boxes); !checked.Done())
+    if (const Outcome checked = CheckBeforeWrite(context.unit.Settings(), context.boxes); !checked.Done())
         return checked;
     // The write button is off while a test runs: the unit is not written with an output on.
     if (const Outcome off = recorder.Run(SwitchOffRunningTests, context); !off.Done())
         return off;
-    return recorder.Run(Upload, context);
+    return recorder.Run(WriteUnit, context);
 }
 
 }  // namespace quivo::operations

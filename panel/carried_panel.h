@@ -34,35 +34,35 @@ class CarriedPanel final : public Panel {
 public:
     CarriedPanel(Panel& target, CallCarrier carry) : t_(target), carry_(std::move(carry)) {}
 
-    int Checked(ControlId box) const override { return Carry(&Panel::Checked, box); }
-    void SetChecked(ControlId box, bool ticked) override { Carry(&Panel::SetChecked, box, ticked); }
-    int Selection(ControlId list) const override { return Carry(&Panel::Selection, list); }
-    void SetSelection(ControlId list, int position) override { Carry(&Panel::SetSelection, list, position); }
-    std::int32_t SpinPosition(ControlId spin) const override { return Carry(&Panel::SpinPosition, spin); }
-    void SetSpinPosition(ControlId spin, std::int32_t position) override
+    int Checked(res::ControlId box) const override { return Carry(&Panel::Checked, box); }
+    void SetChecked(res::ControlId box, bool ticked) override { Carry(&Panel::SetChecked, box, ticked); }
+    int Selection(res::ControlId list) const override { return Carry(&Panel::Selection, list); }
+    void SetSelection(res::ControlId list, int position) override { Carry(&Panel::SetSelection, list, position); }
+    std::int32_t SpinPosition(res::ControlId spin) const override { return Carry(&Panel::SpinPosition, spin); }
+    void SetSpinPosition(res::ControlId spin, std::int32_t position) override
     {
         Carry(&Panel::SetSpinPosition, spin, position);
     }
-    bool Enabled(ControlId control) const override { return Carry(&Panel::Enabled, control); }
-    void SetEnabled(ControlId control, bool enabled) override { Carry(&Panel::SetEnabled, control, enabled); }
-    std::string Text(ControlId control) const override { return Carry(&Panel::Text, control); }
-    void SetText(ControlId control, const std::string& text) override { Carry(&Panel::SetText, control, text); }
-    std::vector<std::string> Items(ControlId list) const override { return Carry(&Panel::Items, list); }
-    void SetItems(ControlId list, const std::vector<std::string>& items) override
+    bool Enabled(res::ControlId control) const override { return Carry(&Panel::Enabled, control); }
+    void SetEnabled(res::ControlId control, bool enabled) override { Carry(&Panel::SetEnabled, control, enabled); }
+    std::string Text(res::ControlId control) const override { return Carry(&Panel::Text, control); }
+    void SetText(res::ControlId control, const std::string& text) override { Carry(&Panel::SetText, control, text); }
+    std::vector<std::string> Items(res::ControlId list) const override { return Carry(&Panel::Items, list); }
+    void SetItems(res::ControlId list, const std::vector<std::string>& items) override
     {
         Carry(&Panel::SetItems, list, items);
     }
-    std::vector<std::string> ItemDescriptions(ControlId list) const override
+    std::vector<std::string> ItemDescriptions(res::ControlId list) const override
     {
         return Carry(&Panel::ItemDescriptions, list);
     }
-    void SetItemDescriptions(ControlId list, const std::vector<std::string>& descriptions) override
+    void SetItemDescriptions(res::ControlId list, const std::vector<std::string>& descriptions) override
     {
         Carry(&Panel::SetItemDescriptions, list, descriptions);
     }
-    std::vector<std::vector<std::string>> Rows(ControlId list) const override { return Carry(&Panel::Rows, list); }
-    void DeleteAllRows(ControlId list) override { Carry(&Panel::DeleteAllRows, list); }
-    void AppendRow(ControlId list, const std::vector<std::string>& cells) override
+    std::vector<std::vector<std::string>> Rows(res::ControlId list) const override { return Carry(&Panel::Rows, list); }
+    void DeleteAllRows(res::ControlId list) override { Carry(&Panel::DeleteAllRows, list); }
+    void AppendRow(res::ControlId list, const std::vector<std::string>& cells) override
     {
         Carry(&Panel::AppendRow, list, cells);
     }

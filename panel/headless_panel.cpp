@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "panel/decimal_text.h"
 #include "panel/panel_template.h"
+#include "settings/decimal_text.h"
 
 namespace quivo::panel {
 
@@ -12,50 +12,50 @@ namespace quivo::panel {
 // enabled, no text.
 HeadlessPanel::HeadlessPanel()
 {
-    for (ControlId list : ListControls())
+    for (res::ControlId list : ListControls())
         items_[list] = ListItems(list);
 }
 
-int HeadlessPanel::Checked(ControlId box) const
+int HeadlessPanel::Checked(res::ControlId box) const
 {
     const auto found = checked_.find(box);
     return found != checked_.end() && found->second ? 1 : 0;
 }
 
-int HeadlessPanel::Selection(ControlId list) const
+int HeadlessPanel::Selection(res::ControlId list) const
 {
     const auto found = selection_.find(list);
     return found == selection_.end() ? -1 : found->second;
 }
 
-void HeadlessPanel::SetSelection(ControlId list, int position)
+void HeadlessPanel::SetSelection(res::ControlId list, int position)
 {
     const auto count = static_cast<int>(items_[list].size());
     selection_[list] = position >= 0 && position < count ? position : -1;
 }
 
-std::int32_t HeadlessPanel::SpinPosition(ControlId spin) const
+std::int32_t HeadlessPanel::SpinPosition(res::ControlId spin) const
 {
     const SetTimeField* field = FieldOfSpin(spin);
     if (field == nullptr)
         return 0;
-    return std::clamp(ParseDecimal(Text(field->edit)), field->min, field->max);
+    return std::clamp(settings::ParseDecimal(Text(field->edit)), field->min, field->max);
 }
 
-void HeadlessPanel::SetSpinPosition(ControlId spin, std::int32_t position)
+void HeadlessPanel::SetSpinPosition(res::ControlId spin, std::int32_t position)
 {
     const SetTimeField* field = FieldOfSpin(spin);
     if (field != nullptr)
         text_[field->edit] = std::to_string(std::clamp(position, field->min, field->max));
 }
 
-bool HeadlessPanel::Enabled(ControlId control) const
+bool HeadlessPanel::Enabled(res::ControlId control) const
 {
     const auto found = enabled_.find(control);
     return found == enabled_.end() || found->second;
 }
 
-std::string HeadlessPanel::Text(ControlId control) const
+std::string HeadlessPanel::Text(res::ControlId control) const
 {
     const auto list = items_.find(control);
     if (list != items_.end()) {
@@ -66,33 +66,33 @@ std::string HeadlessPanel::Text(ControlId control) const
     return found == text_.end() ? std::string{} : found->second;
 }
 
-std::vector<std::string> HeadlessPanel::Items(ControlId list) const
+std::vector<std::string> HeadlessPanel::Items(res::ControlId list) const
 {
     const auto found = items_.find(list);
     return found == items_.end() ? std::vector<std::string>{} : found->second;
 }
 
-void HeadlessPanel::SetItems(ControlId list, const std::vector<std::string>& items)
+void HeadlessPanel::SetItems(res::ControlId list, const std::vector<std::string>& items)
 {
     items_[list] = items;
     descriptions_[list].assign(items.size(), std::string{});
     selection_[list] = -1;
 }
 
-std::vector<std::string> HeadlessPanel::ItemDescriptions(ControlId list) const
+std::vector<std::string> HeadlessPanel::ItemDescriptions(res::ControlId list) const
 {
     const auto found = descriptions_.find(list);
     return found == descriptions_.end() ? std::vector<std::string>(Items(list).size()) : found->second;
 }
 
-void HeadlessPanel::SetItemDescriptions(ControlId list, const std::vector<std::string>& descriptions)
+void HeadlessPanel::SetItemDescriptions(res::ControlId list, const std::vector<std::string>& descriptions)
 {
     std::vector<std::string> fitted = descriptions;
     fitted.resize(Items(list).size());
     descriptions_[list] = std::move(fitted);
 }
 
-std::vector<std::vector<std::string>> HeadlessPanel::Rows(ControlId list) const
+std::vector<std::vector<std::string>> HeadlessPanel::Rows(res::ControlId list) const
 {
     const auto found = rows_.find(list);
     return found == rows_.end() ? std::vector<std::vector<std::string>>{} : found->second;

@@ -14,32 +14,35 @@ class HeadlessPanel : public Panel {
 public:
     HeadlessPanel();
 
-    int Checked(ControlId box) const override;
-    void SetChecked(ControlId box, bool ticked) override { checked_[box] = ticked; }
-    int Selection(ControlId list) const override;
-    void SetSelection(ControlId list, int position) override;
-    std::int32_t SpinPosition(ControlId spin) const override;
-    void SetSpinPosition(ControlId spin, std::int32_t position) override;
-    bool Enabled(ControlId control) const override;
-    void SetEnabled(ControlId control, bool enabled) override { enabled_[control] = enabled; }
-    std::string Text(ControlId control) const override;
-    void SetText(ControlId control, const std::string& text) override { text_[control] = text; }
-    std::vector<std::string> Items(ControlId list) const override;
-    void SetItems(ControlId list, const std::vector<std::string>& items) override;
-    std::vector<std::string> ItemDescriptions(ControlId list) const override;
-    void SetItemDescriptions(ControlId list, const std::vector<std::string>& descriptions) override;
-    std::vector<std::vector<std::string>> Rows(ControlId list) const override;
-    void DeleteAllRows(ControlId list) override { rows_[list].clear(); }
-    void AppendRow(ControlId list, const std::vector<std::string>& cells) override { rows_[list].push_back(cells); }
+    int Checked(res::ControlId box) const override;
+    void SetChecked(res::ControlId box, bool ticked) override { checked_[box] = ticked; }
+    int Selection(res::ControlId list) const override;
+    void SetSelection(res::ControlId list, int position) override;
+    std::int32_t SpinPosition(res::ControlId spin) const override;
+    void SetSpinPosition(res::ControlId spin, std::int32_t position) override;
+    bool Enabled(res::ControlId control) const override;
+    void SetEnabled(res::ControlId control, bool enabled) override { enabled_[control] = enabled; }
+    std::string Text(res::ControlId control) const override;
+    void SetText(res::ControlId control, const std::string& text) override { text_[control] = text; }
+    std::vector<std::string> Items(res::ControlId list) const override;
+    void SetItems(res::ControlId list, const std::vector<std::string>& items) override;
+    std::vector<std::string> ItemDescriptions(res::ControlId list) const override;
+    void SetItemDescriptions(res::ControlId list, const std::vector<std::string>& descriptions) override;
+    std::vector<std::vector<std::string>> Rows(res::ControlId list) const override;
+    void DeleteAllRows(res::ControlId list) override { rows_[list].clear(); }
+    void AppendRow(res::ControlId list, const std::vector<std::string>& cells) override
+    {
+        rows_[list].push_back(cells);
+    }
 
 private:
-    std::map<ControlId, bool> checked_;
-    std::map<ControlId, int> selection_;
-    std::map<ControlId, std::vector<std::string>> items_;
-    std::map<ControlId, std::vector<std::string>> descriptions_;
-    std::map<ControlId, bool> enabled_;
-    std::map<ControlId, std::string> text_;
-    std::map<ControlId, std::vector<std::vector<std::string>>> rows_;
+    std::map<res::ControlId, bool> checked_;
+    std::map<res::ControlId, int> selection_;
+    std::map<res::ControlId, std::vector<std::string>> items_;
+    std::map<res::ControlId, std::vector<std::string>> descriptions_;
+    std::map<res::ControlId, bool> enabled_;
+    std::map<res::ControlId, std::string> text_;
+    std::map<res::ControlId, std::vector<std::vector<std::string>>> rows_;
 };
 
 }  // namespace quivo::panel

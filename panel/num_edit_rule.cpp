@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "panel/decimal_text.h"
+#include "settings/decimal_text.h"
 
 namespace quivo::panel {
 
 std::int32_t KeptNumber(std::string_view text, std::int32_t min, std::int32_t max)
 {
     // Not std::clamp: the bounds are the owner's to set, and min above max is allowed.
-    return std::min(std::max(ParseDecimal(text), min), max);
+    return std::min(std::max(settings::ParseDecimal(text), min), max);
 }
 
 std::string KeptNumberText(std::string_view text, std::int32_t min, std::int32_t max)

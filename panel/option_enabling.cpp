@@ -6,7 +6,7 @@
 namespace quivo::panel {
 namespace {
 
-using enum ControlId;
+using enum res::ControlId;
 
 // "設定時間が経過したらリレーOFF" is position 1 of the A and B off-condition lists.
 constexpr int kSetTimeOff = 1;
@@ -15,8 +15,8 @@ constexpr int kFirstTimedSounding = 2;
 
 // A use box: ticked, its group's lists are enabled and the group's condition decides the set
 // time; unticked, the lists and the set time are all disabled.
-void FollowUseBox(Panel& panel, ControlId box, std::initializer_list<ControlId> lists,
-                  std::initializer_list<ControlId> setTime, void (*condition)(Panel&))
+void FollowUseBox(Panel& panel, res::ControlId box, std::initializer_list<res::ControlId> lists,
+                  std::initializer_list<res::ControlId> setTime, void (*condition)(Panel&))
 {
     const bool used = panel.Checked(box) != 0;
     EnableControls(panel, lists, used);

@@ -33,7 +33,7 @@ void OnBnClickedCheckRecord(Panel& panel);
 
 /// A rule with the control whose user action runs it.
 struct OptionRule {
-    ControlId control;
+    res::ControlId control;
     void (*rule)(Panel&);
 };
 /// What a click on each of the five use boxes runs.

@@ -3,65 +3,33 @@
 
 #include <map>
 
+#include "settings/parameter_table.h"
+
 namespace quivo::panel {
 namespace {
 
-std::vector<std::string> IntensityItems()
+// Each parameter list holds its parameter's words; the port list is filled at run time.
+const std::map<res::ControlId, std::vector<std::string>>& ItemTable()
 {
-    std::vector<std::string> items;
-    for (int tenths = 79; tenths >= 10; --tenths)
-        items.push_back(std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
-    return items;
-}
-
-std::vector<std::string> CountingItems(int first, int step, int count)
-{
-    std::vector<std::string> items;
-    for (int i = 0; i < count; ++i)
-        items.push_back(std::to_string(first + i * step));
-    return items;
-}
-
-const std::map<ControlId, std::vector<std::string>>& ItemTable()
-{
-    static const auto intensity = IntensityItems();
-    static const auto seconds = CountingItems(1, 1, 9);
-    static const auto milliseconds = CountingItems(0, 100, 10);
-    static const std::vector<std::string> relayOff = {
-        "停止ボタンが押されたらリレーOFF",
-        "設定時間が経過したらリレーOFF",
-        "震度がC解除の動作条件まで下がったらリレーOFF",
-    };
-    static const std::map<ControlId, std::vector<std::string>> table = {
-        {ControlId::PortList, {}},
-        {ControlId::AIntensityList, intensity},
-        {ControlId::AContinuationList, seconds},
-        {ControlId::AOffList, relayOff},
-        {ControlId::AMillisecondList, milliseconds},
-        {ControlId::BIntensityList, intensity},
-        {ControlId::BContinuationList, seconds},
-        {ControlId::BOffList, relayOff},
-        {ControlId::BMillisecondList, milliseconds},
-        {ControlId::CIntensityList, intensity},
-        {ControlId::CContinuationList, seconds},
-        {ControlId::COnList, {"A警報リレーがONの後", "B警報リレーがONの後"}},
-        {ControlId::COffList, {"停止ボタンが押されたらリレーOFF", "設定時間が経過したらリレーOFF"}},
-        {ControlId::CMillisecondList, milliseconds},
-        {ControlId::BuzzerConditionList,
-         {"A警報リレーがONの間", "B警報リレーがONの間", "A警報リレーがONになってから設定時間",
-          "B警報リレーがONになってから設定時間"}},
-        {ControlId::RecordStartList, intensity},
-        {ControlId::RecordEndList, intensity},
-    };
+    static const std::map<res::ControlId, std::vector<std::string>> table = [] {
+        std::map<res::ControlId, std::vector<std::string>> lists = {{res::ControlId::PortList, {}}};
+        for (const settings::Parameter& parameter : settings::kParameters) {
+            if (parameter.controls.list)
+                lists[*parameter.controls.list] = {parameter.items.begin(), parameter.items.end()};
+            if (parameter.controls.offList)
+                lists[*parameter.controls.offList] = {parameter.offItems.begin(), parameter.offItems.end()};
+        }
+        return lists;
+    }();
     return table;
 }
 
 }  // namespace
 
-const std::vector<ControlId>& ListControls()
+const std::vector<res::ControlId>& ListControls()
 {
-    static const std::vector<ControlId> lists = [] {
-        std::vector<ControlId> ids;
+    static const std::vector<res::ControlId> lists = [] {
+        std::vector<res::ControlId> ids;
         for (const auto& [id, items] : ItemTable())
             ids.push_back(id);
         return ids;
@@ -69,7 +37,7 @@ const std::vector<ControlId>& ListControls()
     return lists;
 }
 
-const std::vector<std::string>& ListItems(ControlId list)
+const std::vector<std::string>& ListItems(res::ControlId list)
 {
     static const std::vector<std::string> none;
     const auto& table = ItemTable();
@@ -77,18 +45,28 @@ const std::vector<std::string>& ListItems(ControlId list)
     return found == table.end() ? none : found->second;
 }
 
+// A set-time field holds whole seconds: the range of its parameter's values, in seconds.
+SetTimeField SecondsField(res::ControlId edit, settings::key::Position key)
+{
+    const settings::Parameter& parameter = settings::kParameters[key];
+    return {edit, *parameter.controls.spin, parameter.low / settings::kTicksPerSecond,
+            parameter.high / settings::kTicksPerSecond};
+}
+
 const std::vector<SetTimeField>& SetTimeFields()
 {
+    using enum res::ControlId;
+    namespace key = settings::key;
     static const std::vector<SetTimeField> fields = {
-        {ControlId::ASetTimeEdit, ControlId::ASetTimeSpin, 0, 604800},
-        {ControlId::BSetTimeEdit, ControlId::BSetTimeSpin, 0, 604800},
-        {ControlId::CSetTimeEdit, ControlId::CSetTimeSpin, 0, 604800},
-        {ControlId::BuzzerSetTimeEdit, ControlId::BuzzerSetTimeSpin, 1, 604800},
+        SecondsField(ASetTimeEdit, key::ART),
+        SecondsField(BSetTimeEdit, key::BRT),
+        SecondsField(CSetTimeEdit, key::CRT),
+        SecondsField(BuzzerSetTimeEdit, key::BZT),
     };
     return fields;
 }
 
-const SetTimeField* FieldOfSpin(ControlId spin)
+const SetTimeField* FieldOfSpin(res::ControlId spin)
 {
     for (const auto& field : SetTimeFields())
         if (field.spin == spin)
@@ -96,18 +74,19 @@ const SetTimeField* FieldOfSpin(ControlId spin)
     return nullptr;
 }
 
-const std::vector<ControlId>& CheckControls()
+const std::vector<res::ControlId>& CheckControls()
 {
-    static const std::vector<ControlId> boxes = {ControlId::ARelayCheck, ControlId::BRelayCheck, ControlId::CRelayCheck,
-                                                 ControlId::BuzzerCheck, ControlId::RecordCheck};
+    static const std::vector<res::ControlId> boxes = {res::ControlId::ARelayCheck, res::ControlId::BRelayCheck,
+                                                      res::ControlId::CRelayCheck, res::ControlId::BuzzerCheck,
+                                                      res::ControlId::RecordCheck};
     return boxes;
 }
 
-const std::vector<ControlId>& InteractiveControls()
+const std::vector<res::ControlId>& InteractiveControls()
 {
-    using enum ControlId;
+    using enum res::ControlId;
     // In the groups of the template, as control_id.h lists them.
-    static const std::vector<ControlId> controls = {
+    static const std::vector<res::ControlId> controls = {
         QuitButton, PortList, ImportButton, ExportButton, DownloadButton, UploadButton, PcExitButton, GetPortButton,
         // A alarm relay
         ARelayCheck, AIntensityList, AContinuationList, AOffList, AMillisecondList, ASetTimeEdit, ASetTimeSpin,

@@ -6,29 +6,29 @@
 #include <string>
 #include <vector>
 
-#include "panel/control_id.h"
+#include "res/control_id.h"
 
 namespace quivo::panel {
 
 /// Every drop-down list of the template, the port list included.
-const std::vector<ControlId>& ListControls();
+const std::vector<res::ControlId>& ListControls();
 /// The items a list holds from the start ("7.9".."1.0", "1".."9", ...); empty for the port list.
-const std::vector<std::string>& ListItems(ControlId list);
+const std::vector<std::string>& ListItems(res::ControlId list);
 
 struct SetTimeField {
-    ControlId edit;
-    ControlId spin;
+    res::ControlId edit;
+    res::ControlId spin;
     std::int32_t min;
     std::int32_t max;
 };
 /// The four set-time fields (A, B, C, buzzer), each with its spin and the range of both.
 const std::vector<SetTimeField>& SetTimeFields();
 /// The field a spin is attached to; nullptr for an id that is no spin.
-const SetTimeField* FieldOfSpin(ControlId spin);
+const SetTimeField* FieldOfSpin(res::ControlId spin);
 
 /// The five use boxes.
-const std::vector<ControlId>& CheckControls();
+const std::vector<res::ControlId>& CheckControls();
 /// Every control whose enabled state the panel keeps (all interactive controls of 102).
-const std::vector<ControlId>& InteractiveControls();
+const std::vector<res::ControlId>& InteractiveControls();
 
 }  // namespace quivo::panel

@@ -42,8 +42,8 @@ int ChosenPosition(const std::vector<std::string>& names, const std::vector<std:
 
 void OnBnClickedButtonGetPort(Panel& panel, const std::vector<PortChoice>& discovered, const PortChoice& pinnedFirst)
 {
-    const std::vector<std::string> before = panel.Items(ControlId::PortList);
-    const std::string selectedBefore = panel.Text(ControlId::PortList);
+    const std::vector<std::string> before = panel.Items(res::ControlId::PortList);
+    const std::string selectedBefore = panel.Text(res::ControlId::PortList);
 
     std::vector<std::string> names;
     std::vector<std::string> descriptions;
@@ -51,9 +51,9 @@ void OnBnClickedButtonGetPort(Panel& panel, const std::vector<PortChoice>& disco
         names.push_back(port.name);
         descriptions.push_back(port.description);
     }
-    panel.SetItems(ControlId::PortList, names);
-    panel.SetItemDescriptions(ControlId::PortList, descriptions);
-    panel.SetSelection(ControlId::PortList, ChosenPosition(names, before, selectedBefore));
+    panel.SetItems(res::ControlId::PortList, names);
+    panel.SetItemDescriptions(res::ControlId::PortList, descriptions);
+    panel.SetSelection(res::ControlId::PortList, ChosenPosition(names, before, selectedBefore));
 }
 
 }  // namespace quivo::panel

@@ -4,13 +4,9 @@
 
 #include <string>
 
-#include "panel/panel.h"
 #include "preview/preview_picture.h"
 
 namespace quivo::preview {
-
-/// The values a write would send from the panel now.
-settings::SettingsValues PanelValues(const panel::Panel& panel);
 
 struct PanelPreview {
     std::string fault;  // why the panel's values give no preview; empty when `picture` holds it
@@ -19,8 +15,5 @@ struct PanelPreview {
 
 /// The preview of `values`, read from a panel, under `course`.
 PanelPreview PreviewOfValues(const settings::SettingsValues& values, const IntensityCourse& course);
-
-/// The preview of the panel's values under `course`. Reads the panel only.
-PanelPreview PreviewOfPanel(const panel::Panel& panel, const IntensityCourse& course);
 
 }  // namespace quivo::preview

@@ -47,7 +47,7 @@ bool ExitPcMode(link::SerialPort& port)
 {
     // The reader keeps dropping what comes: the unit's answer to EXIT is of no interest.
     port.ClearRing();
-    return port.SerialWrite(kExit) == link::SerialWriteResult::Done;
+    return port.SerialWrite(kExit) == platform::WriteResult::Written;
 }
 
 std::optional<std::int32_t> ReadParameter(link::SerialPort& port, std::string_view command)

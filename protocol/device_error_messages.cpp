@@ -47,19 +47,4 @@ DeviceError PcModeEntryError(PcModeEntry entry)
     }
 }
 
-const std::string& DeviceErrorCaption(DeviceOperation operation)
-{
-    // In the order of DeviceOperation. The buzzer tests share the C release relay tests' captions.
-    static const std::array<std::string, 13> captions = {
-        "OnBnClickedButtonDownload", "Upload",
-        "OnBnClickedButtonPcExit",   "OnBnClickedButtonClrSeismic",
-        "OnBnClickedButtonAClose",   "OnBnClickedButtonAOpen",
-        "OnBnClickedButtonBClose",   "OnBnClickedButtonBOpen",
-        "OnBnClickedButtonCClose",   "OnBnClickedButtonCOpen",
-        "OnBnClickedButtonCClose",   "OnBnClickedButtonCOpen",
-        "OnBnClickedButtonDelHist",
-    };
-    return captions.at(static_cast<std::size_t>(operation));
-}
-
 }  // namespace quivo::protocol

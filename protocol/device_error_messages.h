@@ -19,23 +19,6 @@ enum class DeviceError {
     DeviceAlarmActive,    // EnterPcMode returned AlarmActive
 };
 
-/// The operations on the unit; each shows its failures under one caption.
-enum class DeviceOperation {
-    Download,      // read from device, DownloadButton
-    Upload,        // write to device, UploadButton and the quit prompt
-    PcExit,        // PC-mode release, PcExitButton
-    ClearMaximum,  // clear measured maximum, ClearMaxButton
-    ATestRun,
-    ATestStop,
-    BTestRun,
-    BTestStop,
-    CTestRun,
-    CTestStop,
-    BuzzerTestRun,
-    BuzzerTestStop,
-    DeleteHistory,
-};
-
 /// How the dialog tells the user to release PC mode: the last line of the messages of the
 /// failures that may leave the unit in PC mode.
 inline constexpr std::string_view kReleaseByButton = "「PCモード解除」をクリックしてください。";
@@ -47,8 +30,5 @@ std::string DeviceErrorMessages(DeviceError error, std::string_view release = kR
 
 /// The failure a result of EnterPcMode other than Entered stands for.
 DeviceError PcModeEntryError(PcModeEntry entry);
-
-/// The caption of every device error box of an operation.
-const std::string& DeviceErrorCaption(DeviceOperation operation);
 
 }  // namespace quivo::protocol

@@ -19,7 +19,7 @@ bool StartExchange(link::SerialPort& port, std::string_view command)
 {
     port.ClearRing();
     port.SetReplyExpected(true);
-    if (port.SerialWrite(command) == link::SerialWriteResult::Done)
+    if (port.SerialWrite(command) == platform::WriteResult::Written)
         return true;
     // Leaving the reader keeping bytes would let it push while the next exchange clears.
     port.SetReplyExpected(false);

@@ -3,19 +3,16 @@
 
 #include "operations/record_time.h"
 #include "operations/work_recorder.h"
-#include "panel/headless_panel.h"
-#include "panel/history_display.h"
-#include "panel/history_faults.h"
+#include "protocol/history_faults.h"
+#include "protocol/history_rows.h"
 #include "quivo_version.h"
 
 namespace quivo::report {
 
 UnitRead UnitReadOf(const settings::SettingsValues& values, const protocol::HistoryReport& history)
 {
-    panel::HeadlessPanel display;
-    panel::ShowHistoryReport(display, history);
-    panel::ShownHistory shown = panel::ShownHistoryOf(display);
-    return {values, std::move(shown.maximum), std::move(shown.rows), panel::HistoryFaults(history)};
+    protocol::HistoryRows shown = protocol::RowsOfHistory(history);
+    return {values, std::move(shown.maximum), std::move(shown.rows), protocol::HistoryFaults(history)};
 }
 
 ReportInput GatherReport(ReportTexts typed, UnitRead unit, const std::string& port, const JobStart& start)

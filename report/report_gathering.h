@@ -12,7 +12,7 @@
 namespace quivo::report {
 
 /// The read as the dialog shows it after the read: the maximum and the history rows the
-/// dialog's own display makes of `history`, and what of `history` they do not show.
+/// dialog lists of `history`, and what of `history` they do not show.
 UnitRead UnitReadOf(const settings::SettingsValues& values, const protocol::HistoryReport& history);
 
 /// Everything the report shows: `typed` and `unit`, the relay and buzzer tests made through

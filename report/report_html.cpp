@@ -3,12 +3,12 @@
 
 #include <string_view>
 
-#include "panel/history_faults.h"
 #include "platform/system_text/utf8_text.h"
+#include "protocol/history_faults.h"
 #include "report/intensity_class.h"
 #include "report/job_tests.h"
-#include "report/rule_check.h"
 #include "report/setting_words.h"
+#include "settings/settings_check.h"
 
 namespace quivo::report {
 namespace {
@@ -102,9 +102,9 @@ std::string SettingsSection(const ReportInput& input)
     for (const GroupWords& group : SettingsInWords(input.unit.values)) {
         html += "<tr>" + Cell(group.group, "th") + GroupCell(group) + "</tr>\n";
     }
-    const RuleCheck check = CheckRules(input.unit.values);
-    html += check.passed ? Row("設定の確認", "書き込み前の確認で、すべての条件を満たしています")
-                         : Row("設定の確認", "書き込み前の確認で警告があります: " + check.warning, "failed");
+    const std::optional<settings::RuleBreak> broken = settings::FirstBrokenRule(input.unit.values);
+    html += !broken ? Row("設定の確認", "書き込み前の確認で、すべての条件を満たしています")
+                    : Row("設定の確認", "書き込み前の確認で警告があります: " + broken->warning, "failed");
     return html + "</table></section>\n";
 }
 
@@ -119,12 +119,12 @@ std::string RelaysCell(const UnitRead& unit, std::size_t rowIndex)
 {
     const std::vector<std::string>& row = unit.history[rowIndex];
     const std::string relays = row.size() > 2 && !row[2].empty() ? row[2] : "なし";
-    for (const panel::HistoryFault& fault : unit.historyFaults) {
+    for (const protocol::HistoryFault& fault : unit.historyFaults) {
         if (static_cast<std::size_t>(fault.number) != rowIndex + 1)
             continue;
-        if (fault.kind == panel::HistoryFaultKind::RelaysMissing)
+        if (fault.kind == protocol::HistoryFaultKind::RelaysMissing)
             return Cell("不明", "td", "unshowable");
-        if (fault.kind == panel::HistoryFaultKind::RelaysUnknown)
+        if (fault.kind == protocol::HistoryFaultKind::RelaysUnknown)
             return Cell(relays, "td", "unshowable");
     }
     return Cell(relays);
@@ -134,7 +134,7 @@ std::string RelaysCell(const UnitRead& unit, std::size_t rowIndex)
 // marked and not rated; so is a reply that held fewer than the nine entries.
 std::string HistorySection(const UnitRead& unit)
 {
-    const bool maximumShown = panel::MaximumIsShown(unit.historyFaults);
+    const bool maximumShown = protocol::MaximumIsShown(unit.historyFaults);
     const std::string maximumCell = maximumShown ? Cell(unit.maximum) : Cell(unit.maximum, "td", "unshowable");
     const std::string classCell = maximumShown ? ClassCell(unit.maximum) : Cell("—");
     std::string html = "<section><h2>計測最大震度と履歴</h2><table>\n<tr>" + Cell("計測最大震度", "th") + maximumCell +
@@ -147,11 +147,12 @@ std::string HistorySection(const UnitRead& unit)
             html += "<tr>" + Cell(row.at(0)) + Cell(row.at(1)) + ClassCell(row.at(1)) + RelaysCell(unit, k) + "</tr>\n";
         }
         html += "</table>\n";
-    } else if (panel::HistoryIsWhole(unit.historyFaults)) {
+    } else if (protocol::HistoryIsWhole(unit.historyFaults)) {
         html += "<p>履歴はありません</p>\n";
     }
-    for (const panel::HistoryFault& fault : unit.historyFaults)
-        html += "<p class=\"unshowable\">装置の " + platform::MarkupEscaped(panel::HistoryFaultLine(fault)) + "</p>\n";
+    for (const protocol::HistoryFault& fault : unit.historyFaults)
+        html +=
+            "<p class=\"unshowable\">装置の " + platform::MarkupEscaped(protocol::HistoryFaultLine(fault)) + "</p>\n";
     return html + "</section>\n";
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "operations/work_record.h"
-#include "panel/history_faults.h"
+#include "protocol/history_faults.h"
 #include "settings/strict_settings_file.h"
 
 namespace quivo::report {
@@ -21,10 +21,10 @@ struct ReportTexts {
 
 /// The read made for the report, as the dialog shows it after the read.
 struct UnitRead {
-    settings::SettingsValues values{};              // as the unit gave them
-    std::string maximum;                            // "5.8", or "--" after a clear
-    std::vector<std::vector<std::string>> history;  // rows: number, intensity, relays ("A, B")
-    std::vector<panel::HistoryFault> historyFaults;  // what the maximum and the rows do not show
+    settings::SettingsValues values{};                  // as the unit gave them
+    std::string maximum;                                // "5.8", or "--" after a clear
+    std::vector<std::vector<std::string>> history;      // rows: number, intensity, relays ("A, B")
+    std::vector<protocol::HistoryFault> historyFaults;  // what the maximum and the rows do not show
 };
 
 struct ReportInput {

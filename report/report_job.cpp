@@ -17,7 +17,7 @@ operations::Outcome ReadForReport(operations::DialogContext& context, operations
 {
     operations::WorkRecord* const kept = context.record;
     context.record = &facts;
-    const operations::Outcome read = operations::OnBnClickedButtonDownload(context);
+    const operations::Outcome read = operations::ReadUnit(context);
     context.record = kept;
     if (kept != nullptr) {
         *kept = facts;
@@ -46,11 +46,11 @@ operations::Outcome MakeReport(operations::DialogContext& context, ReportTextsDi
         context.files.Choose({panel::FileDialogKind::Save, "名前を付けて保存:報告書", context.startDirectory, "html"});
     if (!path)
         return {OutcomeKind::RefusedByUser};
-    const std::string port = operations::DevicePortConfig(context.panel).portName;
+    const std::string port = context.unit.PortName();
     const std::string page = CommissioningReportHtml(
         GatherReport(*typed, UnitReadOf(*facts.values, *facts.history), port, {JobStart::Kind::DialogRead, openedAt}));
-    const settings::WriteOutcome written = settings::ReplaceTextFile(*path, page);
-    if (written.result != settings::WriteResult::Written)
+    const platform::ReplaceOutcome written = settings::ReplaceTextFile(*path, page);
+    if (written.result != platform::ReplaceResult::Written)
         return operations::Tell(context, OutcomeKind::LocalFileError,
                                 *path + " に書き込めません: " + settings::SystemErrorText(written.error),
                                 kReportCaption);

@@ -1,7 +1,6 @@
 // What a parameter value means in the dialog's terms.
 #include "settings/parameter_meaning.h"
 
-#include "panel/panel_template.h"
 #include "settings/parameter_table.h"
 
 namespace quivo::settings {
@@ -18,9 +17,9 @@ struct Reading {
 
 // The words of a list position are the list's own item, as the dialog lists it; a value in
 // range always selects one.
-std::string ItemOf(std::optional<panel::ControlId> list, std::int64_t position)
+std::string ItemOf(ListWords items, std::int64_t position)
 {
-    return panel::ListItems(*list).at(static_cast<std::size_t>(position));
+    return std::string(items[static_cast<std::size_t>(position)]);
 }
 
 Reading NotUsed()
@@ -30,19 +29,18 @@ Reading NotUsed()
 
 Reading ReadingOf(const Parameter& parameter, const ControlSettings& settings)
 {
-    const ParameterControls& controls = parameter.controls;
     switch (parameter.encoding) {
     case Encoding::Intensity: {
-        const std::string text = ItemOf(controls.list, settings.position);
+        const std::string text = ItemOf(parameter.items, settings.position);
         return {text, {{"intensity", text, Kind::Text}}};
     }
     case Encoding::Continuation: {
-        const std::string seconds = ItemOf(controls.list, settings.position);
+        const std::string seconds = ItemOf(parameter.items, settings.position);
         return {seconds + "秒", {{"seconds", seconds, Kind::Number}}};
     }
     case Encoding::RelaySetTime: {
         const std::string seconds = std::to_string(settings.seconds);
-        const std::string ms = ItemOf(controls.list, settings.position);
+        const std::string ms = ItemOf(parameter.items, settings.position);
         return {seconds + "秒 " + ms + "ミリ秒",
                 {{"seconds", seconds, Kind::Number}, {"milliseconds", ms, Kind::Number}}};
     }
@@ -53,14 +51,14 @@ Reading ReadingOf(const Parameter& parameter, const ControlSettings& settings)
     case Encoding::OptionCode: {
         if (!settings.used)
             return NotUsed();
-        const std::string text = ItemOf(controls.list, settings.position);
+        const std::string text = ItemOf(parameter.items, settings.position);
         return {text, {{"used", "true", Kind::Flag}, {std::string(parameter.condition), text, Kind::Text}}};
     }
     case Encoding::CReleaseCode: {
         if (!settings.used)
             return NotUsed();
-        const std::string on = ItemOf(controls.list, settings.position);
-        const std::string off = ItemOf(controls.offList, settings.offPosition);
+        const std::string on = ItemOf(parameter.items, settings.position);
+        const std::string off = ItemOf(parameter.offItems, settings.offPosition);
         return {on + " / " + off,
                 {{"used", "true", Kind::Flag}, {"onCondition", on, Kind::Text}, {"offCondition", off, Kind::Text}}};
     }

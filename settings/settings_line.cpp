@@ -1,7 +1,8 @@
 // The settings text: one line per parameter, the key, a comma and the decimal value.
 #include "settings/settings_line.h"
 
-#include "panel/decimal_text.h"
+#include "settings/decimal_text.h"
+#include "settings/parameter_table.h"
 
 namespace quivo::settings {
 
@@ -17,7 +18,15 @@ SettingsLine SplitSettingsLine(std::string_view line)
         return {std::string{line}, 0};
     std::string_view valueText = line.substr(comma + 1);
     valueText = valueText.substr(0, valueText.find(','));
-    return {std::string{line.substr(0, comma)}, panel::ParseDecimal(valueText)};
+    return {std::string{line.substr(0, comma)}, ParseDecimal(valueText)};
+}
+
+std::optional<LineSetting> SettingOfLine(std::string_view line)
+{
+    const SettingsLine split = SplitSettingsLine(line);
+    if (const std::optional<std::size_t> index = ParameterIndex(split.key))
+        return LineSetting{*index, split.value};
+    return std::nullopt;
 }
 
 std::string ToDiskLineEnds(std::string_view text)

@@ -1,7 +1,9 @@
 // The settings text: one line per parameter, the key, a comma and the decimal value.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,15 @@ struct SettingsLine {
 /// base-10 integer (leading white space and a sign allowed, no digits give 0, limited to
 /// the signed 32-bit range).
 SettingsLine SplitSettingsLine(std::string_view line);
+
+struct LineSetting {
+    std::size_t index;  // the parameter's place in the key order
+    std::int32_t value;
+};
+
+/// The parameter a line sets and its value: the key compared with the seventeen exactly,
+/// byte for byte; nothing for a line whose key is none of them (a blank line included).
+std::optional<LineSetting> SettingOfLine(std::string_view line);
 
 /// Settings text as it goes to disk: every line feed written as CR LF.
 std::string ToDiskLineEnds(std::string_view text);

@@ -13,9 +13,6 @@
 
 namespace quivo::settings {
 
-/// The seventeen values in key order.
-using SettingsValues = std::array<std::int32_t, kParameterCount>;
-
 struct StrictFileError {
     int line = 0;      // 1-based; 0 when the fault belongs to no line (a key that is missing)
     std::string what;  // what is wrong, in the dialog's language

@@ -13,22 +13,22 @@ using platform::FileAccess;
 using platform::FileCreation;
 using platform::FileLinks;
 
-WriteOutcome ReplaceTextFile(const std::string& path, std::string_view text, FileLinks links)
+platform::ReplaceOutcome ReplaceTextFile(const std::string& path, std::string_view text, FileLinks links)
 {
     return platform::ReplaceFileContent(path, ToDiskLineEnds(text), links);
 }
 
-WriteOutcome CreateTextFile(const std::string& path, std::string_view text)
+platform::ReplaceOutcome CreateTextFile(const std::string& path, std::string_view text)
 {
     platform::LocalFile file;
     if (const int error = file.Open(path, FileAccess::Write, FileCreation::New, FileLinks::Refuse))
-        return {WriteResult::OpenFailed, error};
+        return {platform::ReplaceResult::OpenFailed, error};
     const int error = platform::CompleteNewFile(file, ToDiskLineEnds(text));
     if (error == 0)
         return {};
     std::error_code ignored;
     std::filesystem::remove(std::filesystem::path(std::u8string(path.begin(), path.end())), ignored);
-    return {WriteResult::WriteFailed, error};
+    return {platform::ReplaceResult::WriteFailed, error};
 }
 
 std::vector<std::string> SplitTextLines(std::string_view bytes)

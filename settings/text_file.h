@@ -18,10 +18,6 @@ namespace quivo::settings {
 /// file named by mistake is refused instead of read forever.
 inline constexpr std::size_t kSettingsFileLimit = 1 << 20;
 
-// The error codes in these results are the system's own (local_file.h).
-using WriteResult = platform::ReplaceResult;
-using WriteOutcome = platform::ReplaceOutcome;
-
 /// Writes `text` (line feeds become CR LF) to `path` (UTF-8). A new file is made complete
 /// beside the target and moved into place, so a failure part way leaves an old file as it
 /// was; the old file's owner and mode (attributes on Windows) are kept, a new file gets the
@@ -29,13 +25,13 @@ using WriteOutcome = platform::ReplaceOutcome;
 /// whose owner cannot be given to a new file, is rewritten in place instead. Anything but a
 /// regular file is refused (OpenFailed), and so is a link at `path` unless `links` follows it
 /// (platform::ReplaceFileContent).
-WriteOutcome ReplaceTextFile(const std::string& path, std::string_view text,
-                             platform::FileLinks links = platform::FileLinks::Follow);
+platform::ReplaceOutcome ReplaceTextFile(const std::string& path, std::string_view text,
+                                         platform::FileLinks links = platform::FileLinks::Follow);
 
 /// Writes `text` (line feeds become CR LF) to a new file `path` (UTF-8), for a name others
 /// can foresee: a name anything already holds, a link included, is refused (OpenFailed with
 /// platform::kFileExists) and left alone. A file that could not be written whole is removed.
-WriteOutcome CreateTextFile(const std::string& path, std::string_view text);
+platform::ReplaceOutcome CreateTextFile(const std::string& path, std::string_view text);
 
 /// The lines of settings text: CR LF or a lone LF ends a line and is removed; a last line
 /// without a line end counts; a CR not followed by LF belongs to its line.

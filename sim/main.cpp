@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/serial/unique_fd_posix.h"
 #include "preview/intensity_course.h"
 #include "quivo_version.h"
 #include "sim/quake.h"
@@ -18,13 +19,12 @@
 #include "sim/regular_file.h"
 #include "sim/sim_options.h"
 #include "sim/simulated_unit.h"
-#include "sim/unique_fd.h"
 
 namespace {
 
+using quivo::platform::UniqueFd;
 using quivo::sim::SimOptions;
 using quivo::sim::SimulatedUnit;
-using quivo::sim::UniqueFd;
 
 // Blocks the end signals and SIGUSR1 (play the quake again) in this thread before any other
 // starts, so every thread inherits the mask and the signals arrive only through the

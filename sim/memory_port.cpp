@@ -15,10 +15,10 @@ bool KnownSpeed(std::uint32_t baudRate)
 }
 
 // The settings a POSIX terminal takes; one and a half stop bits it has not.
-bool TerminalTakes(const platform::LineSettings& settings)
+bool TerminalTakes(const platform::PortConfig& config)
 {
-    return KnownSpeed(settings.baudRate) && settings.byteSize >= 5 && settings.byteSize <= 8 && settings.parity <= 4 &&
-           (settings.stopBits == 0 || settings.stopBits == 2);
+    return KnownSpeed(config.baudRate) && config.byteSize >= 5 && config.byteSize <= 8 && config.parity <= 4 &&
+           (config.stopBits == 0 || config.stopBits == 2);
 }
 
 }  // namespace
@@ -41,9 +41,9 @@ void MemoryPort::PurgeInput()
 }
 
 // A port whose line has died refuses its settings as an unplugged adapter does.
-bool MemoryPort::Configure(const platform::LineSettings& settings)
+bool MemoryPort::Configure(const platform::PortConfig& config)
 {
-    return TerminalTakes(settings) && !line_->Dead();
+    return TerminalTakes(config) && !line_->Dead();
 }
 
 bool MemoryPort::SetTimeouts(const platform::PortTimeouts& timeouts)

@@ -19,7 +19,7 @@ public:
     MemoryPort& operator=(const MemoryPort&) = delete;
 
     void PurgeInput() override;
-    bool Configure(const platform::LineSettings& settings) override;
+    bool Configure(const platform::PortConfig& config) override;
     bool SetTimeouts(const platform::PortTimeouts& timeouts) override;
     int WaitForInput() override;
     void Wake() override;

@@ -17,7 +17,7 @@ std::string NextPortName()
     return "SIM" + std::to_string(++lastNumber);
 }
 
-class MemoryUnitLine final : public UnitLine {
+class MemoryUnitLine final : public platform::LineEnd {
 public:
     MemoryUnitLine() : line_(std::make_shared<MemoryLine>()), name_(NextPortName())
     {
@@ -36,7 +36,7 @@ public:
     std::string HostName() const override { return name_; }
 
     // Output is never held back, so it never waits for the line to take it.
-    LineReadiness Wait(std::chrono::milliseconds timeout, bool outputPending) override
+    platform::LineReadiness Wait(std::chrono::milliseconds timeout, bool outputPending) override
     {
         const bool received = line_->WaitForHost(outputPending ? std::chrono::milliseconds{0} : timeout);
         return {.received = received, .writable = true};
@@ -63,7 +63,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<UnitLine> OpenMemoryUnitLine()
+std::unique_ptr<platform::LineEnd> OpenMemoryUnitLine()
 {
     return std::make_unique<MemoryUnitLine>();
 }

@@ -10,7 +10,7 @@ std::string PlayQuake(UnitModel& model, const preview::IntensityCourse& course)
 {
     settings::SettingsValues stored{};
     for (std::size_t i = 0; i < stored.size(); ++i)
-        stored[i] = model.StoredParameter(kParameterKeys[i]);
+        stored[i] = model.StoredParameter(settings::kSettingsKeys[i]);
     if (std::string fault = preview::SettingsFault(stored); !fault.empty())
         return fault;
     const preview::Timeline timeline = preview::BuildTimeline(stored, course);

@@ -57,7 +57,7 @@ struct SimulatedUnit::State {
     std::string outgoing;
     // Set while the thread runs; the thread uses it without the lock, which only Start and
     // Stop (around the thread's life) change it under.
-    std::unique_ptr<UnitLine> line;
+    std::unique_ptr<platform::LineEnd> line;
     std::string devicePath;
     bool stopping = false;
     std::thread thread;
@@ -78,7 +78,7 @@ void SimulatedUnit::State::Run()
             outputPending = !outgoing.empty();
             timeout = TimeToNextOutput(now);
         }
-        const LineReadiness ready = line->Wait(timeout, outputPending);
+        const platform::LineReadiness ready = line->Wait(timeout, outputPending);
         if (ready.writable) {
             std::lock_guard lock(mutex);
             WriteOutgoing();

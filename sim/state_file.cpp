@@ -11,14 +11,14 @@
 namespace quivo::sim {
 namespace {
 
-bool ApplyLine(std::string_view line, ParameterValues& values)
+bool ApplyLine(std::string_view line, settings::SettingsValues& values)
 {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     const auto comma = line.find(',');
     if (comma == std::string_view::npos)
         return false;
-    const auto index = ParameterIndex(line.substr(0, comma));
+    const auto index = settings::ParameterIndex(line.substr(0, comma));
     if (!index)
         return false;
     const auto text = line.substr(comma + 1);
@@ -30,11 +30,11 @@ bool ApplyLine(std::string_view line, ParameterValues& values)
     return true;
 }
 
-std::string FormatLines(const ParameterValues& values)
+std::string FormatLines(const settings::SettingsValues& values)
 {
     std::string text;
-    for (std::size_t i = 0; i < kParameterCount; ++i) {
-        text += kParameterKeys[i];
+    for (std::size_t i = 0; i < settings::kParameterCount; ++i) {
+        text += settings::kSettingsKeys[i];
         text += ',';
         text += std::to_string(values[i]);
         text += '\n';
@@ -44,7 +44,7 @@ std::string FormatLines(const ParameterValues& values)
 
 }  // namespace
 
-bool LoadStoredParameters(const std::string& path, ParameterValues& values)
+bool LoadStoredParameters(const std::string& path, settings::SettingsValues& values)
 {
     std::ifstream file(PathFromUtf8(path), std::ios::binary);
     if (!file)
@@ -55,7 +55,7 @@ bool LoadStoredParameters(const std::string& path, ParameterValues& values)
     return true;
 }
 
-bool SaveStoredParameters(const std::string& path, const ParameterValues& values)
+bool SaveStoredParameters(const std::string& path, const settings::SettingsValues& values)
 {
     return platform::ReplaceFileContent(path, FormatLines(values), platform::FileLinks::Follow).result ==
            platform::ReplaceResult::Written;

@@ -88,7 +88,7 @@ std::string UnitModel::Execute(std::string_view command)
     const auto parts = SplitCommand(command);
     if (!parts)
         return std::string(kRejected);
-    if (const auto index = ParameterIndex(parts->head)) {
+    if (const auto index = settings::ParameterIndex(parts->head)) {
         return parts->verb == 'R' ? ReadParameter(*index) : WriteParameter(*index, parts->argument);
     }
     for (std::size_t output = 0; output < kTestOutputHeads.size(); ++output) {
@@ -101,19 +101,19 @@ std::string UnitModel::Execute(std::string_view command)
 
 std::int32_t UnitModel::Parameter(std::string_view key) const
 {
-    const auto index = ParameterIndex(key);
+    const auto index = settings::ParameterIndex(key);
     return index ? working_[*index] : 0;
 }
 
 void UnitModel::SetParameter(std::string_view key, std::int32_t value)
 {
-    if (const auto index = ParameterIndex(key))
+    if (const auto index = settings::ParameterIndex(key))
         working_[*index] = value;
 }
 
 std::int32_t UnitModel::StoredParameter(std::string_view key) const
 {
-    const auto index = ParameterIndex(key);
+    const auto index = settings::ParameterIndex(key);
     return index ? stored_[*index] : 0;
 }
 

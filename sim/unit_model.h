@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "sim/unit_parameters.h"
+#include "settings/strict_settings_file.h"
 
 namespace quivo::sim {
 
@@ -52,8 +52,10 @@ private:
 
     std::string statePath_;
     bool pcMode_ = false;
-    ParameterValues working_ = kStartValues;
-    ParameterValues stored_ = kStartValues;
+    // The keys, their order and a new unit's values are the tool's parameter table, which is
+    // what the unit is; how the unit answers stays the simulator's own.
+    settings::SettingsValues working_ = settings::kStartValues;
+    settings::SettingsValues stored_ = settings::kStartValues;
     int maxIntensity_ = 52;
     std::vector<std::pair<int, int>> history_{{52, 0b001}, {38, 0b011}, {27, 0b100}};
     std::array<bool, 4> testOutputs_{};

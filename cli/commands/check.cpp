@@ -11,8 +11,7 @@ int RunCheck(CommandRun& run)
     const auto values = run.LoadSettingsFile(file);
     if (!values)
         return kExitRefused;
-    HeadlessDialog dialog(run.port(), run.boxes(), nullptr);
-    if (!run.PassesTheRules(dialog, *values))
+    if (!run.PassesTheRules(*values))
         return kExitRefused;
     if (!run.options().quiet)
         run.boxes().Say(file + ": 問題ありません");

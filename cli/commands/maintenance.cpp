@@ -3,16 +3,16 @@
 // question the dialog asks too, the PC-mode release, which the dialog does at a click, with
 // one of its own.
 #include "cli/run_command.h"
-#include "operations/button_handlers.h"
+#include "operations/operation_table.h"
 
 namespace quivo::cli {
 namespace {
 
-int RunMaintenance(CommandRun& run, panel::ControlId button, const char* done)
+int RunMaintenance(CommandRun& run, operations::Operation operation, const char* done)
 {
     const auto dialog = run.MakeDialog();
     ConsoleBoxes& boxes = run.boxes();
-    boxes.Report(operations::OperationOfButton(button)(dialog->context));
+    boxes.Report(operations::EntryOf(operation).run(dialog->context));
     if (!boxes.failed() && boxes.stopNotice().empty() && !run.options().quiet)
         boxes.SayOfPort(done);
     return boxes.exitStatus();
@@ -22,12 +22,12 @@ int RunMaintenance(CommandRun& run, panel::ControlId button, const char* done)
 
 int RunClearMax(CommandRun& run)
 {
-    return RunMaintenance(run, panel::ControlId::ClearMaxButton, "計測最大震度をクリアしました");
+    return RunMaintenance(run, operations::Operation::ClearMaximum, "計測最大震度をクリアしました");
 }
 
 int RunDeleteHistory(CommandRun& run)
 {
-    return RunMaintenance(run, panel::ControlId::DeleteHistoryButton, "履歴を消去しました");
+    return RunMaintenance(run, operations::Operation::DeleteHistory, "履歴を消去しました");
 }
 
 int RunPcExit(CommandRun& run)
@@ -35,7 +35,7 @@ int RunPcExit(CommandRun& run)
     if (run.boxes().Ask(panel::QuestionKind::Confirm, "PCモードを解除しますか?", "",
                         panel::BoxButtons::YesNoDefaultNo) != panel::BoxAnswer::Yes)
         return run.boxes().exitStatus();
-    return RunMaintenance(run, panel::ControlId::PcExitButton, "PCモードを解除しました");
+    return RunMaintenance(run, operations::Operation::ReleasePcMode, "PCモードを解除しました");
 }
 
 }  // namespace quivo::cli

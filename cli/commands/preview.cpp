@@ -147,9 +147,9 @@ private:
 
     bool WriteSvg(const preview::Picture& picture)
     {
-        const settings::WriteOutcome outcome =
+        const platform::ReplaceOutcome outcome =
             settings::ReplaceTextFile(options_.output, preview::SvgDocument(picture), platform::FileLinks::Refuse);
-        if (outcome.result != settings::WriteResult::Written) {
+        if (outcome.result != platform::ReplaceResult::Written) {
             boxes_.Fail(options_.output + " に書き込めません: " + settings::SystemErrorText(outcome.error),
                         kExitLocalFile);
             return false;

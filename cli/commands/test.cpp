@@ -2,7 +2,7 @@
 #include "cli/exit_codes.h"
 #include "cli/port_choice.h"
 #include "cli/run_command.h"
-#include "operations/button_handlers.h"
+#include "operations/operation_table.h"
 #include "operations/test_outputs.h"
 
 namespace quivo::cli {
@@ -32,7 +32,7 @@ int RunTest(CommandRun& run)
     }
     const bool on = state == "on";
     const auto dialog = run.MakeDialog();
-    boxes.Report(operations::OperationOfButton(on ? output->run : output->stop)(dialog->context));
+    boxes.Report(operations::TestOperation(output->output, on).run(dialog->context));
     if (boxes.failed() || !boxes.stopNotice().empty() || run.options().quiet)
         return boxes.exitStatus();
     if (on)

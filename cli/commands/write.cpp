@@ -26,9 +26,9 @@ public:
         const auto values = run_.LoadSettingsFile(File());
         if (!values)
             return kExitRefused;
-        const auto dialog = run_.MakeDialog();
-        if (!run_.PassesTheRules(*dialog, *values))
+        if (!run_.PassesTheRules(*values))
             return kExitRefused;
+        const auto dialog = run_.MakeDialog(run_.job(), *values);
         if (options_.dryRun) {
             const auto reading = run_.ReadUnit();
             return reading ? run_.PrintDiff(reading->values, *values) : run_.boxes().exitStatus();
@@ -48,7 +48,7 @@ public:
                 return kExitLocalFile;
         }
         write_.started = true;
-        const operations::Outcome upload = operations::Upload(dialog->context);
+        const operations::Outcome upload = operations::WriteUnit(dialog->context);
         if (upload.write)
             write_.course = *upload.write;
         run_.boxes().Report(upload, true);
@@ -81,7 +81,7 @@ private:
         if (path.empty()) {
             const operations::SavedBackup saved = operations::SaveDatedBackup(text);
             path = saved.path;
-            if (saved.outcome.result != settings::WriteResult::Written) {
+            if (saved.outcome.result != platform::ReplaceResult::Written) {
                 run_.boxes().Fail(path + " に書き込めません: " + settings::SystemErrorText(saved.outcome.error),
                                   kExitLocalFile);
                 return false;

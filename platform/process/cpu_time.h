@@ -3,10 +3,10 @@
 
 #include <chrono>
 
-namespace quivo::bench {
+namespace quivo::platform {
 
 /// User plus system time of the whole process (both the caller's thread and the port's
 /// reader thread count).
 std::chrono::microseconds ProcessCpuTime();
 
-}  // namespace quivo::bench
+}  // namespace quivo::platform

@@ -3,7 +3,7 @@
 
 #include <sys/resource.h>
 
-namespace quivo::bench {
+namespace quivo::platform {
 
 std::chrono::microseconds ProcessCpuTime()
 {
@@ -14,4 +14,4 @@ std::chrono::microseconds ProcessCpuTime()
     return std::chrono::seconds{seconds} + std::chrono::microseconds{micros};
 }
 
-}  // namespace quivo::bench
+}  // namespace quivo::platform

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-namespace quivo::bench {
+namespace quivo::platform {
 namespace {
 
 // FILETIME durations count 100-nanosecond ticks.
@@ -23,4 +23,4 @@ std::chrono::microseconds ProcessCpuTime()
     return Ticks(kernel) + Ticks(user);
 }
 
-}  // namespace quivo::bench
+}  // namespace quivo::platform

@@ -5,15 +5,16 @@
 #include <string>
 
 #include "platform/serial/port_diagnosis.h"
+#include "platform/serial/unique_fd_posix.h"
 
 namespace quivo::platform {
 
 /// A port name's device: a name without '/' ("ttyUSB0") names /dev/ttyUSB0, any other is a path.
 std::string PortDevicePath(const std::string& portName);
 
-/// The outcome of OpenExclusive: a descriptor the caller owns, or -1 and the failed step.
+/// The outcome of OpenExclusive: the open descriptor, or none and the failed step.
 struct ExclusiveOpen {
-    int fd = -1;
+    UniqueFd fd;
     PortDiagnosis diagnosis;
 };
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace quivo::platform {
 namespace {
@@ -32,7 +33,7 @@ PortProblem ProblemOfOpenError(int error)
 
 ExclusiveOpen Failed(PortProblem problem, int error)
 {
-    return {-1, {problem, error}};
+    return {UniqueFd(), {problem, error}};
 }
 
 }  // namespace
@@ -47,24 +48,22 @@ ExclusiveOpen OpenExclusive(const std::string& portName)
     // "/dev/" itself is a directory; an empty name names no port.
     if (portName.empty())
         return Failed(PortProblem::Missing, ENOENT);
-    const int fd = ::open(PortDevicePath(portName).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    UniqueFd fd(::open(PortDevicePath(portName).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.Valid()) {
         const int error = errno;
         return Failed(ProblemOfOpenError(error), error);
     }
-    if (!::isatty(fd)) {
+    if (!::isatty(fd.Get())) {
         const int error = errno;
-        ::close(fd);
         return Failed(PortProblem::NotATerminal, error);
     }
     // A program that holds the port's lock keeps the port, the superuser included, whom the
     // terminal's exclusive mode does not stop.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
-        ::close(fd);
         return Failed(error == EWOULDBLOCK ? PortProblem::Busy : PortProblem::Other, error);
     }
-    return {fd, {}};
+    return {std::move(fd), {}};
 }
 
 }  // namespace quivo::platform

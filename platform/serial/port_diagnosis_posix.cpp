@@ -1,6 +1,4 @@
 // The open diagnosis on POSIX systems.
-#include <unistd.h>
-
 #include "platform/serial/exclusive_open.h"
 #include "platform/serial/port_diagnosis.h"
 
@@ -10,10 +8,7 @@ namespace quivo::platform {
 // nothing to give back.
 PortDiagnosis DiagnosePortOpen(const std::string& portName)
 {
-    const ExclusiveOpen opened = OpenExclusive(portName);
-    if (opened.fd >= 0)
-        ::close(opened.fd);
-    return opened.diagnosis;
+    return OpenExclusive(portName).diagnosis;
 }
 
 }  // namespace quivo::platform

@@ -19,7 +19,7 @@ class SerialBackend {
 public:
     virtual ~SerialBackend() = default;
     virtual void PurgeInput() = 0;
-    virtual bool Configure(const LineSettings& settings) = 0;
+    virtual bool Configure(const PortConfig& config) = 0;
     virtual bool SetTimeouts(const PortTimeouts& timeouts) = 0;
     virtual int WaitForInput() = 0;
     virtual void Wake() = 0;

@@ -66,9 +66,9 @@ void SerialDevice::PurgeInput()
         backend_->PurgeInput();
 }
 
-bool SerialDevice::Configure(const LineSettings& settings)
+bool SerialDevice::Configure(const PortConfig& config)
 {
-    return backend_ && backend_->Configure(settings);
+    return backend_ && backend_->Configure(config);
 }
 
 bool SerialDevice::SetTimeouts(const PortTimeouts& timeouts)

@@ -11,13 +11,16 @@
 
 namespace quivo::platform {
 
-/// Line settings in the system codes the caller passes through unchanged.
-struct LineSettings {
+/// What the caller chooses about a port: its name and its line, in the system codes the
+/// device passes through unchanged. Every caller passes the port list's text and leaves the
+/// rest as it is: 115200 baud, 8 data bits, no parity, one stop bit, no parity check.
+struct PortConfig {
+    std::string portName{};  // as the port list shows it
     std::uint32_t baudRate = 115200;
-    std::uint8_t byteSize = 8;  // data bits, 5 to 8
-    std::uint8_t parity = 0;    // 0 none, 1 odd, 2 even, 3 mark, 4 space
-    std::uint8_t stopBits = 0;  // 0 one, 1 one and a half, 2 two
-    bool parityCheck = false;   // check the parity of received characters
+    std::uint8_t byteSize = 8;     // data bits per character, 5 to 8
+    std::uint8_t parity = 0;       // 0 none, 1 odd, 2 even, 3 mark, 4 space
+    std::uint8_t stopBits = 0;     // 0 one, 1 one and a half, 2 two
+    std::int32_t parityCheck = 0;  // only bit 0 counts: check the parity of received characters
 };
 
 /// Transfer time-outs in milliseconds, as the port is configured. A read of n bytes ends at
@@ -33,12 +36,13 @@ struct PortTimeouts {
     int writeTotalConstant = 0;
 };
 
-/// Result of Write.
+/// Result of Write, and of the link's SerialWrite, which the callers know by the small
+/// integers 0 to 3: only 0 is a command written, every other result fails it alike.
 enum class WriteResult {
-    Written,       // every byte was handed to the port
-    TimedOut,      // the caller's limit passed, or the port failed while the write went on
-    WrittenShort,  // the port driver's own write time-out ended the write early (Win32)
-    Refused,       // the port refused the write at once
+    Written = 0,       // every byte was handed to the port
+    TimedOut = 1,      // the caller's limit passed while the write went on, or the port failed on the way
+    WrittenShort = 2,  // the port driver's own write time-out ended the write with bytes left over (Win32)
+    Refused = 3,       // the port refused the write at once
 };
 
 /// One serial port, used from two threads: WaitForInput and Read belong to the one reader
@@ -62,9 +66,10 @@ public:
     bool IsOpen() const { return backend_ != nullptr; }
     /// Discards what was received and not yet read; bytes still going out are kept.
     void PurgeInput();
-    /// Reads the port's settings, applies these line settings without flow control and in
-    /// binary (raw) mode, writes them back. False when the port refuses either step.
-    bool Configure(const LineSettings& settings);
+    /// Reads the port's settings, applies the line settings of `config` (its name is Open's)
+    /// without flow control and in binary (raw) mode, writes them back. False when the port
+    /// refuses either step.
+    bool Configure(const PortConfig& config);
     /// Sets the time-outs of Read and Write. False when the port has none to set.
     bool SetTimeouts(const PortTimeouts& timeouts);
     /// Reader thread: blocks until received bytes wait in the input queue or Wake is

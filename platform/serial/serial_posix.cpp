@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 #include "platform/serial/deadline.h"
 #include "platform/serial/exclusive_open.h"
@@ -49,13 +50,6 @@ bool Lookup(const CodeOf<Code> (&table)[N], unsigned value, Code& code)
     return false;
 }
 
-void CloseIfOpen(int& fd)
-{
-    if (fd >= 0)
-        ::close(fd);
-    fd = -1;
-}
-
 // A terminal device open for this process alone, with a pipe that Wake makes readable.
 class PosixSerial final : public SerialBackend {
 public:
@@ -67,56 +61,51 @@ public:
         // The old settings come back once what is going out has left, so that the EXIT command
         // still goes at the unit's speed.
         if (original_)
-            ::tcsetattr(fd_, TCSADRAIN, &*original_);
-        ::ioctl(fd_, TIOCNXCL);
-        CloseIfOpen(fd_);
-        CloseIfOpen(wakeRead_);
-        CloseIfOpen(wakeWrite_);
+            ::tcsetattr(fd_.Get(), TCSADRAIN, &*original_);
+        ::ioctl(fd_.Get(), TIOCNXCL);
     }
 
     bool Open(const std::string& portName)
     {
-        const int fd = OpenExclusive(portName).fd;
-        if (fd < 0)
+        UniqueFd fd = OpenExclusive(portName).fd;
+        if (!fd.Valid())
             return false;
         int wake[2];
-        if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
-            ::close(fd);
+        if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
             return false;
-        }
         // The port is this process's alone: the lock taken on opening keeps out programs that
         // lock too, and exclusive mode turns away later opens (except by the superuser, whom the
         // lock stops).
-        ::ioctl(fd, TIOCEXCL);
+        ::ioctl(fd.Get(), TIOCEXCL);
         // Raw mode belongs to this use of the device only: a terminal left without echo and line
         // editing (a shell's own /dev/tty, a console port) is of no use to whoever comes next.
         termios tio{};
-        if (::tcgetattr(fd, &tio) == 0)
+        if (::tcgetattr(fd.Get(), &tio) == 0)
             original_ = tio;
-        fd_ = fd;
-        wakeRead_ = wake[0];
-        wakeWrite_ = wake[1];
+        fd_ = std::move(fd);
+        wakeRead_ = UniqueFd(wake[0]);
+        wakeWrite_ = UniqueFd(wake[1]);
         return true;
     }
 
-    void PurgeInput() override { ::tcflush(fd_, TCIFLUSH); }
+    void PurgeInput() override { ::tcflush(fd_.Get(), TCIFLUSH); }
 
-    bool Configure(const LineSettings& settings) override
+    bool Configure(const PortConfig& config) override
     {
         termios tio{};
-        if (::tcgetattr(fd_, &tio) != 0)
+        if (::tcgetattr(fd_.Get(), &tio) != 0)
             return false;
         speed_t speed{};
         tcflag_t size{}, parity{}, stop{};
-        if (!Lookup(kSpeeds, settings.baudRate, speed) || !Lookup(kSizes, settings.byteSize, size) ||
-            !Lookup(kParities, settings.parity, parity) || !Lookup(kStopBits, settings.stopBits, stop)) {
+        if (!Lookup(kSpeeds, config.baudRate, speed) || !Lookup(kSizes, config.byteSize, size) ||
+            !Lookup(kParities, config.parity, parity) || !Lookup(kStopBits, config.stopBits, stop)) {
             return false;
         }
         // Binary transfer: no translation of line ends, no software flow control, no echo, no
         // line editing, no signals; every byte goes through as it is.
         tio.c_iflag &=
             ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY | INPCK | IGNPAR);
-        if (settings.parityCheck)
+        if ((config.parityCheck & 1) != 0)
             tio.c_iflag |= INPCK;
         tio.c_oflag &= ~OPOST;
         tio.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
@@ -127,11 +116,11 @@ public:
         tio.c_cc[VTIME] = 0;
         if (::cfsetispeed(&tio, speed) != 0 || ::cfsetospeed(&tio, speed) != 0)
             return false;
-        if (::tcsetattr(fd_, TCSANOW, &tio) != 0)
+        if (::tcsetattr(fd_.Get(), TCSANOW, &tio) != 0)
             return false;
         // DTR and RTS stay low. A pseudo-terminal has no modem lines and refuses this.
         int lines = TIOCM_DTR | TIOCM_RTS;
-        ::ioctl(fd_, TIOCMBIC, &lines);
+        ::ioctl(fd_.Get(), TIOCMBIC, &lines);
         return true;
     }
 
@@ -143,16 +132,16 @@ public:
 
     int WaitForInput() override
     {
-        pollfd fds[2] = {{fd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+        pollfd fds[2] = {{fd_.Get(), POLLIN, 0}, {wakeRead_.Get(), POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0 || fds[1].revents != 0)
             return 0;
         int queued = 0;
-        if ((fds[0].revents & POLLIN) && ::ioctl(fd_, FIONREAD, &queued) == 0 && queued > 0)
+        if ((fds[0].revents & POLLIN) && ::ioctl(fd_.Get(), FIONREAD, &queued) == 0 && queued > 0)
             return queued;
         if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
             // A dead line (an unplugged adapter, a closed peer) reports itself again at once on
             // every poll; waiting for the wake alone for a while keeps the reader from spinning.
-            pollfd wake{wakeRead_, POLLIN, 0};
+            pollfd wake{wakeRead_.Get(), POLLIN, 0};
             ::poll(&wake, 1, kDeadLineWaitMs);
         }
         return 0;
@@ -161,7 +150,7 @@ public:
     void Wake() override
     {
         const char byte = 1;
-        [[maybe_unused]] const auto written = ::write(wakeWrite_, &byte, 1);
+        [[maybe_unused]] const auto written = ::write(wakeWrite_.Get(), &byte, 1);
     }
 
     int Read(std::span<std::uint8_t> destination) override
@@ -174,13 +163,13 @@ public:
         const int n = static_cast<int>(destination.size());
         const Deadline total(milliseconds(timeouts_.readTotalMultiplier * n + timeouts_.readTotalConstant));
         for (;;) {
-            pollfd fds[2] = {{fd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+            pollfd fds[2] = {{fd_.Get(), POLLIN, 0}, {wakeRead_.Get(), POLLIN, 0}};
             const int ready = ::poll(fds, 2, total.RemainingMs());
             if (ready < 0 && errno == EINTR)
                 continue;
             if (ready <= 0 || fds[1].revents != 0)
                 return 0;
-            const ssize_t k = ::read(fd_, destination.data(), static_cast<std::size_t>(n));
+            const ssize_t k = ::read(fd_.Get(), destination.data(), static_cast<std::size_t>(n));
             if (k > 0)
                 return static_cast<int>(k);
             if (k == 0 || (errno != EAGAIN && errno != EINTR) || total.Passed())
@@ -195,7 +184,7 @@ public:
         const Deadline callerLimit(limit);
         std::size_t done = 0;
         while (done < bytes.size()) {
-            const ssize_t k = ::write(fd_, bytes.data() + done, bytes.size() - done);
+            const ssize_t k = ::write(fd_.Get(), bytes.data() + done, bytes.size() - done);
             if (k > 0) {
                 done += static_cast<std::size_t>(k);
                 continue;
@@ -204,7 +193,7 @@ public:
                 return done == 0 ? WriteResult::Refused : WriteResult::TimedOut;
             if (callerLimit.Passed())
                 return WriteResult::TimedOut;
-            pollfd out{fd_, POLLOUT, 0};
+            pollfd out{fd_.Get(), POLLOUT, 0};
             const int ready = ::poll(&out, 1, callerLimit.RemainingMs());
             if (ready < 0 && errno != EINTR)
                 return WriteResult::TimedOut;
@@ -217,10 +206,10 @@ public:
     }
 
 private:
-    int fd_ = -1;
+    UniqueFd fd_;
     std::optional<termios> original_;  // the device's settings before Configure
-    int wakeRead_ = -1;                // a pipe whose read end turns readable on Wake
-    int wakeWrite_ = -1;
+    UniqueFd wakeRead_;                // a pipe whose read end turns readable on Wake
+    UniqueFd wakeWrite_;
     PortTimeouts timeouts_{};
 };
 

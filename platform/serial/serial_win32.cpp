@@ -61,18 +61,18 @@ public:
     // The bytes a read already took belong to the reader thread and stay for its next Read.
     void PurgeInput() override { ::PurgeComm(port_.Get(), PURGE_RXCLEAR); }
 
-    bool Configure(const LineSettings& settings) override
+    bool Configure(const PortConfig& config) override
     {
         DCB dcb{};
         dcb.DCBlength = sizeof dcb;
         if (!::GetCommState(port_.Get(), &dcb))
             return false;
-        dcb.BaudRate = settings.baudRate;
-        dcb.ByteSize = settings.byteSize;
-        dcb.Parity = settings.parity;
-        dcb.StopBits = settings.stopBits;
+        dcb.BaudRate = config.baudRate;
+        dcb.ByteSize = config.byteSize;
+        dcb.Parity = config.parity;
+        dcb.StopBits = config.stopBits;
         dcb.fBinary = TRUE;
-        dcb.fParity = settings.parityCheck ? TRUE : FALSE;
+        dcb.fParity = (config.parityCheck & 1) != 0 ? TRUE : FALSE;
         // No flow control of any kind, and DTR and RTS low. The DSR sensitivity, the error
         // character, abort-on-error and the characters and limits stay as the driver had them.
         dcb.fOutxCtsFlow = FALSE;

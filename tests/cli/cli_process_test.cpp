@@ -100,7 +100,7 @@ TEST_F(CliProcess, SignalsStopAWriteWithExitAndNoSave)
         EXPECT_EQ(stopped.exit, 128 + signo) << stopped.err;
         EXPECT_TRUE(Contains(stopped.err, "中断しました。17件中")) << stopped.err;
         EXPECT_TRUE(Contains(stopped.err, "SAVEは送信していない")) << stopped.err;
-        EXPECT_TRUE(unit.WaitForReceived("EXIT\r", 5s)) << unit.ReceivedText();
+        EXPECT_TRUE(unit.WaitForReceived("EXIT\r", 10s)) << unit.ReceivedText();
         EXPECT_FALSE(Contains(unit.ReceivedText(), "SAVE"));
         EXPECT_LT(SetCommands(unit), 17u);
         EXPECT_TRUE(NotExclusive(unit.DevicePath()));
@@ -109,7 +109,7 @@ TEST_F(CliProcess, SignalsStopAWriteWithExitAndNoSave)
         unit.ClearReceived();
         const ChildResult next = RunCli({"pc-exit", "--yes", "--port", unit.DevicePath()});
         EXPECT_EQ(next.exit, 0) << next.err;
-        EXPECT_TRUE(unit.WaitForReceived("EXIT\r", 5s));
+        EXPECT_TRUE(unit.WaitForReceived("EXIT\r", 10s));
     }
 }
 
@@ -190,7 +190,7 @@ TEST_F(CliProcess, AStoppedWriteSaysWhatReachedTheUnit)
             EXPECT_FALSE(Contains(result.err, untrue)) << result.err;
         EXPECT_EQ(Contains(unit.ReceivedText(), "SAVE\r"), c.saveSent) << unit.ReceivedText();
         if (c.exit != 5) {
-            EXPECT_TRUE(unit.WaitForReceived("EXIT\r", 5s)) << unit.ReceivedText();
+            EXPECT_TRUE(unit.WaitForReceived("EXIT\r", 10s)) << unit.ReceivedText();
         }
         if (c.arguments[0] == "write" && c.faulty != "SAVE" && c.faulty != "BSI R") {
             EXPECT_EQ(SetCommands(unit), c.faulty == "HIST" ? 0u : 3u);

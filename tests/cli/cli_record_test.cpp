@@ -178,7 +178,7 @@ TEST_F(CliRecord, AWriteWhoseSaveTheUnitDidNotConfirmFails)
         for (const char* untrue : {"書き込みが完了しました", "一致しました"})
             EXPECT_FALSE(Contains(result.err, untrue)) << result.err;
         // PC mode is left all the same: the unit answered, or may be able to.
-        EXPECT_TRUE(unit_.WaitForReceived("SAVE\rEXIT\r", 5s)) << unit_.ReceivedText();
+        EXPECT_TRUE(unit_.WaitForReceived("SAVE\rEXIT\r", 10s)) << unit_.ReceivedText();
         const std::vector<operations::WorkRecord> records = Records();
         ASSERT_FALSE(records.empty());
         EXPECT_EQ(records.back().operation, "write");

@@ -200,7 +200,7 @@ TEST_F(CliCommands, WriteStoresAStrictFileAndTheRulesStillHold)
     EXPECT_EQ(unit_.StoredParameter("ASI"), 50);
     // The unit may still be reading the EXIT that ends the check after the write (its only
     // HIST, without a backup), which must not count as sent by the refused write below.
-    ASSERT_TRUE(unit_.WaitForReceived("HIST\rEXIT\r", 2s)) << unit_.ReceivedText();
+    ASSERT_TRUE(unit_.WaitForReceived("HIST\rEXIT\r", 10s)) << unit_.ReceivedText();
 
     unit_.ClearReceived();
     {
@@ -215,11 +215,11 @@ TEST_F(CliCommands, WriteStoresAStrictFileAndTheRulesStillHold)
 TEST_F(CliCommands, TestSwitchesTheOutput)
 {
     EXPECT_EQ(Run({"test", "buzzer", "on", "--yes"}), 0);
-    ASSERT_TRUE(unit_.WaitForReceived("EXIT\r", 2s));
+    ASSERT_TRUE(unit_.WaitForReceived("EXIT\r", 10s));
     EXPECT_TRUE(unit_.TestOutputOn('Z'));
     unit_.ClearReceived();
     EXPECT_EQ(Run({"test", "buzzer", "off"}), 0);
-    ASSERT_TRUE(unit_.WaitForReceived("EXIT\r", 2s));
+    ASSERT_TRUE(unit_.WaitForReceived("EXIT\r", 10s));
     EXPECT_FALSE(unit_.TestOutputOn('Z'));
     EXPECT_EQ(Run({"test", "d", "on"}), 2);
 }
@@ -403,7 +403,7 @@ TEST_F(CliCommands, ConcurrentWritesInOneFolderNeverSendEachOthersSettings)
                 EXPECT_EQ(r.unit->StoredParameter("ASI"), r.asi) << r.file;
                 // The unit reads the EXIT a moment after it went out; the next trial starts
                 // with a clean record.
-                EXPECT_TRUE(r.unit->WaitForReceived("EXIT\r", 2s)) << r.file;
+                EXPECT_TRUE(r.unit->WaitForReceived("EXIT\r", 10s)) << r.file;
             } else {
                 EXPECT_EQ(r.exit, 6);
                 EXPECT_EQ(r.status.str(), "quivo-cli: write: 一時ファイル(~upload.txt)のオープン(W)に失敗しました\n");

@@ -9,7 +9,7 @@
 
 #include "panel/headless_panel.h"
 #include "panel/history_display.h"
-#include "panel/history_faults.h"
+#include "protocol/history_faults.h"
 #include "protocol/history_reply.h"
 #include "protocol/history_report.h"
 #include "protocol/parameter_reply.h"
@@ -140,7 +140,7 @@ void CheckHistoryReply(std::string_view reply)
     std::size_t shownEntries = 0;
     while (shownEntries < report.entries.size() && report.entries[shownEntries].intensity <= 79)
         ++shownEntries;
-    const auto rows = panel.Rows(panel::ControlId::HistoryList);
+    const auto rows = panel.Rows(res::ControlId::HistoryList);
     Check(rows.size() == shownEntries, "history list rows must be the entries up to the first empty one",
           Describe(read, report));
     for (const auto& row : rows)
@@ -149,13 +149,13 @@ void CheckHistoryReply(std::string_view reply)
     // What the display cannot show is found for any reply: a short one is never whole, and a
     // maximum is rated only when the reply gave one of the scale.
     Check(report.numbersRead == read, "the report keeps how many numbers were read", Describe(read, report));
-    const std::vector<panel::HistoryFault> faults = panel::HistoryFaults(report);
-    Check(panel::HistoryIsWhole(faults) == (read == protocol::kHistoryReplyNumbers),
+    const std::vector<protocol::HistoryFault> faults = protocol::HistoryFaults(report);
+    Check(protocol::HistoryIsWhole(faults) == (read == protocol::kHistoryReplyNumbers),
           "a reply is whole exactly when it gave all nineteen numbers", Describe(read, report));
-    Check(panel::MaximumIsShown(faults) == (read > 0 && report.maxIntensity <= panel::kHighestShownIntensity),
+    Check(protocol::MaximumIsShown(faults) == (read > 0 && report.maxIntensity <= protocol::kHighestShownIntensity),
           "the maximum is shown exactly when the reply gave one of the scale", Describe(read, report));
-    for (const panel::HistoryFault& fault : faults)
-        Check(fault.number >= 0 && fault.number <= 9 && !panel::HistoryFaultLine(fault).empty(),
+    for (const protocol::HistoryFault& fault : faults)
+        Check(fault.number >= 0 && fault.number <= 9 && !protocol::HistoryFaultLine(fault).empty(),
               "every fault names its entry and has its line", Describe(read, report));
 }
 

@@ -17,12 +17,13 @@
 
 #include "panel/headless_panel.h"
 #include "panel/message_boxes.h"
+#include "panel/panel_settings.h"
 #include "panel/panel_template.h"
 #include "panel/start_state.h"
-#include "settings/panel_binding.h"
 #include "settings/parameter_table.h"
+#include "settings/settings_check.h"
 #include "settings/settings_line.h"
-#include "settings/settings_validation.h"
+#include "settings/strict_settings_file.h"
 #include "settings/text_file.h"
 #include "tests/fuzz/fuzz_check.h"
 
@@ -31,23 +32,6 @@ namespace {
 using namespace quivo;
 using fuzz::Check;
 using fuzz::Fail;
-
-// The check before a write may show one warning; the user can only press OK.
-class OkBoxes : public panel::MessageBoxes {
-public:
-    panel::BoxAnswer Show(const std::string& text, const std::string& caption, panel::BoxButtons buttons) override
-    {
-        shown.push_back({text, caption, buttons});
-        return panel::BoxAnswer::Ok;
-    }
-
-    struct Box {
-        std::string text;
-        std::string caption;
-        panel::BoxButtons buttons;
-    };
-    std::vector<Box> shown;
-};
 
 // The input goes to the reader as a file: one memory file for the whole run, rewritten for
 // every input and opened through its /proc name, so the real open, lock and read path runs
@@ -159,7 +143,7 @@ std::vector<ControlState> Snapshot(const panel::Panel& p)
 {
     std::vector<ControlState> state;
     for (const auto* controls : {&panel::ListControls(), &panel::CheckControls(), &panel::InteractiveControls()})
-        for (panel::ControlId id : *controls)
+        for (res::ControlId id : *controls)
             state.push_back({p.Checked(id), p.Selection(id), p.Enabled(id), p.Text(id)});
     return state;
 }
@@ -201,19 +185,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     panel::ApplyStartState(panel);
     for (const std::string& line : lines) {
         CheckSplit(line);
-        settings::ApplySettingsLine(panel, line);
+        panel::ApplySettingsLine(panel, line);
     }
 
     const auto before = Snapshot(panel);
-    OkBoxes boxes;
-    const bool valid = settings::ValidateSettings(panel, boxes);
-    Check(Snapshot(panel) == before, "the check before a write changed a control");
-    Check(boxes.shown.size() == (valid ? 0u : 1u), "the check must show exactly one warning when it fails, else none");
-    for (const auto& box : boxes.shown)
-        Check(box.caption == "警告" && box.buttons == panel::BoxButtons::Ok && !box.text.empty(),
-              "the warning must be a \"警告\" box with an OK button and a text", box.text);
+    const std::optional<settings::RuleBreak> broken = settings::FirstBrokenRule(panel::SettingsOnPanel(panel));
+    const bool valid = !broken;
+    Check(Snapshot(panel) == before, "reading the panel for the check changed a control");
+    if (broken)
+        Check(!broken->warning.empty() && !broken->keys.empty(), "a broken rule must have a warning and its values",
+              broken->warning);
 
-    const std::string text = settings::BuildSettingsText(panel);
+    const std::string text = settings::SettingsValuesText(panel::SettingsOnPanel(panel));
     Check(Snapshot(panel) == before, "building the settings text changed a control");
     CheckCanonical(text);
 
@@ -222,18 +205,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     panel::HeadlessPanel reread;
     panel::ApplyStartState(reread);
     for (const std::string& line : ExpectedLines(text))
-        settings::ApplySettingsLine(reread, line);
-    const std::string again = settings::BuildSettingsText(reread);
+        panel::ApplySettingsLine(reread, line);
+    const std::string again = settings::SettingsValuesText(panel::SettingsOnPanel(reread));
     Check(again == text, "settings text read back onto a fresh panel gives other text",
           "first:\n" + text + "read back:\n" + again);
 
     // The check guards the write, and the write sends the text, not the panel: a panel the
     // check lets through must not send settings that the check stops once read back.
-    if (valid) {
-        OkBoxes rereadBoxes;
-        if (!settings::ValidateSettings(reread, rereadBoxes))
+    if (valid)
+        if (const auto rereadBroken = settings::FirstBrokenRule(panel::SettingsOnPanel(reread)))
             Fail("the check passed a panel whose settings text, read back, breaks a rule",
-                 text + "read back, the check says: " + rereadBoxes.shown.at(0).text);
-    }
+                 text + "read back, the check says: " + rereadBroken->warning);
     return 0;
 }

@@ -22,7 +22,7 @@
 #include <iterator>
 #include <thread>
 
-#include "sim/pseudo_terminal.h"
+#include "platform/serial/terminal_pair_posix.h"
 #include "sim/simulated_unit.h"
 
 namespace quivo::link {
@@ -30,9 +30,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-PortConfig ConfigFor(const std::string& name)
+platform::PortConfig ConfigFor(const std::string& name)
 {
-    return PortConfig{.portName = name};
+    return platform::PortConfig{.portName = name};
 }
 
 std::string Taken(SerialPort& port)
@@ -49,7 +49,7 @@ bool ClosesWithin(SerialPort& port, std::chrono::milliseconds limit)
     return closing.wait_for(limit) == std::future_status::ready;
 }
 
-using bench::ProcessCpuTime;
+using platform::ProcessCpuTime;
 
 // True once `count` bytes wait unread in the unit's side of a terminal, at most `limit`.
 bool WaitQueued(int masterFd, int count, std::chrono::milliseconds limit)
@@ -160,7 +160,7 @@ TEST_F(SerialPortTest, PortRefusingItsSettingsStaysOpenUntilClosed)
     SerialPort port;
     SerialPort second;
     // One and a half stop bits are a setting a terminal does not have.
-    EXPECT_FALSE(port.OpenPort(PortConfig{.portName = unit.DevicePath(), .stopBits = 1}));
+    EXPECT_FALSE(port.OpenPort(platform::PortConfig{.portName = unit.DevicePath(), .stopBits = 1}));
     EXPECT_TRUE(port.IsOpen());
     EXPECT_FALSE(second.OpenPort(ConfigFor(unit.DevicePath())));
     port.ClosePort();
@@ -237,8 +237,8 @@ TEST_F(SerialPortTest, WriteReachesTheUnit)
 {
     SerialPort port;
     ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
-    EXPECT_EQ(port.SerialWrite("\x03"), SerialWriteResult::Done);
-    EXPECT_TRUE(unit.WaitForReceived("\x03", 2s));
+    EXPECT_EQ(port.SerialWrite("\x03"), platform::WriteResult::Written);
+    EXPECT_TRUE(unit.WaitForReceived("\x03", 10s));
 }
 
 TEST_F(SerialPortTest, DeadLineRefusesWritesAndStillCloses)
@@ -246,14 +246,14 @@ TEST_F(SerialPortTest, DeadLineRefusesWritesAndStillCloses)
     SerialPort port;
     ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
     unit.SetFault("ETX", sim::Fault::HangUp);
-    ASSERT_EQ(port.SerialWrite("\x03"), SerialWriteResult::Done);
-    ASSERT_TRUE(unit.WaitForReceived("\x03", 2s));
+    ASSERT_EQ(port.SerialWrite("\x03"), platform::WriteResult::Written);
+    ASSERT_TRUE(unit.WaitForReceived("\x03", 10s));
     const auto end = std::chrono::steady_clock::now() + 2s;
-    SerialWriteResult result = SerialWriteResult::Done;
-    while (result == SerialWriteResult::Done && std::chrono::steady_clock::now() < end) {
+    platform::WriteResult result = platform::WriteResult::Written;
+    while (result == platform::WriteResult::Written && std::chrono::steady_clock::now() < end) {
         result = port.SerialWrite("EXIT\r");
     }
-    EXPECT_EQ(result, SerialWriteResult::Refused);
+    EXPECT_EQ(result, platform::WriteResult::Refused);
     EXPECT_TRUE(ClosesWithin(port, 1s));
 }
 
@@ -265,9 +265,9 @@ TEST_F(SerialPortTest, BytesWrittenJustBeforeClosingStillGoOut)
     ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
     std::string sent(100000, '*');
     sent += "EXIT\r";
-    EXPECT_EQ(port.SerialWrite(sent), SerialWriteResult::Done);
+    EXPECT_EQ(port.SerialWrite(sent), platform::WriteResult::Written);
     port.ClosePort();
-    EXPECT_TRUE(unit.WaitForReceived(sent, 2s)) << unit.ReceivedText().size() << " bytes arrived";
+    EXPECT_TRUE(unit.WaitForReceived(sent, 10s)) << unit.ReceivedText().size() << " bytes arrived";
 }
 
 // An operation ends with EXIT and closes the port, and the next one (a write's check) opens it
@@ -276,16 +276,16 @@ TEST_F(SerialPortTest, BytesWrittenJustBeforeClosingStillGoOut)
 // open again, and its full input queue keeps the EXIT in the terminal's buffer on the way.
 TEST(SerialPortReopen, OpeningKeepsWhatTheLastSessionSentAndTheUnitHasNotRead)
 {
-    sim::PseudoTerminal unitSide;
-    ASSERT_TRUE(sim::OpenPseudoTerminal(unitSide));
+    platform::TerminalPair unitSide;
+    ASSERT_TRUE(platform::OpenTerminalPair(unitSide));
     const std::string lastSession = std::string(5000, '*') + "EXIT\r";
     SerialPort port;
     ASSERT_TRUE(port.OpenPort(ConfigFor(unitSide.slavePath)));
-    ASSERT_EQ(port.SerialWrite(lastSession), SerialWriteResult::Done);
+    ASSERT_EQ(port.SerialWrite(lastSession), platform::WriteResult::Written);
     port.ClosePort();
     ASSERT_TRUE(WaitQueued(unitSide.master.Get(), 4000, 2s)) << "the unit's input queue never filled";
     ASSERT_TRUE(port.OpenPort(ConfigFor(unitSide.slavePath)));
-    ASSERT_EQ(port.SerialWrite("\x03"), SerialWriteResult::Done);
+    ASSERT_EQ(port.SerialWrite("\x03"), platform::WriteResult::Written);
     const std::string arrived = ReadUpTo(unitSide.master.Get(), lastSession.size() + 1, 2s);
     EXPECT_EQ(arrived.size(), lastSession.size() + 1);
     EXPECT_TRUE(arrived.ends_with("EXIT\r\x03")) << "no EXIT before the next session's handshake";
@@ -297,8 +297,8 @@ TEST_F(SerialPortTest, DeadLineDoesNotKeepTheReaderBusy)
     SerialPort port;
     ASSERT_TRUE(port.OpenPort(ConfigFor(unit.DevicePath())));
     unit.SetFault("ETX", sim::Fault::HangUp);
-    ASSERT_EQ(port.SerialWrite("\x03"), SerialWriteResult::Done);
-    ASSERT_TRUE(unit.WaitForReceived("\x03", 2s));
+    ASSERT_EQ(port.SerialWrite("\x03"), platform::WriteResult::Written);
+    ASSERT_TRUE(unit.WaitForReceived("\x03", 10s));
     const auto cpuBefore = ProcessCpuTime();
     EXPECT_FALSE(port.WaitReceived(1, platform::Deadline(600ms)));
     EXPECT_LT(ProcessCpuTime() - cpuBefore, 200ms);

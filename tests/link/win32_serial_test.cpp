@@ -65,7 +65,7 @@ bool UnderWine()
     return ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
-using bench::ProcessCpuTime;
+using platform::ProcessCpuTime;
 
 std::string EnvironmentText(const char* name)
 {
@@ -122,7 +122,7 @@ std::string Exchange(SerialPort& port, const std::string& command, std::chrono::
     port.ClearRing();
     port.SetReplyExpected(true);
     std::string reply;
-    if (port.SerialWrite(command) == SerialWriteResult::Done) {
+    if (port.SerialWrite(command) == WriteResult::Written) {
         const Deadline deadline(limit);
         while (reply.find('>') == std::string::npos && port.WaitReceived(1, deadline))
             reply += Taken(port);
@@ -155,13 +155,13 @@ protected:
         ASSERT_FALSE(unitRecord.empty()) << "run by tests/wine/sim_on_com_port.sh, which names the unit's record";
     }
 
-    PortConfig Config() const { return PortConfig{.portName = port}; }
+    platform::PortConfig Config() const { return platform::PortConfig{.portName = port}; }
 
     void OpenDevice(SerialDevice& device, const platform::PortTimeouts& timeouts = kPortTimeouts) const
     {
         ASSERT_TRUE(device.Open(port));
         device.PurgeInput();
-        ASSERT_TRUE(device.Configure(platform::LineSettings{}));
+        ASSERT_TRUE(device.Configure(platform::PortConfig{}));
         ASSERT_TRUE(device.SetTimeouts(timeouts));
     }
 
@@ -185,7 +185,7 @@ TEST_F(ComPortTest, OpensByEveryFormOfThePortName)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SerialPort link;
-        ASSERT_TRUE(link.OpenPort(PortConfig{.portName = c.portName}));
+        ASSERT_TRUE(link.OpenPort(platform::PortConfig{.portName = c.portName}));
         EXPECT_EQ(Exchange(link, "\x03"), "$>");
         link.ClosePort();
         EXPECT_FALSE(link.IsOpen());
@@ -200,7 +200,7 @@ TEST_F(ComPortTest, ExchangeOfHandshakeAndReadCommand)
     const std::string reply = Exchange(link, "ASI R\r");
     EXPECT_GT(reply.size(), 1u);
     EXPECT_EQ(reply.back(), '>') << reply;
-    EXPECT_EQ(link.SerialWrite("EXIT\r"), SerialWriteResult::Done);
+    EXPECT_EQ(link.SerialWrite("EXIT\r"), WriteResult::Written);
 }
 
 // The line settings belong to the port, so a handle opened after the link closed shows them.
@@ -257,7 +257,7 @@ TEST_F(ComPortTest, NamesThatOpenNoSerialPortAreDiagnosed)
         EXPECT_EQ(diagnosis.problem, c.problem) << "error " << diagnosis.error;
         EXPECT_EQ(platform::PortProblemText(diagnosis).empty(), c.problem == PortProblem::None);
         SerialPort link;
-        EXPECT_EQ(link.OpenPort(PortConfig{.portName = c.portName}), c.problem == PortProblem::None);
+        EXPECT_EQ(link.OpenPort(platform::PortConfig{.portName = c.portName}), c.problem == PortProblem::None);
         link.ClosePort();
     }
 }
@@ -268,11 +268,11 @@ TEST_F(ComPortTest, PortRefusingItsSettingsStaysOpenUntilClosed)
 {
     struct Case {
         const char* name;
-        PortConfig config;
+        platform::PortConfig config;
     };
     const Case cases[] = {
-        {"nine data bits", PortConfig{.portName = port, .byteSize = 9}},
-        {"a parity code the system lacks", PortConfig{.portName = port, .parity = 5}},
+        {"nine data bits", platform::PortConfig{.portName = port, .byteSize = 9}},
+        {"a parity code the system lacks", platform::PortConfig{.portName = port, .parity = 5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -398,7 +398,7 @@ TEST_F(ComPortTest, FloodFillsTheRingAndTheLinkStillCloses)
     ASSERT_EQ(Exchange(link, "\x03"), "$>");
     link.ClearRing();
     link.SetReplyExpected(true);
-    ASSERT_EQ(link.SerialWrite("HIST\r"), SerialWriteResult::Done);
+    ASSERT_EQ(link.SerialWrite("HIST\r"), WriteResult::Written);
     // A ring that overflows starts afresh, so the flood shows as the overflow mark.
     const Deadline deadline(2s);
     while (!link.RingOverflowed() && !deadline.Passed())
@@ -407,7 +407,7 @@ TEST_F(ComPortTest, FloodFillsTheRingAndTheLinkStillCloses)
     const std::string kept = Taken(link);
     EXPECT_EQ(kept, std::string(kept.size(), '*'));
     // Again, closing while the flood comes in.
-    ASSERT_EQ(link.SerialWrite("HIST\r"), SerialWriteResult::Done);
+    ASSERT_EQ(link.SerialWrite("HIST\r"), WriteResult::Written);
     EXPECT_TRUE(EndsWithin([&] { link.ClosePort(); }, 1s));
 }
 
@@ -421,7 +421,7 @@ TEST_F(ComPortTest, WrittenCommandStillLeavesWhenThePortClosesAtOnce)
     ASSERT_TRUE(link.OpenPort(Config()));
     ASSERT_EQ(Exchange(link, "\x03"), "$>");
     const std::size_t before = RecordText(unitRecord).size();
-    ASSERT_EQ(link.SerialWrite(LineFeeds(30000) + "EXIT\r"), SerialWriteResult::Done);
+    ASSERT_EQ(link.SerialWrite(LineFeeds(30000) + "EXIT\r"), WriteResult::Written);
     link.ClosePort();
     ASSERT_TRUE(link.OpenPort(Config()));
     // Out of PC mode the unit answers nothing but the handshake.
@@ -473,7 +473,7 @@ TEST_F(ComPortTest, HangUpMidReplyEndsWaitsWithoutSpinning)
     const auto cpu = std::chrono::duration_cast<std::chrono::milliseconds>(ProcessCpuTime() - cpuBefore);
     std::printf("CPU time over 1 s on a dead line: %lld ms\n", static_cast<long long>(cpu.count()));
     EXPECT_LT(cpu, 200ms);
-    EXPECT_EQ(link.SerialWrite("EXIT\r"), SerialWriteResult::Refused);
+    EXPECT_EQ(link.SerialWrite("EXIT\r"), WriteResult::Refused);
     EXPECT_TRUE(EndsWithin([&] { link.ClosePort(); }, 1s));
 }
 

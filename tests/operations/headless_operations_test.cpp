@@ -5,7 +5,8 @@
 #include <functional>
 #include <optional>
 
-#include "operations/button_handlers.h"
+#include "operations/operation_table.h"
+#include "operations/panel_unit_view.h"
 #include "operations/tests_off_at_end.h"
 #include "operations/work_recorder.h"
 #include "operations/write_to_device.h"
@@ -22,7 +23,7 @@ public:
     HeadlessHarness()
     {
         panel::ApplyStartState(panel_);
-        startValues_.emplace(panel_);
+        startValues_.emplace(view_.Settings());
         context_.startValues = &*startValues_;
         boxes.state =
             ScriptedBoxes::StateProbe{[this] { return window_.noticeVisible; }, [this] { return window_.ownerEnabled; },
@@ -31,16 +32,16 @@ public:
 
     panel::Panel& Panel() override { return panel_; }
 
-    void Click(panel::ControlId button) override
+    void Click(res::ControlId button) override
     {
-        if (button == panel::ControlId::QuitButton) {
-            outcome = OnBnClickedOk(recorder_, context_);
+        if (button == res::ControlId::QuitButton) {
+            outcome = QuitDialog(recorder_, context_);
             ended_ = outcome->Done();
             return;
         }
-        const ButtonHandler handler = OperationOfButton(button);
-        ASSERT_NE(handler, nullptr) << static_cast<int>(button);
-        outcome = recorder_.Run(handler, context_);
+        const OperationEntry* operation = OperationOfButton(button);
+        ASSERT_NE(operation, nullptr) << static_cast<int>(button);
+        outcome = recorder_.Run(operation->run, context_);
     }
 
     void PressEscape() override
@@ -60,10 +61,11 @@ public:
 
 private:
     panel::HeadlessPanel panel_;
+    PanelUnitView view_{panel_};
     panel::HeadlessWindowState window_;
     panel::HeadlessWaitNotices notices_{window_};
     link::SerialPort port_;
-    DialogContext context_{panel_, boxes, files, notices_, port_, std::filesystem::current_path().string() + "/"};
+    DialogContext context_{view_, boxes, files, notices_, port_, std::filesystem::current_path().string() + "/"};
     std::optional<StartValues> startValues_;
     WorkRecorder recorder_{"quivo"};  // as the dialogs keep it
     bool ended_ = false;
@@ -84,7 +86,7 @@ TEST_F(HeadlessStops, StopsEndWithTheirNoticeInTheFrontEndsWords)
 {
     struct Case {
         const char* name;
-        ControlId button;
+        res::ControlId button;
         std::optional<ProgressStep> stepToStopAt;  // a stop once this step has come so far; none: before the click
         int stopAt;
         std::function<void(sim::SimulatedUnit&)> inject;
@@ -104,28 +106,28 @@ TEST_F(HeadlessStops, StopsEndWithTheirNoticeInTheFrontEndsWords)
     };
     const std::vector<Case> cases = {
         {"read, before PC mode",
-         ControlId::DownloadButton,
+         res::ControlId::DownloadButton,
          std::nullopt,
          0,
          nullptr,
          {"中断しました。装置には何も送信していません。"},
          std::nullopt},
         {"read, part way",
-         ControlId::DownloadButton,
+         res::ControlId::DownloadButton,
          ProgressStep::Reading,
          3,
          nullptr,
          {"中断しました。read values not shown.PCモードは解除しました。"},
          std::nullopt},
         {"read, values on the panel",
-         ControlId::DownloadButton,
+         res::ControlId::DownloadButton,
          ProgressStep::Reading,
          17,
          nullptr,
          {"中断しました。history not read.PCモードは解除しました。"},
          std::nullopt},
         {"write, every set sent",
-         ControlId::UploadButton,
+         res::ControlId::UploadButton,
          ProgressStep::Writing,
          17,
          nullptr,
@@ -133,7 +135,7 @@ TEST_F(HeadlessStops, StopsEndWithTheirNoticeInTheFrontEndsWords)
           "PCモードは解除しました。"},
          std::nullopt},
         {"clear maximum, before PC mode",
-         ControlId::ClearMaxButton,
+         res::ControlId::ClearMaxButton,
          std::nullopt,
          0,
          nullptr,
@@ -141,7 +143,7 @@ TEST_F(HeadlessStops, StopsEndWithTheirNoticeInTheFrontEndsWords)
          std::nullopt},
         // Last: the line stays dead.
         {"read, part way, EXIT not written",
-         ControlId::DownloadButton,
+         res::ControlId::DownloadButton,
          ProgressStep::Reading,
          3,
          lineDiesAfterThirdRead,
@@ -167,8 +169,8 @@ TEST_F(HeadlessStops, StopsEndWithTheirNoticeInTheFrontEndsWords)
                 if (step == c.stepToStopAt && done == c.stopAt)
                     stop.Request(15);
             };
-        if (c.button == ControlId::UploadButton)
-            settings::ApplySettingsLine(this->P(), "ASI,50");  // no question about the start values
+        if (c.button == res::ControlId::UploadButton)
+            panel::ApplySettingsLine(this->P(), "ASI,50");  // no question about the start values
 
         this->dialog_->Click(c.button);
         this->ExpectIdle();

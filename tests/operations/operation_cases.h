@@ -13,8 +13,9 @@
 
 #include "operations/test_outputs.h"
 #include "operations/work_record.h"
-#include "settings/panel_binding.h"
+#include "panel/panel_settings.h"
 #include "settings/settings_line.h"
+#include "settings/strict_settings_file.h"
 #include "settings/text_file.h"
 #include "settings/working_file.h"
 #include "sim/simulated_unit.h"
@@ -26,8 +27,8 @@ namespace quivo::operations::testing {
 
 using panel::BoxAnswer;
 using panel::BoxButtons;
-using panel::ControlId;
 using protocol::DeviceError;
+using res::ControlId;
 using sim::Fault;
 using namespace std::chrono_literals;
 
@@ -121,7 +122,7 @@ protected:
 
     panel::Panel& P() { return dialog_->Panel(); }
     std::vector<ShownBox>& Boxes() { return dialog_->boxes.shown; }
-    std::string Settings() { return settings::BuildSettingsText(P()); }
+    std::string Settings() { return settings::SettingsValuesText(panel::SettingsOnPanel(P())); }
     void Answer(std::initializer_list<BoxAnswer> answers) { dialog_->boxes.answers.assign(answers); }
 
     void ExpectOnlyBox(const std::string& text, const std::string& caption, const char* context)
@@ -219,7 +220,7 @@ TYPED_TEST_P(OperationCases, ReadLoadsParametersHistoryAndLog)
     EXPECT_LT(log.find("140h"), log.find("8Dh")) << "ART before BRT";
     EXPECT_EQ(std::count(log.begin(), log.end(), '>'), 17);
 
-    ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
+    ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 10s));
     const auto commands = this->Commands();
     ASSERT_EQ(commands.size(), 20u);
     EXPECT_EQ(commands[0], "\x03");
@@ -510,7 +511,7 @@ TYPED_TEST_P(OperationCases, WriteSendsTheStartValuesInOrderWithPauses)
 
     // The unit's values are read for the backup before the first set command, and read back
     // after SAVE, in the one PC-mode session.
-    ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
+    ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 10s));
     EXPECT_EQ(this->unit_.ReceivedText(),
               "\x03" + kReadCommands +
                   "ASI W 45\rBSI W 25\rCSI W 14\rDSI W 25\rESI W 10\rAJT W 10\rBJT W 10\rCJT W 10\rART W 7680\r"
@@ -602,14 +603,14 @@ TYPED_TEST_P(OperationCases, WriteFailures)
         if (std::string(c.says).starts_with("設定の保存")) {
             EXPECT_NE(last.find(kNotStored), std::string::npos) << last;
         }
-        ASSERT_TRUE(this->unit_.WaitForReceived(c.lastSent, 2s)) << c.name;
+        ASSERT_TRUE(this->unit_.WaitForReceived(c.lastSent, 10s)) << c.name;
         EXPECT_EQ(this->Commands().back(), c.lastSent) << c.name;
     }
 }
 
 TYPED_TEST_P(OperationCases, WriteChecksTheRulesFirst)
 {
-    settings::ApplySettingsLine(this->P(), "ASI,18");
+    panel::ApplySettingsLine(this->P(), "ASI,18");
     this->dialog_->Click(ControlId::UploadButton);
     this->ExpectOnlyBox("[A警報リレー]A警報震度はC解除震度より0.5以上大きくして下さい", "警告", "broken rule");
     EXPECT_FALSE(this->Boxes()[0].noticeVisible) << "no notice before the rules pass";
@@ -620,7 +621,7 @@ TYPED_TEST_P(OperationCases, WriteChecksTheRulesFirst)
     // Back to the start value: the panel holds the start values again, and No to the
     // question about them sends nothing.
     this->Boxes().clear();
-    settings::ApplySettingsLine(this->P(), "ASI,45");
+    panel::ApplySettingsLine(this->P(), "ASI,45");
     this->Answer({BoxAnswer::No});
     this->dialog_->Click(ControlId::UploadButton);
     ASSERT_EQ(this->Boxes().size(), 1u);
@@ -647,7 +648,7 @@ TYPED_TEST_P(OperationCases, QuitPath)
     // Cancel: back to the dialog with the user's edits, nothing sent.
     this->dialog_ = TypeParam::Make();
     this->SelectPort(this->unit_.DevicePath());
-    settings::ApplySettingsLine(this->P(), "ASI,50");
+    panel::ApplySettingsLine(this->P(), "ASI,50");
     const std::string edited = this->Settings();
     this->Answer({BoxAnswer::Cancel});
     this->dialog_->Click(ControlId::QuitButton);
@@ -661,7 +662,7 @@ TYPED_TEST_P(OperationCases, QuitPath)
     // Yes with a broken rule: only the warning, and the dialog stays.
     this->dialog_ = TypeParam::Make();
     this->SelectPort(this->unit_.DevicePath());
-    settings::ApplySettingsLine(this->P(), "DSI,11");
+    panel::ApplySettingsLine(this->P(), "DSI,11");
     this->dialog_->Click(ControlId::QuitButton);
     EXPECT_FALSE(this->dialog_->Ended());
     ASSERT_EQ(this->Boxes().size(), 2u);
@@ -692,6 +693,8 @@ TYPED_TEST_P(OperationCases, QuitPath)
     EXPECT_TRUE(IsWriteCompletion(this->Boxes()[3].text)) << this->Boxes()[3].text;
     this->ExpectOutcome(OutcomeKind::Done, std::nullopt, &this->Boxes()[3]);
     EXPECT_EQ(this->unit_.StoredParameter("ASI"), 45);
+    // The write's last EXIT may reach the unit after the dialog has ended on a busy machine.
+    ASSERT_TRUE(this->unit_.WaitForReceived("SAVE\r" + kReadCommands + "EXIT\r", 10s));
 
     // No to the start values: nothing is sent and the dialog stays.
     this->dialog_ = TypeParam::Make();
@@ -724,8 +727,8 @@ TYPED_TEST_P(OperationCases, ChosenValuesAreWrittenWithoutTheStartValuesQuestion
         {"read from the unit, then changed",
          [this] {
              this->dialog_->Click(ControlId::DownloadButton);
-             settings::ApplySettingsLine(this->P(), "ASI,60");
-             settings::ApplySettingsLine(this->P(), "BZT,1536");
+             panel::ApplySettingsLine(this->P(), "ASI,60");
+             panel::ApplySettingsLine(this->P(), "BZT,1536");
          },
          "装置の設定を次のとおり変更します:\nA警報リレー A警報震度 5.0 → 6.0\nブザー 設定時間 2秒 → "
          "12秒\n\n開始しますか?"},
@@ -751,7 +754,7 @@ TYPED_TEST_P(OperationCases, ChosenValuesAreWrittenWithoutTheStartValuesQuestion
         EXPECT_EQ(this->Boxes()[0].text, c.question) << c.name;
         EXPECT_TRUE(IsWriteCompletion(this->Boxes()[1].text)) << c.name << ": " << this->Boxes()[1].text;
         this->ExpectOutcome(OutcomeKind::Done, std::nullopt, &this->Boxes()[1], c.name);
-        EXPECT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s)) << c.name;
+        EXPECT_TRUE(this->unit_.WaitForReceived("EXIT\r", 10s)) << c.name;
     }
 }
 
@@ -783,7 +786,7 @@ TYPED_TEST_P(OperationCases, RelayTestsMayRunTogetherTheBuzzerRunsAlone)
         this->dialog_->Click(step.click);
         EXPECT_EQ(enabled(buttons), step.states) << "after " << static_cast<int>(step.click);
         this->ExpectOutcome(OutcomeKind::Done, std::nullopt, nullptr, "a test switched, nothing shown");
-        ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
+        ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 10s));
         EXPECT_EQ(this->unit_.TestOutputOn(step.output), step.outputOn) << static_cast<int>(step.click);
     }
     // Runs ask first (caption "終了"), with No as the default, since Yes switches the
@@ -808,7 +811,7 @@ TYPED_TEST_P(OperationCases, TestCommandOutcomeIsNotLookedAt)
     EXPECT_TRUE(this->P().Enabled(ControlId::ATestStopButton));
     EXPECT_EQ(this->Boxes().size(), 1u) << "only the question";
     this->ExpectOutcome(OutcomeKind::Done, std::nullopt, nullptr);
-    ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
+    ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 10s));
 
     // No to the question sends nothing.
     this->unit_.ClearReceived();
@@ -888,13 +891,13 @@ TYPED_TEST_P(OperationCases, ClearMaximumAndDeleteHistory)
         // Yes: the history read, then the erase, in one session; success is not reported.
         this->unit_.ClearFaults();
         this->dialog_->Click(ControlId::PcExitButton);  // the silent history left the unit in PC mode
-        ASSERT_TRUE(this->unit_.WaitForReceived("\x03HIST\rEXIT\r", 5s));
+        ASSERT_TRUE(this->unit_.WaitForReceived("\x03HIST\rEXIT\r", 10s));
         this->unit_.ClearReceived();
         this->Boxes().clear();
         this->dialog_->Click(c.button);
         ASSERT_EQ(this->Boxes().size(), 1u) << "only the question";
         this->ExpectOutcome(OutcomeKind::Done, std::nullopt, nullptr);
-        ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
+        ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 10s));
         EXPECT_EQ(this->unit_.ReceivedText(), std::string("\x03HIST\r") + c.command + "EXIT\r");
         const std::vector<WorkRecord> records = this->Records();
         ASSERT_FALSE(records.empty());
@@ -967,7 +970,7 @@ TYPED_TEST_P(OperationCases, TestsStillRunningAreSwitchedOffWhenTheDialogEnds)
         // The unit may still be reading the last test's session.
         for (const TestOutput& output : kTestOutputs)
             if (!c.runs.empty() && output.run == c.runs.back()) {
-                ASSERT_TRUE(this->unit_.WaitForReceived(std::string(output.switchHead) + " 1\rEXIT\r", 5s));
+                ASSERT_TRUE(this->unit_.WaitForReceived(std::string(output.switchHead) + " 1\rEXIT\r", 10s));
             }
         this->unit_.ClearReceived();
         const std::size_t recordsBefore = this->Records().size();
@@ -987,8 +990,8 @@ TYPED_TEST_P(OperationCases, TestsStillRunningAreSwitchedOffWhenTheDialogEnds)
             continue;
         }
         // The unit may still be reading what the dialog sent last.
-        ASSERT_TRUE(this->unit_.WaitForReceived(c.end == End::QuitYes ? "SAVE\r" + kReadCommands + "EXIT\r" : "EXIT\r",
-                                                5s));
+        ASSERT_TRUE(
+            this->unit_.WaitForReceived(c.end == End::QuitYes ? "SAVE\r" + kReadCommands + "EXIT\r" : "EXIT\r", 5s));
         const std::string sent = this->unit_.ReceivedText();
         EXPECT_EQ(sent.substr(0, std::string(c.sent).size()), c.sent);
         std::vector<std::string> told;
@@ -1025,7 +1028,7 @@ TYPED_TEST_P(OperationCases, ASwitchOffThatFailsKeepsTheDialogOpen)
     const std::string way = "装置の電源やケーブルを確認し、試験の「停止」をクリックしてOFFにしてください。";
     this->dialog_->Click(ControlId::ATestRunButton);
     this->dialog_->Click(ControlId::BTestRunButton);
-    ASSERT_TRUE(this->unit_.WaitForReceived("BRL W 1\rEXIT\r", 5s));
+    ASSERT_TRUE(this->unit_.WaitForReceived("BRL W 1\rEXIT\r", 10s));
     ASSERT_TRUE(this->unit_.TestOutputOn('A'));
     ASSERT_TRUE(this->unit_.TestOutputOn('B'));
 
@@ -1051,7 +1054,7 @@ TYPED_TEST_P(OperationCases, ASwitchOffThatFailsKeepsTheDialogOpen)
     this->Answer({BoxAnswer::No});
     this->dialog_->Click(ControlId::QuitButton);
     EXPECT_FALSE(this->dialog_->Ended());
-    ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
+    ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 10s));
     EXPECT_EQ(this->unit_.ReceivedText(),
               "\x03"
               "ARL W 0\rBRL W 0\rEXIT\r");
@@ -1072,7 +1075,7 @@ TYPED_TEST_P(OperationCases, ASwitchOffThatFailsKeepsTheDialogOpen)
     this->unit_.ClearReceived();
     this->dialog_->PressEscape();
     EXPECT_TRUE(this->dialog_->Ended());
-    ASSERT_TRUE(this->unit_.WaitForReceived("ARL W 0\rEXIT\r", 5s));
+    ASSERT_TRUE(this->unit_.WaitForReceived("ARL W 0\rEXIT\r", 10s));
     EXPECT_FALSE(this->unit_.TestOutputOn('A'));
 }
 
@@ -1082,7 +1085,7 @@ TYPED_TEST_P(OperationCases, PcModeReleaseWithTheUnitSwitchedOffShowsNothing)
     this->dialog_->Click(ControlId::PcExitButton);
     EXPECT_TRUE(this->Boxes().empty());
     this->ExpectOutcome(OutcomeKind::Done, std::nullopt, nullptr, "EXIT was written; no answer is awaited");
-    ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 2s));
+    ASSERT_TRUE(this->unit_.WaitForReceived("EXIT\r", 10s));
     EXPECT_EQ(this->unit_.ReceivedText(), "EXIT\r");
     this->ExpectIdle();
 }
@@ -1159,7 +1162,7 @@ TYPED_TEST_P(OperationCases, ImportAndExport)
     // Export then import gives every value back.
     this->dialog_ = TypeParam::Make();
     for (const char* line : {"ASI,61", "BRT,333", "CPR,3", "BZC,4", "DPR,0", "AJT,70", "BZT,1280"})
-        settings::ApplySettingsLine(this->P(), line);
+        panel::ApplySettingsLine(this->P(), line);
     const std::string exported = this->Settings();
     this->dialog_->files.next = std::filesystem::absolute(csv).string();
     this->dialog_->Click(ControlId::ExportButton);

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "operations/outcome.h"
-#include "panel/control_id.h"
 #include "panel/file_chooser.h"
 #include "panel/message_boxes.h"
 #include "panel/panel.h"
+#include "res/control_id.h"
 
 namespace quivo::operations::testing {
 
@@ -79,7 +79,7 @@ public:
     virtual ~OperationHarness() = default;
     virtual panel::Panel& Panel() = 0;
     /// Clicks a push button; returns once its operation has ended.
-    virtual void Click(panel::ControlId button) = 0;
+    virtual void Click(res::ControlId button) = 0;
     /// Presses Escape on the dialog; returns once what it runs has ended.
     virtual void PressEscape() = 0;
     /// True once the dialog has ended (by the quit path or Escape).

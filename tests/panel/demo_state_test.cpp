@@ -6,27 +6,18 @@
 #include <vector>
 
 #include "panel/headless_panel.h"
+#include "panel/panel_settings.h"
 #include "panel/start_state.h"
-#include "settings/panel_binding.h"
 #include "settings/parameter_table.h"
+#include "settings/settings_check.h"
 #include "settings/settings_line.h"
-#include "settings/settings_validation.h"
+#include "settings/strict_settings_file.h"
 #include "sim/demo_unit.h"
 
 namespace quivo {
 namespace {
 
-using panel::ControlId;
-
-class RecordingBoxes : public panel::MessageBoxes {
-public:
-    panel::BoxAnswer Show(const std::string& text, const std::string&, panel::BoxButtons) override
-    {
-        shown.push_back(text);
-        return panel::BoxAnswer::Ok;
-    }
-    std::vector<std::string> shown;
-};
+using res::ControlId;
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -47,14 +38,14 @@ TEST(DemoState, ReadIntoTheStartPanelChangesItAndPassesTheWriteChecks)
 
     panel::HeadlessPanel panel;
     panel::ApplyStartState(panel);
-    const std::string startText = settings::BuildSettingsText(panel);
+    const std::string startText = settings::SettingsValuesText(panel::SettingsOnPanel(panel));
     for (const std::string& line : Lines(unitText))
-        settings::ApplySettingsLine(panel, line);
+        panel::ApplySettingsLine(panel, line);
 
     // Every value selects something on the panel, so a write gives the unit back unchanged.
-    EXPECT_EQ(settings::BuildSettingsText(panel), unitText);
-    RecordingBoxes boxes;
-    EXPECT_TRUE(settings::ValidateSettings(panel, boxes)) << (boxes.shown.empty() ? "" : boxes.shown.front());
+    EXPECT_EQ(settings::SettingsValuesText(panel::SettingsOnPanel(panel)), unitText);
+    const std::optional<settings::RuleBreak> broken = settings::FirstBrokenRule(panel::SettingsOnPanel(panel));
+    EXPECT_FALSE(broken) << broken->warning;
 
     std::vector<std::string> changed;
     const auto before = Lines(startText);

@@ -24,10 +24,10 @@ TEST(HeadlessPanel, SelectionOutsideTheListLeavesNoSelection)
 {
     HeadlessPanel panel;
     for (int position : {-1, 70, 1000, -5}) {
-        panel.SetSelection(ControlId::AIntensityList, 3);
-        panel.SetSelection(ControlId::AIntensityList, position);
-        EXPECT_EQ(panel.Selection(ControlId::AIntensityList), -1) << position;
-        EXPECT_EQ(panel.Text(ControlId::AIntensityList), "");
+        panel.SetSelection(res::ControlId::AIntensityList, 3);
+        panel.SetSelection(res::ControlId::AIntensityList, position);
+        EXPECT_EQ(panel.Selection(res::ControlId::AIntensityList), -1) << position;
+        EXPECT_EQ(panel.Text(res::ControlId::AIntensityList), "");
     }
 }
 
@@ -41,21 +41,21 @@ TEST(HeadlessPanel, SpinReadsTheIntegerItsFieldHolds)
     };
     for (const Case& c :
          std::vector<Case>{{"", 0, 1}, {"42", 42, 42}, {" 7x", 7, 7}, {"999999", 604800, 604800}, {"-3", 0, 1}}) {
-        panel.SetText(ControlId::ASetTimeEdit, c.text);
-        panel.SetText(ControlId::BuzzerSetTimeEdit, c.text);
-        EXPECT_EQ(panel.SpinPosition(ControlId::ASetTimeSpin), c.relay) << c.text;
-        EXPECT_EQ(panel.SpinPosition(ControlId::BuzzerSetTimeSpin), c.buzzer) << c.text;
+        panel.SetText(res::ControlId::ASetTimeEdit, c.text);
+        panel.SetText(res::ControlId::BuzzerSetTimeEdit, c.text);
+        EXPECT_EQ(panel.SpinPosition(res::ControlId::ASetTimeSpin), c.relay) << c.text;
+        EXPECT_EQ(panel.SpinPosition(res::ControlId::BuzzerSetTimeSpin), c.buzzer) << c.text;
     }
 }
 
 TEST(HeadlessPanel, NewItemsLeaveNoSelection)
 {
     HeadlessPanel panel;
-    panel.SetItems(ControlId::PortList, {"/dev/ttyUSB0", "/dev/ttyS0"});
-    EXPECT_EQ(panel.Selection(ControlId::PortList), -1);
-    EXPECT_EQ(panel.Text(ControlId::PortList), "");
-    panel.SetSelection(ControlId::PortList, 1);
-    EXPECT_EQ(panel.Text(ControlId::PortList), "/dev/ttyS0");
+    panel.SetItems(res::ControlId::PortList, {"/dev/ttyUSB0", "/dev/ttyS0"});
+    EXPECT_EQ(panel.Selection(res::ControlId::PortList), -1);
+    EXPECT_EQ(panel.Text(res::ControlId::PortList), "");
+    panel.SetSelection(res::ControlId::PortList, 1);
+    EXPECT_EQ(panel.Text(res::ControlId::PortList), "/dev/ttyS0");
 }
 
 }  // namespace

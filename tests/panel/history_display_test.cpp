@@ -30,7 +30,7 @@ TEST(ShowHistoryReport, MaximumBoxText)
          std::vector<Case>{{0, "--"}, {9, "--"}, {10, "1.0\n"}, {45, "4.5\n"}, {79, "7.9\n"}, {255, "25.5\n"}}) {
         HeadlessPanel panel;
         ShowHistoryReport(panel, Report(c.maximum, {}));
-        EXPECT_EQ(panel.Text(ControlId::MaxIntensityBox), c.text) << int{c.maximum};
+        EXPECT_EQ(panel.Text(res::ControlId::MaxIntensityBox), c.text) << int{c.maximum};
     }
 }
 
@@ -54,7 +54,7 @@ TEST(ShowHistoryReport, RowsUpToTheFirstEmptyEntry)
     for (const Case& c : cases) {
         HeadlessPanel panel;
         ShowHistoryReport(panel, Report(45, c.entries));
-        EXPECT_EQ(panel.Rows(ControlId::HistoryList), c.rows) << c.name;
+        EXPECT_EQ(panel.Rows(res::ControlId::HistoryList), c.rows) << c.name;
     }
 }
 
@@ -63,7 +63,7 @@ TEST(ShowHistoryReport, NineEntriesNeverMore)
     HeadlessPanel panel;
     ShowHistoryReport(panel,
                       Report(50, {{11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 1}, {18, 1}, {19, 1}}));
-    const Rows rows = panel.Rows(ControlId::HistoryList);
+    const Rows rows = panel.Rows(res::ControlId::HistoryList);
     ASSERT_EQ(rows.size(), 9u);
     EXPECT_EQ(rows[8][0], "9\n");
 }
@@ -73,8 +73,8 @@ TEST(ShowHistoryReport, SecondReportReplacesAllRows)
     HeadlessPanel panel;
     ShowHistoryReport(panel, Report(50, {{11, 1}, {12, 2}, {13, 4}}));
     ShowHistoryReport(panel, Report(30, {{20, 2}}));
-    EXPECT_EQ(panel.Rows(ControlId::HistoryList), (Rows{{"1\n", "2.0\n", "B"}}));
-    EXPECT_EQ(panel.Text(ControlId::MaxIntensityBox), "3.0\n");
+    EXPECT_EQ(panel.Rows(res::ControlId::HistoryList), (Rows{{"1\n", "2.0\n", "B"}}));
+    EXPECT_EQ(panel.Text(res::ControlId::MaxIntensityBox), "3.0\n");
 }
 
 TEST(ShowHistoryReport, OddRowsAreShaded)

@@ -16,25 +16,28 @@
 
 #include "panel/option_enabling.h"
 #include "panel/panel.h"
+#include "panel/panel_settings.h"
 #include "panel/port_list.h"
-#include "settings/panel_binding.h"
+#include "settings/settings_check.h"
+#include "settings/strict_settings_file.h"
+#include "tests/settings/rule_cases.h"
 
 namespace quivo::panel::cases {
 
-using enum ControlId;
+using enum res::ControlId;
 
 // Every control whose enabled state the option rules decide, plus the two they never touch.
-inline const std::vector<ControlId> kGroupControls = {
+inline const std::vector<res::ControlId> kGroupControls = {
     AIntensityList,   AContinuationList,   AOffList,          ASetTimeEdit,      ASetTimeSpin,    AMillisecondList,
     BIntensityList,   BContinuationList,   BOffList,          BSetTimeEdit,      BSetTimeSpin,    BMillisecondList,
     CIntensityList,   CContinuationList,   COnList,           COffList,          CSetTimeEdit,    CSetTimeSpin,
     CMillisecondList, BuzzerConditionList, BuzzerSetTimeEdit, BuzzerSetTimeSpin, RecordStartList, RecordEndList,
 };
 
-inline std::set<ControlId> EnabledGroupControls(const Panel& panel)
+inline std::set<res::ControlId> EnabledGroupControls(const Panel& panel)
 {
-    std::set<ControlId> enabled;
-    for (ControlId id : kGroupControls)
+    std::set<res::ControlId> enabled;
+    for (res::ControlId id : kGroupControls)
         if (panel.Enabled(id))
             enabled.insert(id);
     return enabled;
@@ -42,7 +45,7 @@ inline std::set<ControlId> EnabledGroupControls(const Panel& panel)
 
 inline std::string SettingValue(const Panel& panel, const std::string& key)
 {
-    const std::string text = settings::BuildSettingsText(panel);
+    const std::string text = settings::SettingsValuesText(SettingsOnPanel(panel));
     const auto at = text.find(key + ",");
     if (at == std::string::npos)
         return "(missing)";
@@ -53,9 +56,9 @@ inline std::string SettingValue(const Panel& panel, const std::string& key)
 struct ConversionCase {
     const char* name;
     const char* line;
-    std::vector<std::pair<ControlId, int>> selections;
-    std::vector<std::pair<ControlId, int>> ticks;
-    std::vector<std::pair<ControlId, int>> spins;
+    std::vector<std::pair<res::ControlId, int>> selections;
+    std::vector<std::pair<res::ControlId, int>> ticks;
+    std::vector<std::pair<res::ControlId, int>> spins;
     const char* key;
     const char* writtenBack;
 };
@@ -95,7 +98,9 @@ inline const std::vector<ConversionCase>& AllConversionCases()
         {"asi_9_selects_nothing_written_80", "ASI,9", {{AIntensityList, -1}}, {}, {}, "ASI", "80"},
         {"esi_10_is_last_item", "ESI,10", {{RecordEndList, 69}}, {}, {}, "ESI", "10"},
         {"bzt_200_is_1s", "BZT,200", {}, {}, {{BuzzerSetTimeSpin, 1}}, "BZT", "128"},
-        {"apr_4_ticks_with_empty_list_written_0", "APR,4", {{AOffList, -1}}, {{ARelayCheck, 1}}, {}, "APR", "0"},
+        // A ticked group whose condition list shows nothing is written with the first code past
+        // the list, which shows it so again: never as a group that is not used.
+        {"apr_4_ticks_with_empty_list_written_back_4", "APR,4", {{AOffList, -1}}, {{ARelayCheck, 1}}, {}, "APR", "4"},
         {"apr_0_unticks_and_resets_list", "APR,0", {{AOffList, 0}}, {{ARelayCheck, 0}}, {}, "APR", "0"},
         {"apr_3_is_third_condition", "APR,3", {{AOffList, 2}}, {{ARelayCheck, 1}}, {}, "APR", "3"},
         {"bpr_2_is_set_time_off", "BPR,2", {{BOffList, 1}}, {{BRelayCheck, 1}}, {}, "BPR", "2"},
@@ -124,21 +129,21 @@ inline const std::vector<ConversionCase>& AllConversionCases()
         {"asi_below_int_min_selects_nothing", "ASI,-2147483649", {{AIntensityList, -1}}, {}, {}, "ASI", "80"},
         {"asi_int_max_selects_nothing", "ASI,2147483647", {{AIntensityList, -1}}, {}, {}, "ASI", "80"},
         {"ajt_int_min_selects_nothing", "AJT,-2147483648", {{AContinuationList, -1}}, {}, {}, "AJT", "0"},
-        {"apr_int_min_ticks_with_empty_list", "APR,-2147483648", {{AOffList, -1}}, {{ARelayCheck, 1}}, {}, "APR", "0"},
+        {"apr_int_min_ticks_with_empty_list", "APR,-2147483648", {{AOffList, -1}}, {{ARelayCheck, 1}}, {}, "APR", "4"},
         {"bzc_int_max_ticks_with_empty_list",
          "BZC,2147483647",
          {{BuzzerConditionList, -1}},
          {{BuzzerCheck, 1}},
          {},
          "BZC",
-         "0"},
+         "5"},
         {"cpr_int_min_leaves_off_list_empty",
          "CPR,-2147483648",
          {{COnList, 1}, {COffList, -1}},
          {{CRelayCheck, 1}},
          {},
          "CPR",
-         "0"},
+         "6"},
         {"art_int_min_is_a_whole_second_limited_to_0",
          "ART,-2147483648",
          {{AMillisecondList, 0}},
@@ -167,30 +172,30 @@ inline const std::vector<const char*>& IgnoredLines()
 struct EnablingCase {
     const char* name;
     std::function<void(Panel&)> act;
-    std::set<ControlId> enabled;
+    std::set<res::ControlId> enabled;
 };
 
-inline void Tick(Panel& p, ControlId box, bool ticked, void (*handler)(Panel&))
+inline void Tick(Panel& p, res::ControlId box, bool ticked, void (*handler)(Panel&))
 {
     p.SetChecked(box, ticked);
     handler(p);
 }
 
-inline void Pick(Panel& p, ControlId list, int position, void (*handler)(Panel&))
+inline void Pick(Panel& p, res::ControlId list, int position, void (*handler)(Panel&))
 {
     p.SetSelection(list, position);
     handler(p);
 }
 
-inline const std::set<ControlId> kStartEnabled = {AIntensityList,  AContinuationList, AOffList,
-                                                  CIntensityList,  CContinuationList, BuzzerConditionList,
-                                                  RecordStartList, RecordEndList};
+inline const std::set<res::ControlId> kStartEnabled = {AIntensityList,  AContinuationList, AOffList,
+                                                       CIntensityList,  CContinuationList, BuzzerConditionList,
+                                                       RecordStartList, RecordEndList};
 
-inline std::set<ControlId> With(std::set<ControlId> base, std::initializer_list<ControlId> add,
-                                std::initializer_list<ControlId> remove = {})
+inline std::set<res::ControlId> With(std::set<res::ControlId> base, std::initializer_list<res::ControlId> add,
+                                     std::initializer_list<res::ControlId> remove = {})
 {
     base.insert(add.begin(), add.end());
-    for (ControlId id : remove)
+    for (res::ControlId id : remove)
         base.erase(id);
     return base;
 }
@@ -265,26 +270,24 @@ inline const std::vector<EnablingCase>& AllEnablingCases()
          With(kStartEnabled, {}, {BuzzerConditionList})},
         {"record_unticked", [](Panel& p) { Tick(p, RecordCheck, false, OnBnClickedCheckRecord); },
          With(kStartEnabled, {}, {RecordStartList, RecordEndList})},
-        {"applied_bpr_2_enables_b_set_time", [](Panel& p) { settings::ApplySettingsLine(p, "BPR,2"); },
+        {"applied_bpr_2_enables_b_set_time", [](Panel& p) { ApplySettingsLine(p, "BPR,2"); },
          With(kStartEnabled,
               {BIntensityList, BContinuationList, BOffList, BSetTimeEdit, BSetTimeSpin, BMillisecondList})},
-        {"applied_cpr_3_enables_c_set_time", [](Panel& p) { settings::ApplySettingsLine(p, "CPR,3"); },
+        {"applied_cpr_3_enables_c_set_time", [](Panel& p) { ApplySettingsLine(p, "CPR,3"); },
          With(kStartEnabled, {COnList, COffList, CSetTimeEdit, CSetTimeSpin, CMillisecondList})},
-        {"applied_cpr_6_leaves_off_list_empty_and_set_time_enabled",
-         [](Panel& p) { settings::ApplySettingsLine(p, "CPR,6"); },
+        {"applied_cpr_6_leaves_off_list_empty_and_set_time_enabled", [](Panel& p) { ApplySettingsLine(p, "CPR,6"); },
          With(kStartEnabled, {COnList, COffList, CSetTimeEdit, CSetTimeSpin, CMillisecondList})},
-        {"applied_apr_0_disables_a_group", [](Panel& p) { settings::ApplySettingsLine(p, "APR,0"); },
+        {"applied_apr_0_disables_a_group", [](Panel& p) { ApplySettingsLine(p, "APR,0"); },
          With(kStartEnabled, {}, {AIntensityList, AContinuationList, AOffList})},
-        {"applied_apr_4_keeps_set_time_disabled", [](Panel& p) { settings::ApplySettingsLine(p, "APR,4"); },
-         kStartEnabled},
-        {"applied_bzc_3_enables_buzzer_set_time", [](Panel& p) { settings::ApplySettingsLine(p, "BZC,3"); },
+        {"applied_apr_4_keeps_set_time_disabled", [](Panel& p) { ApplySettingsLine(p, "APR,4"); }, kStartEnabled},
+        {"applied_bzc_3_enables_buzzer_set_time", [](Panel& p) { ApplySettingsLine(p, "BZC,3"); },
          With(kStartEnabled, {BuzzerSetTimeEdit, BuzzerSetTimeSpin})},
-        {"applied_dpr_0_disables_recording", [](Panel& p) { settings::ApplySettingsLine(p, "DPR,0"); },
+        {"applied_dpr_0_disables_recording", [](Panel& p) { ApplySettingsLine(p, "DPR,0"); },
          With(kStartEnabled, {}, {RecordStartList, RecordEndList})},
         {"applied_threshold_runs_no_enabling",
          [](Panel& p) {
              p.SetEnabled(BIntensityList, true);
-             settings::ApplySettingsLine(p, "BSI,30");
+             ApplySettingsLine(p, "BSI,30");
          },
          With(kStartEnabled, {BIntensityList})},
     };
@@ -306,98 +309,98 @@ TYPED_TEST_SUITE_P(PanelRules);
 TYPED_TEST_P(PanelRules, StartStateControlByControl)
 {
     Panel& p = *this->panel_;
-    for (auto [box, ticked] : std::vector<std::pair<ControlId, int>>{
+    for (auto [box, ticked] : std::vector<std::pair<res::ControlId, int>>{
              {ARelayCheck, 1}, {BRelayCheck, 0}, {CRelayCheck, 0}, {BuzzerCheck, 1}, {RecordCheck, 1}})
         EXPECT_EQ(p.Checked(box), ticked) << static_cast<int>(box);
     for (auto [list, text] :
-         std::vector<std::pair<ControlId, const char*>>{{AIntensityList, "4.5"},
-                                                        {BIntensityList, "2.5"},
-                                                        {CIntensityList, "1.4"},
-                                                        {RecordStartList, "2.5"},
-                                                        {RecordEndList, "1.0"},
-                                                        {AContinuationList, "1"},
-                                                        {BContinuationList, "1"},
-                                                        {CContinuationList, "1"},
-                                                        {AMillisecondList, "0"},
-                                                        {BMillisecondList, "0"},
-                                                        {CMillisecondList, "0"},
-                                                        {AOffList, "停止ボタンが押されたらリレーOFF"},
-                                                        {BOffList, "停止ボタンが押されたらリレーOFF"},
-                                                        {COnList, "A警報リレーがONの後"},
-                                                        {COffList, "停止ボタンが押されたらリレーOFF"},
-                                                        {BuzzerConditionList, "A警報リレーがONの間"},
-                                                        {ASetTimeEdit, "60"},
-                                                        {BSetTimeEdit, "60"},
-                                                        {CSetTimeEdit, "60"},
-                                                        {BuzzerSetTimeEdit, "60"}})
+         std::vector<std::pair<res::ControlId, const char*>>{{AIntensityList, "4.5"},
+                                                             {BIntensityList, "2.5"},
+                                                             {CIntensityList, "1.4"},
+                                                             {RecordStartList, "2.5"},
+                                                             {RecordEndList, "1.0"},
+                                                             {AContinuationList, "1"},
+                                                             {BContinuationList, "1"},
+                                                             {CContinuationList, "1"},
+                                                             {AMillisecondList, "0"},
+                                                             {BMillisecondList, "0"},
+                                                             {CMillisecondList, "0"},
+                                                             {AOffList, "停止ボタンが押されたらリレーOFF"},
+                                                             {BOffList, "停止ボタンが押されたらリレーOFF"},
+                                                             {COnList, "A警報リレーがONの後"},
+                                                             {COffList, "停止ボタンが押されたらリレーOFF"},
+                                                             {BuzzerConditionList, "A警報リレーがONの間"},
+                                                             {ASetTimeEdit, "60"},
+                                                             {BSetTimeEdit, "60"},
+                                                             {CSetTimeEdit, "60"},
+                                                             {BuzzerSetTimeEdit, "60"}})
         EXPECT_EQ(p.Text(list), text) << static_cast<int>(list);
 
-    const std::set<ControlId> disabled = {ASetTimeSpin,      ASetTimeEdit,     AMillisecondList,  BIntensityList,
-                                          BContinuationList, BOffList,         BSetTimeSpin,      BSetTimeEdit,
-                                          BMillisecondList,  COnList,          COffList,          CSetTimeSpin,
-                                          CSetTimeEdit,      CMillisecondList, BuzzerSetTimeSpin, BuzzerSetTimeEdit,
-                                          ATestStopButton,   BTestStopButton,  CTestStopButton,   BuzzerTestStopButton};
-    for (ControlId id : {QuitButton,
-                         PortList,
-                         ImportButton,
-                         ExportButton,
-                         DownloadButton,
-                         UploadButton,
-                         PcExitButton,
-                         GetPortButton,
-                         ARelayCheck,
-                         AIntensityList,
-                         AContinuationList,
-                         AOffList,
-                         AMillisecondList,
-                         ASetTimeEdit,
-                         ASetTimeSpin,
-                         BRelayCheck,
-                         BIntensityList,
-                         BContinuationList,
-                         BOffList,
-                         BMillisecondList,
-                         BSetTimeEdit,
-                         BSetTimeSpin,
-                         CRelayCheck,
-                         CIntensityList,
-                         CContinuationList,
-                         COnList,
-                         COffList,
-                         CMillisecondList,
-                         CSetTimeEdit,
-                         CSetTimeSpin,
-                         BuzzerCheck,
-                         BuzzerConditionList,
-                         BuzzerSetTimeEdit,
-                         BuzzerSetTimeSpin,
-                         RecordCheck,
-                         RecordStartList,
-                         RecordEndList,
-                         MaxIntensityBox,
-                         ClearMaxButton,
-                         DeleteHistoryButton,
-                         HistoryList,
-                         SeismicClassButton,
-                         ATestRunButton,
-                         ATestStopButton,
-                         BTestRunButton,
-                         BTestStopButton,
-                         CTestRunButton,
-                         CTestStopButton,
-                         BuzzerTestRunButton,
-                         BuzzerTestStopButton})
+    const std::set<res::ControlId> disabled = {
+        ASetTimeSpin,      ASetTimeEdit,    AMillisecondList, BIntensityList,   BContinuationList,
+        BOffList,          BSetTimeSpin,    BSetTimeEdit,     BMillisecondList, COnList,
+        COffList,          CSetTimeSpin,    CSetTimeEdit,     CMillisecondList, BuzzerSetTimeSpin,
+        BuzzerSetTimeEdit, ATestStopButton, BTestStopButton,  CTestStopButton,  BuzzerTestStopButton};
+    for (res::ControlId id : {QuitButton,
+                              PortList,
+                              ImportButton,
+                              ExportButton,
+                              DownloadButton,
+                              UploadButton,
+                              PcExitButton,
+                              GetPortButton,
+                              ARelayCheck,
+                              AIntensityList,
+                              AContinuationList,
+                              AOffList,
+                              AMillisecondList,
+                              ASetTimeEdit,
+                              ASetTimeSpin,
+                              BRelayCheck,
+                              BIntensityList,
+                              BContinuationList,
+                              BOffList,
+                              BMillisecondList,
+                              BSetTimeEdit,
+                              BSetTimeSpin,
+                              CRelayCheck,
+                              CIntensityList,
+                              CContinuationList,
+                              COnList,
+                              COffList,
+                              CMillisecondList,
+                              CSetTimeEdit,
+                              CSetTimeSpin,
+                              BuzzerCheck,
+                              BuzzerConditionList,
+                              BuzzerSetTimeEdit,
+                              BuzzerSetTimeSpin,
+                              RecordCheck,
+                              RecordStartList,
+                              RecordEndList,
+                              MaxIntensityBox,
+                              ClearMaxButton,
+                              DeleteHistoryButton,
+                              HistoryList,
+                              SeismicClassButton,
+                              ATestRunButton,
+                              ATestStopButton,
+                              BTestRunButton,
+                              BTestStopButton,
+                              CTestRunButton,
+                              CTestStopButton,
+                              BuzzerTestRunButton,
+                              BuzzerTestStopButton})
         EXPECT_EQ(p.Enabled(id), !disabled.contains(id)) << static_cast<int>(id);
     EXPECT_EQ(p.Text(MaxIntensityBox), "");
     EXPECT_TRUE(p.Rows(HistoryList).empty());
-    EXPECT_EQ(settings::BuildSettingsText(p), kStartSettingsText);
+    EXPECT_EQ(settings::SettingsValuesText(SettingsOnPanel(p)), kStartSettingsText);
 }
 
 TYPED_TEST_P(PanelRules, ConversionCases)
 {
     for (const ConversionCase& c : AllConversionCases()) {
         std::shared_ptr<Panel> panel = TypeParam::Make();
-        settings::ApplySettingsLine(*panel, c.line);
+        ApplySettingsLine(*panel, c.line);
         for (auto [list, position] : c.selections)
             EXPECT_EQ(panel->Selection(list), position) << c.name << " list " << static_cast<int>(list);
         for (auto [box, ticked] : c.ticks)
@@ -412,8 +415,9 @@ TYPED_TEST_P(PanelRules, IgnoredLinesChangeNothing)
 {
     for (const char* line : IgnoredLines()) {
         std::shared_ptr<Panel> panel = TypeParam::Make();
-        settings::ApplySettingsLine(*panel, line);
-        EXPECT_EQ(settings::BuildSettingsText(*panel), kStartSettingsText) << "line: '" << line << "'";
+        ApplySettingsLine(*panel, line);
+        EXPECT_EQ(settings::SettingsValuesText(SettingsOnPanel(*panel)), kStartSettingsText)
+            << "line: '" << line << "'";
         EXPECT_EQ(EnabledGroupControls(*panel), kStartEnabled) << "line: '" << line << "'";
     }
 }
@@ -422,7 +426,7 @@ TYPED_TEST_P(PanelRules, EveryProducedValueSurvivesARoundTrip)
 {
     Panel& p = *this->panel_;
     auto roundTrip = [&p](const std::string& key, std::int32_t value) {
-        settings::ApplySettingsLine(p, key + "," + std::to_string(value));
+        ApplySettingsLine(p, key + "," + std::to_string(value));
         return SettingValue(p, key) == std::to_string(value);
     };
     for (const char* key : {"ASI", "BSI", "CSI", "DSI", "ESI"})
@@ -450,8 +454,8 @@ TYPED_TEST_P(PanelRules, EveryProducedValueSurvivesARoundTrip)
 TYPED_TEST_P(PanelRules, LaterLineOfAKeyWins)
 {
     Panel& p = *this->panel_;
-    settings::ApplySettingsLine(p, "ASI,50");
-    settings::ApplySettingsLine(p, "ASI,60");
+    ApplySettingsLine(p, "ASI,50");
+    ApplySettingsLine(p, "ASI,60");
     EXPECT_EQ(SettingValue(p, "ASI"), "60");
 }
 
@@ -467,8 +471,8 @@ TYPED_TEST_P(PanelRules, EnablingCases)
 TYPED_TEST_P(PanelRules, DisabledControlsKeepTheirState)
 {
     Panel& p = *this->panel_;
-    settings::ApplySettingsLine(p, "BPR,2");
-    settings::ApplySettingsLine(p, "BRT,320");
+    ApplySettingsLine(p, "BPR,2");
+    ApplySettingsLine(p, "BRT,320");
     p.SetChecked(BRelayCheck, false);
     OnBnClickedCheckBRelay(p);
     EXPECT_EQ(p.Selection(BOffList), 1);
@@ -497,8 +501,29 @@ TYPED_TEST_P(PanelRules, PortDescriptionsStayBesideTheNames)
     EXPECT_EQ(p.Text(PortList), "COM7");
 }
 
+// The check before a write reads the panel at its edge: a list left without a selection is
+// told as on the values themselves, and the check changes no control.
+TYPED_TEST_P(PanelRules, TheCheckReadsThePanelAsItsValues)
+{
+    std::vector<settings::cases::RuleCase> all = settings::cases::UnitRuleCases();
+    const auto& unchosen = settings::cases::UnchosenListCases();
+    all.insert(all.end(), unchosen.begin(), unchosen.end());
+    for (const settings::cases::RuleCase& c : all) {
+        if (c.valuesOnly)
+            continue;
+        std::shared_ptr<Panel> panel = TypeParam::Make();
+        for (const char* line : c.lines)
+            ApplySettingsLine(*panel, line);
+        const settings::SettingsValues shown = SettingsOnPanel(*panel);
+        const std::optional<settings::RuleBreak> broken = settings::FirstBrokenRule(shown);
+        EXPECT_EQ(broken ? broken->warning : std::string(), c.warning) << c.name;
+        EXPECT_EQ(SettingsOnPanel(*panel), shown) << c.name;
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(PanelRules, StartStateControlByControl, ConversionCases, IgnoredLinesChangeNothing,
                             EveryProducedValueSurvivesARoundTrip, LaterLineOfAKeyWins, EnablingCases,
-                            DisabledControlsKeepTheirState, PortDescriptionsStayBesideTheNames);
+                            DisabledControlsKeepTheirState, PortDescriptionsStayBesideTheNames,
+                            TheCheckReadsThePanelAsItsValues);
 
 }  // namespace quivo::panel::cases

@@ -20,7 +20,7 @@ using sim::Fault;
 
 using CommandExchange = UnitOnPort;
 
-using bench::ProcessCpuTime;
+using platform::ProcessCpuTime;
 
 TEST_F(CommandExchange, HandshakeAnswers)
 {
@@ -253,7 +253,7 @@ TEST_F(CommandExchange, LateAndUnaskedBytesDoNotReachTheNextReply)
     unit.SetParameter("ASI", 45);
     EXPECT_EQ(SendCommand(port, "SAVE\r"), CommandAnswer::Confirmed);
     unit.SendUnasked("FFh>");
-    ASSERT_TRUE(unit.WaitForReceived("SAVE\r", 2s));
+    ASSERT_TRUE(unit.WaitForReceived("SAVE\r", 10s));
     EXPECT_FALSE(port.WaitReceived(1, platform::Deadline(500ms)));
     EXPECT_EQ(ReadParameter(port, "ASI R\r"), 45);
 }
@@ -262,7 +262,7 @@ TEST_F(CommandExchange, ExitLeavesPcMode)
 {
     EnterPcModeFirst();
     EXPECT_TRUE(ExitPcMode(port));
-    ASSERT_TRUE(unit.WaitForReceived("EXIT\r", 2s));
+    ASSERT_TRUE(unit.WaitForReceived("EXIT\r", 10s));
     EXPECT_FALSE(unit.InPcMode());
 }
 

@@ -57,12 +57,5 @@ TEST(DeviceErrorMessages, ReleaseLineComesFromTheFrontEnd)
               DeviceErrorMessages(DeviceError::CommunicationError, kReleaseByButton));
 }
 
-TEST(DeviceErrorMessages, BuzzerTestsShareTheCReleaseRelayCaptions)
-{
-    EXPECT_EQ(DeviceErrorCaption(DeviceOperation::BuzzerTestRun), "OnBnClickedButtonCClose");
-    EXPECT_EQ(DeviceErrorCaption(DeviceOperation::BuzzerTestStop), "OnBnClickedButtonCOpen");
-    EXPECT_EQ(DeviceErrorCaption(DeviceOperation::ClearMaximum), "OnBnClickedButtonClrSeismic");
-}
-
 }  // namespace
 }  // namespace quivo::protocol

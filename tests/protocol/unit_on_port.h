@@ -27,7 +27,7 @@ protected:
         std::filesystem::current_path(own);
         std::filesystem::remove(kCommLogName);
         ASSERT_TRUE(unit.Start());
-        ASSERT_TRUE(port.OpenPort(link::PortConfig{.portName = unit.DevicePath()}));
+        ASSERT_TRUE(port.OpenPort(platform::PortConfig{.portName = unit.DevicePath()}));
     }
 
     void TearDown() override

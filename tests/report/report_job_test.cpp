@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "link/serial_port.h"
+#include "operations/panel_unit_view.h"
 #include "operations/work_recorder.h"
 #include "panel/headless_panel.h"
 #include "panel/headless_wait_notice.h"
@@ -19,7 +20,7 @@ namespace quivo::report {
 namespace {
 
 using panel::BoxAnswer;
-using panel::ControlId;
+using res::ControlId;
 
 class ScriptedTexts final : public ReportTextsDialog {
 public:
@@ -103,6 +104,7 @@ protected:
     std::optional<quivo::testing::ScratchStateFolder> state_;
     std::unique_ptr<sim::SimulatedUnit> unit_;
     panel::HeadlessPanel panel_;
+    operations::PanelUnitView view_{panel_};
     panel::HeadlessWindowState window_;
     panel::HeadlessWaitNotices notices_{window_};
     link::SerialPort serial_;
@@ -110,7 +112,7 @@ protected:
     ChosenFile files_;
     ScriptedTexts texts_;
     RecordingBrowser browser_;
-    operations::DialogContext context_{panel_,   boxes_,  files_,
+    operations::DialogContext context_{view_,    boxes_,  files_,
                                        notices_, serial_, (std::filesystem::current_path() / "").string()};
 };
 

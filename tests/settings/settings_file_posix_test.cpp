@@ -26,7 +26,7 @@ TEST_F(TextFileTest, FileHeldByAnotherProgramDoesNotOpenAndIsNotReplaced)
     ASSERT_EQ(::flock(holder, LOCK_EX), 0);
     TextFileReader reader;
     EXPECT_FALSE(reader.Open(Path("held.csv")));
-    EXPECT_EQ(ReplaceTextFile(Path("held.csv"), "B,2\n").result, WriteResult::OpenFailed);
+    EXPECT_EQ(ReplaceTextFile(Path("held.csv"), "B,2\n").result, platform::ReplaceResult::OpenFailed);
     EXPECT_EQ(Contents(Path("held.csv")), "A,1\r\n");
     ::close(holder);
 }
@@ -41,7 +41,7 @@ TEST_F(TextFileTest, SpecialFilesAreRefusedAndLeftAsTheyAre)
          {Path("fifo.csv"), Path("folder.csv"), std::string("/dev/null"), std::string("/dev/zero")}) {
         TextFileReader reader;
         EXPECT_FALSE(reader.Open(path)) << path;
-        EXPECT_EQ(ReplaceTextFile(path, "A,1\n").result, WriteResult::OpenFailed) << path;
+        EXPECT_EQ(ReplaceTextFile(path, "A,1\n").result, platform::ReplaceResult::OpenFailed) << path;
     }
     EXPECT_TRUE(std::filesystem::is_fifo(Path("fifo.csv")));
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
@@ -50,12 +50,12 @@ TEST_F(TextFileTest, SpecialFilesAreRefusedAndLeftAsTheyAre)
 TEST_F(TextFileTest, ReplaceThatFailsPartWayKeepsTheOldFile)
 {
     Put(Path("keep.csv"), "OLD,1\r\n");
-    WriteOutcome outcome;
+    platform::ReplaceOutcome outcome;
     {
         const auto limit = quivo::testing::LimitFileWrites(8);
         outcome = ReplaceTextFile(Path("keep.csv"), "ASI,45\nBSI,25\nCSI,14\n");
     }
-    EXPECT_EQ(outcome.result, WriteResult::WriteFailed);
+    EXPECT_EQ(outcome.result, platform::ReplaceResult::WriteFailed);
     EXPECT_EQ(outcome.error, EFBIG);
     EXPECT_EQ(Contents(Path("keep.csv")), "OLD,1\r\n");
     EXPECT_EQ(Names(), std::vector<std::string>{"keep.csv"}) << "no temporary left behind";
@@ -65,14 +65,14 @@ TEST_F(TextFileTest, ReplaceKeepsModeAndOwner)
 {
     Put(Path("moded.csv"), "OLD\r\n");
     ::chmod(Path("moded.csv").c_str(), 0640);
-    ASSERT_EQ(ReplaceTextFile(Path("moded.csv"), "A,1\n").result, WriteResult::Written);
+    ASSERT_EQ(ReplaceTextFile(Path("moded.csv"), "A,1\n").result, platform::ReplaceResult::Written);
     EXPECT_EQ(std::filesystem::status(Path("moded.csv")).permissions(), static_cast<std::filesystem::perms>(0640));
 
     if (::geteuid() != 0)
         GTEST_SKIP() << "only the superuser can make a file another user's";
     Put(Path("theirs.csv"), "OLD\r\n");
     ASSERT_EQ(::chown(Path("theirs.csv").c_str(), 65534, 65534), 0);
-    ASSERT_EQ(ReplaceTextFile(Path("theirs.csv"), "D,4\n").result, WriteResult::Written);
+    ASSERT_EQ(ReplaceTextFile(Path("theirs.csv"), "D,4\n").result, platform::ReplaceResult::Written);
     struct stat after {};
     ASSERT_EQ(::stat(Path("theirs.csv").c_str(), &after), 0);
     EXPECT_EQ(after.st_uid, 65534u);
@@ -90,8 +90,8 @@ TEST_F(TextFileTest, ReplaceInAFolderThatTakesNoNewFileRewritesInPlace)
     if (child == 0) {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(2);
-        const WriteOutcome outcome = ReplaceTextFile(Path("shared.csv"), "A,1\n");
-        ::_exit(outcome.result == WriteResult::Written ? 0 : 1);
+        const platform::ReplaceOutcome outcome = ReplaceTextFile(Path("shared.csv"), "A,1\n");
+        ::_exit(outcome.result == platform::ReplaceResult::Written ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -97,8 +97,8 @@ TEST_F(TextFileTest, WholeFileIsReadByteForByte)
 TEST_F(TextFileTest, OpenFailures)
 {
     std::filesystem::create_directory(PathOfUtf8(Path("a-directory")));
-    EXPECT_EQ(ReplaceTextFile(Path("a-directory"), "A,1\n").result, WriteResult::OpenFailed);
-    EXPECT_EQ(ReplaceTextFile(Path("missing/out.csv"), "A,1\n").result, WriteResult::OpenFailed);
+    EXPECT_EQ(ReplaceTextFile(Path("a-directory"), "A,1\n").result, platform::ReplaceResult::OpenFailed);
+    EXPECT_EQ(ReplaceTextFile(Path("missing/out.csv"), "A,1\n").result, platform::ReplaceResult::OpenFailed);
     TextFileReader reader;
     EXPECT_FALSE(reader.Open(Path("missing.csv")));
     EXPECT_NE(reader.error(), 0);
@@ -131,7 +131,7 @@ TEST_F(TextFileTest, FileHeldElsewhereIsReadOnlyBesideAnotherReaderAndNeverRepla
         bool opened = !c.read;
         EXPECT_EQ(ReadWholeSettingsFile(Path("held.csv"), bytes, error, opened), c.read);
         EXPECT_EQ(opened, c.read);
-        EXPECT_EQ(ReplaceTextFile(Path("held.csv"), "B,2\n").result, WriteResult::OpenFailed);
+        EXPECT_EQ(ReplaceTextFile(Path("held.csv"), "B,2\n").result, platform::ReplaceResult::OpenFailed);
         holder.Close();
         EXPECT_EQ(Contents(Path("held.csv")), "A,1\r\n");
         EXPECT_EQ(Names(), std::vector<std::string>{"held.csv"}) << "no temporary left behind";
@@ -162,11 +162,11 @@ TEST_F(TextFileTest, ReadingStopsPastTheSizeLimit)
 TEST_F(TextFileTest, ReplaceWritesCrLfOverAnOldFileAndANewOneAndLeavesNoTemporary)
 {
     Put(Path("old.csv"), "OLD,1\r\nOLD,2\r\nOLD,3\r\n");
-    ASSERT_EQ(ReplaceTextFile(Path("old.csv"), "A,1\n").result, WriteResult::Written);
+    ASSERT_EQ(ReplaceTextFile(Path("old.csv"), "A,1\n").result, platform::ReplaceResult::Written);
     EXPECT_EQ(Contents(Path("old.csv")), "A,1\r\n");
-    ASSERT_EQ(ReplaceTextFile(Path("old.csv"), "B,2\nC,3\n").result, WriteResult::Written);
+    ASSERT_EQ(ReplaceTextFile(Path("old.csv"), "B,2\nC,3\n").result, platform::ReplaceResult::Written);
     EXPECT_EQ(Contents(Path("old.csv")), "B,2\r\nC,3\r\n");
-    ASSERT_EQ(ReplaceTextFile(Path("new.csv"), "B,2\n").result, WriteResult::Written);
+    ASSERT_EQ(ReplaceTextFile(Path("new.csv"), "B,2\n").result, platform::ReplaceResult::Written);
     EXPECT_EQ(Contents(Path("new.csv")), "B,2\r\n");
     EXPECT_EQ(Names(), (std::vector<std::string>{"new.csv", "old.csv"}));
 }
@@ -174,7 +174,7 @@ TEST_F(TextFileTest, ReplaceWritesCrLfOverAnOldFileAndANewOneAndLeavesNoTemporar
 TEST_F(TextFileTest, ExportedSettingsComeBackLineForLine)
 {
     const std::string text = "ASI,45\nBSI,25\nCSI,14\nDSI,25\nESI,10\nART,-128\nBZC,1\n";
-    ASSERT_EQ(ReplaceTextFile(Path("settings.csv"), text).result, WriteResult::Written);
+    ASSERT_EQ(ReplaceTextFile(Path("settings.csv"), text).result, platform::ReplaceResult::Written);
     EXPECT_EQ(Contents(Path("settings.csv")), ToDiskLineEnds(text));
     EXPECT_EQ(Lines(Path("settings.csv")), SplitTextLines(text));
 }
@@ -185,8 +185,8 @@ TEST_F(TextFileTest, JapaneseNamesAreKeptOnDisk)
 {
     std::filesystem::create_directory(PathOfUtf8(Path("テスト設定")));
     const std::string path = Path("テスト設定/設定.csv");
-    ASSERT_EQ(ReplaceTextFile(path, "ASI,45\n").result, WriteResult::Written);
-    ASSERT_EQ(ReplaceTextFile(path, "ASI,46\nBSI,25\n").result, WriteResult::Written);
+    ASSERT_EQ(ReplaceTextFile(path, "ASI,45\n").result, platform::ReplaceResult::Written);
+    ASSERT_EQ(ReplaceTextFile(path, "ASI,46\nBSI,25\n").result, platform::ReplaceResult::Written);
     EXPECT_EQ(Lines(path), (std::vector<std::string>{"ASI,46", "BSI,25"}));
     EXPECT_EQ(Names(), std::vector<std::string>{"テスト設定"});
     std::vector<std::string> inside;
@@ -200,7 +200,7 @@ TEST_F(TextFileTest, ReplaceKeepsTheOtherNamesOfAFile)
 {
     Put(Path("linked.csv"), "OLD\r\n");
     std::filesystem::create_hard_link(PathOfUtf8(Path("linked.csv")), PathOfUtf8(Path("other-name.csv")));
-    ASSERT_EQ(ReplaceTextFile(Path("linked.csv"), "B,2\n").result, WriteResult::Written);
+    ASSERT_EQ(ReplaceTextFile(Path("linked.csv"), "B,2\n").result, platform::ReplaceResult::Written);
     EXPECT_EQ(Contents(Path("other-name.csv")), "B,2\r\n");
     // Still one file under two names (the C library on Windows counts no links).
     Put(Path("other-name.csv"), "C,3\r\n");
@@ -216,7 +216,7 @@ TEST_F(TextFileTest, ReplaceFollowsALink)
     if (error)
         GTEST_SKIP() << "no symbolic link could be made here (Windows grants that right to few users): "
                      << error.message();
-    ASSERT_EQ(ReplaceTextFile(Path("link.csv"), "C,3\n").result, WriteResult::Written);
+    ASSERT_EQ(ReplaceTextFile(Path("link.csv"), "C,3\n").result, platform::ReplaceResult::Written);
     EXPECT_TRUE(std::filesystem::is_symlink(PathOfUtf8(Path("link.csv"))));
     EXPECT_EQ(Contents(Path("target.csv")), "C,3\r\n");
 }

@@ -28,7 +28,7 @@ TEST_F(TextFileTest, DevicesAndPipesAreRefused)
     for (const std::string& name : {std::string("NUL"), std::string("CON"), Path("NUL"), pipeName}) {
         TextFileReader reader;
         EXPECT_FALSE(reader.Open(name)) << name;
-        EXPECT_EQ(ReplaceTextFile(name, "A,1\n").result, WriteResult::OpenFailed) << name;
+        EXPECT_EQ(ReplaceTextFile(name, "A,1\n").result, platform::ReplaceResult::OpenFailed) << name;
     }
     ::CloseHandle(pipe);
     EXPECT_TRUE(Names().empty()) << "nothing made beside a device's name";
@@ -46,8 +46,8 @@ TEST_F(TextFileTest, FileOpenInAnotherProgramIsNeitherReadNorReplaced)
     TextFileReader reader;
     EXPECT_FALSE(reader.Open(Path("held.csv")));
     EXPECT_EQ(reader.error(), ERROR_SHARING_VIOLATION);
-    const WriteOutcome outcome = ReplaceTextFile(Path("held.csv"), "B,2\n");
-    EXPECT_EQ(outcome.result, WriteResult::OpenFailed);
+    const platform::ReplaceOutcome outcome = ReplaceTextFile(Path("held.csv"), "B,2\n");
+    EXPECT_EQ(outcome.result, platform::ReplaceResult::OpenFailed);
     EXPECT_EQ(outcome.error, ERROR_SHARING_VIOLATION);
     ::CloseHandle(other);
     EXPECT_EQ(Contents(Path("held.csv")), "A,1\r\n");
@@ -67,7 +67,7 @@ TEST_F(TextFileTest, FileOpenInAnotherReaderIsReadButNotReplaced)
     EXPECT_EQ(reader.ReadLine(line), ReadStatus::Line);
     EXPECT_EQ(line, "A,1");
     reader.Close();
-    EXPECT_EQ(ReplaceTextFile(Path("held.csv"), "B,2\n").result, WriteResult::OpenFailed);
+    EXPECT_EQ(ReplaceTextFile(Path("held.csv"), "B,2\n").result, platform::ReplaceResult::OpenFailed);
     ::CloseHandle(other);
     EXPECT_EQ(Contents(Path("held.csv")), "A,1\r\n");
 }
@@ -76,13 +76,13 @@ TEST_F(TextFileTest, ReplaceKeepsAHiddenFileHiddenAndLeavesAReadOnlyOneAlone)
 {
     Put(Path("hidden.csv"), "OLD\r\n");
     ASSERT_TRUE(::SetFileAttributesW(Wide(Path("hidden.csv")).c_str(), FILE_ATTRIBUTE_HIDDEN));
-    ASSERT_EQ(ReplaceTextFile(Path("hidden.csv"), "A,1\n").result, WriteResult::Written);
+    ASSERT_EQ(ReplaceTextFile(Path("hidden.csv"), "A,1\n").result, platform::ReplaceResult::Written);
     EXPECT_EQ(Contents(Path("hidden.csv")), "A,1\r\n");
     EXPECT_TRUE(::GetFileAttributesW(Wide(Path("hidden.csv")).c_str()) & FILE_ATTRIBUTE_HIDDEN);
 
     Put(Path("read-only.csv"), "OLD\r\n");
     ASSERT_TRUE(::SetFileAttributesW(Wide(Path("read-only.csv")).c_str(), FILE_ATTRIBUTE_READONLY));
-    EXPECT_EQ(ReplaceTextFile(Path("read-only.csv"), "A,1\n").result, WriteResult::OpenFailed);
+    EXPECT_EQ(ReplaceTextFile(Path("read-only.csv"), "A,1\n").result, platform::ReplaceResult::OpenFailed);
     ::SetFileAttributesW(Wide(Path("read-only.csv")).c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(Contents(Path("read-only.csv")), "OLD\r\n");
     EXPECT_EQ(Names(), (std::vector<std::string>{"hidden.csv", "read-only.csv"}));
@@ -92,7 +92,7 @@ TEST_F(TextFileTest, ReplaceKeepsAHiddenFileHiddenAndLeavesAReadOnlyOneAlone)
 TEST_F(TextFileTest, TheWideListingShowsTheJapaneseNames)
 {
     ASSERT_TRUE(::CreateDirectoryW(Wide(Path("テスト設定")).c_str(), nullptr));
-    ASSERT_EQ(ReplaceTextFile(Path("テスト設定/設定.csv"), "ASI,45\n").result, WriteResult::Written);
+    ASSERT_EQ(ReplaceTextFile(Path("テスト設定/設定.csv"), "ASI,45\n").result, platform::ReplaceResult::Written);
     WIN32_FIND_DATAW found{};
     const HANDLE folder = ::FindFirstFileW((dir_.wstring() + L"\\テスト*").c_str(), &found);
     ASSERT_NE(folder, INVALID_HANDLE_VALUE);

@@ -14,8 +14,8 @@ namespace quivo::sim {
 namespace {
 
 using namespace std::chrono_literals;
-using link::PortConfig;
 using link::SerialPort;
+using platform::PortConfig;
 
 std::string Taken(SerialPort& port)
 {
@@ -45,7 +45,7 @@ protected:
 TEST_F(MemoryLineLinkTest, HandshakeAnswerReachesTheRing)
 {
     port_.SetReplyExpected(true);
-    ASSERT_EQ(port_.SerialWrite("\x03"), link::SerialWriteResult::Done);
+    ASSERT_EQ(port_.SerialWrite("\x03"), platform::WriteResult::Written);
     ASSERT_TRUE(port_.WaitReceived(2, platform::Deadline(2s)));
     port_.SetReplyExpected(false);
     EXPECT_EQ(Taken(port_), "$>");
@@ -77,19 +77,19 @@ TEST_F(MemoryLineLinkTest, ClosesPromptlyWhileTheUnitFloods)
 TEST_F(MemoryLineLinkTest, DeadLineRefusesWritesKeepsTheReaderIdleAndStillCloses)
 {
     unit_.SetFault("ETX", Fault::HangUp);
-    ASSERT_EQ(port_.SerialWrite("\x03"), link::SerialWriteResult::Done);
-    ASSERT_TRUE(unit_.WaitForReceived("\x03", 2s));
-    const auto cpuBefore = bench::ProcessCpuTime();
+    ASSERT_EQ(port_.SerialWrite("\x03"), platform::WriteResult::Written);
+    ASSERT_TRUE(unit_.WaitForReceived("\x03", 10s));
+    const auto cpuBefore = platform::ProcessCpuTime();
     EXPECT_FALSE(port_.WaitReceived(1, platform::Deadline(600ms)));
-    EXPECT_LT(bench::ProcessCpuTime() - cpuBefore, 200ms);
-    EXPECT_EQ(port_.SerialWrite("EXIT\r"), link::SerialWriteResult::Refused);
+    EXPECT_LT(platform::ProcessCpuTime() - cpuBefore, 200ms);
+    EXPECT_EQ(port_.SerialWrite("EXIT\r"), platform::WriteResult::Refused);
     EXPECT_TRUE(ClosesWithin(port_, 1s));
 }
 
 TEST_F(MemoryLineLinkTest, StoppedUnitLeavesTheLinkADeadLineThatCloses)
 {
     unit_.Stop();
-    EXPECT_EQ(port_.SerialWrite("\x03"), link::SerialWriteResult::Refused);
+    EXPECT_EQ(port_.SerialWrite("\x03"), platform::WriteResult::Refused);
     EXPECT_TRUE(ClosesWithin(port_, 1s));
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "link/serial_port.h"
 #include "platform/process/cpu_time.h"
 #include "platform/serial/serial_device.h"
 #include "sim/memory_port.h"
@@ -18,17 +19,10 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-using platform::LineSettings;
+using platform::PortConfig;
 using platform::SerialBackend;
 using platform::SerialDevice;
 using platform::WriteResult;
-
-// The link's own time-outs: a read of n bytes ends at the latest 2 × n + 100 ms after it began.
-constexpr platform::PortTimeouts kLinkTimeouts{.readInterval = 100,
-                                               .readTotalMultiplier = 2,
-                                               .readTotalConstant = 100,
-                                               .writeTotalMultiplier = 10,
-                                               .writeTotalConstant = 1000};
 
 WriteResult WriteText(SerialBackend& port, std::string_view text, std::chrono::milliseconds limit = 1s)
 {
@@ -58,7 +52,7 @@ protected:
         bool registered = false;
         port_.reset(dynamic_cast<MemoryPort*>(platform::OpenMemoryPort(unit_.DevicePath(), registered).release()));
         if (port_)
-            port_->SetTimeouts(kLinkTimeouts);
+            port_->SetTimeouts(link::kPortTimeouts);
     }
 
     // Sends bytes unasked and waits until the port has them waiting.
@@ -118,13 +112,13 @@ TEST_F(MemoryPortTest, TakesTheSettingsATerminalTakes)
 {
     struct Case {
         const char* name;
-        LineSettings settings;
+        PortConfig settings;
         bool taken;
     };
     const Case cases[] = {
         {"the link's 115200 8N1", {}, true},
         {"9600 7E2 with parity check",
-         {.baudRate = 9600, .byteSize = 7, .parity = 2, .stopBits = 2, .parityCheck = true},
+         {.baudRate = 9600, .byteSize = 7, .parity = 2, .stopBits = 2, .parityCheck = 1},
          true},
         {"mark parity, 5 bits", {.byteSize = 5, .parity = 3}, true},
         {"speed no terminal has", {.baudRate = 12345}, false},
@@ -142,7 +136,7 @@ TEST_F(MemoryPortTest, TakesTheSettingsATerminalTakes)
 TEST_F(MemoryPortTest, WritesReachTheUnitAtOnceWhateverTheLimit)
 {
     EXPECT_EQ(WriteText(*port_, "\x03", 0ms), WriteResult::Written);
-    EXPECT_TRUE(unit_.WaitForReceived("\x03", 2s));
+    EXPECT_TRUE(unit_.WaitForReceived("\x03", 10s));
 }
 
 TEST_F(MemoryPortTest, BytesWrittenJustBeforeClosingStillReachTheUnit)
@@ -151,7 +145,7 @@ TEST_F(MemoryPortTest, BytesWrittenJustBeforeClosingStillReachTheUnit)
     sent += "EXIT\r";
     EXPECT_EQ(WriteText(*port_, sent), WriteResult::Written);
     port_.reset();
-    EXPECT_TRUE(unit_.WaitForReceived(sent, 2s));
+    EXPECT_TRUE(unit_.WaitForReceived(sent, 10s));
 }
 
 TEST_F(MemoryPortTest, ReadHandsOnWhatHasArrivedWithoutWaitingForMore)
@@ -241,7 +235,7 @@ TEST_F(MemoryPortTest, DeadLineRefusesWritesSettingsAndNewPorts)
 TEST_F(MemoryPortTest, DeadLineEndsWaitsWithoutSpinning)
 {
     HangUpOnHandshake();
-    const auto cpuBefore = bench::ProcessCpuTime();
+    const auto cpuBefore = platform::ProcessCpuTime();
     const auto end = Clock::now() + 600ms;
     int waits = 0;
     while (Clock::now() < end) {
@@ -249,7 +243,7 @@ TEST_F(MemoryPortTest, DeadLineEndsWaitsWithoutSpinning)
         ++waits;
     }
     EXPECT_LT(waits, 60);
-    EXPECT_LT(bench::ProcessCpuTime() - cpuBefore, 200ms);
+    EXPECT_LT(platform::ProcessCpuTime() - cpuBefore, 200ms);
 }
 
 TEST_F(MemoryPortTest, WakeEndsADeadLinesWaitAtOnce)

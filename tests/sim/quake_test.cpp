@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(unit_.Start());
-        ASSERT_TRUE(port_.OpenPort(link::PortConfig{.portName = unit_.DevicePath()}));
+        ASSERT_TRUE(port_.OpenPort(platform::PortConfig{.portName = unit_.DevicePath()}));
         ASSERT_EQ(protocol::EnterPcMode(port_, false), protocol::PcModeEntry::Entered);
     }
     void TearDown() override { port_.ClosePort(); }

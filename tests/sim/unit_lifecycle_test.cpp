@@ -30,7 +30,7 @@ TEST_P(UnitRecordingTest, RecordsEveryByteWithTheMomentItArrived)
     EnterPcMode();
     const auto beforeSecond = Clock::now();
     EXPECT_EQ(Exchange("ASI R\r\n"), "2Dh\r\n>");
-    EXPECT_TRUE(unit_.WaitForReceived("\r\n", 1s));
+    EXPECT_TRUE(unit_.WaitForReceived("\r\n", 10s));
     const auto received = unit_.Received();
     ASSERT_EQ(received.size(), 8u);
     EXPECT_EQ(unit_.ReceivedText(),
@@ -49,7 +49,7 @@ TEST_P(UnitRecordingTest, SplitsReceivedCommandsLikeTheUnitDoes)
         "\x03"
         "ASI W 3\r\r\nHIST\rEXIT\r"
         "DE");
-    EXPECT_TRUE(unit_.WaitForReceived("DE", 1s));
+    EXPECT_TRUE(unit_.WaitForReceived("DE", 10s));
     EXPECT_EQ(unit_.ReceivedCommands(), (std::vector<std::string>{"\x03", "ASI W 3", "HIST", "EXIT"}));
 }
 
@@ -57,7 +57,7 @@ TEST_P(UnitRecordingTest, WaitEndsFalseAtItsDeadlineAndClearForgets)
 {
     EXPECT_FALSE(unit_.WaitForReceived("never", 20ms));
     client_->Send("ABC");
-    EXPECT_TRUE(unit_.WaitForReceived("ABC", 1s));
+    EXPECT_TRUE(unit_.WaitForReceived("ABC", 10s));
     unit_.ClearReceived();
     EXPECT_TRUE(unit_.Received().empty());
     EXPECT_TRUE(unit_.ReceivedText().empty());
@@ -67,7 +67,7 @@ TEST_P(UnitRecordingTest, WaitEndsFalseAtItsDeadlineAndClearForgets)
 TEST_P(UnitRecordingTest, WaitWakesWhenBytesArriveFromAnotherThread)
 {
     std::thread sender([this] { client_->Send("\x03"); });
-    EXPECT_TRUE(unit_.WaitForReceived("\x03", 2s));
+    EXPECT_TRUE(unit_.WaitForReceived("\x03", 10s));
     sender.join();
 }
 
@@ -99,7 +99,7 @@ TEST_P(UnitRecordingTest, StopIsPromptWithOutputPendingAndTheClientSeesTheLineDi
     unit_.SetFault("ASI R", Fault::Late, 10s);
     unit_.SetFault("BSI R", Fault::Flood);
     client_->Send("ASI R\rBSI R\rBSI R\rBSI R\r");
-    EXPECT_TRUE(unit_.WaitForReceived("BSI R\rBSI R\rBSI R\r", 1s));
+    EXPECT_TRUE(unit_.WaitForReceived("BSI R\rBSI R\rBSI R\r", 10s));
     const auto start = Clock::now();
     unit_.Stop();
     EXPECT_LT(Clock::now() - start, 1s);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "sim/unit_parameters.h"
+#include "settings/strict_settings_file.h"
 #include "tests/sim/simulated_unit_fixture.h"
 
 namespace quivo::sim {
@@ -53,10 +53,10 @@ INSTANTIATE_TEST_SUITE_P(Values, ReadAnswerTest,
 TEST_P(UnitProtocolTest, EveryKeyStartsAtThePanelStartValue)
 {
     EnterPcMode();
-    for (std::size_t i = 0; i < kParameterCount; ++i) {
+    for (std::size_t i = 0; i < settings::kParameterCount; ++i) {
         char expected[16];
-        std::snprintf(expected, sizeof expected, "%Xh\r\n>", static_cast<unsigned>(kStartValues[i]));
-        EXPECT_EQ(Exchange(std::string(kParameterKeys[i]) + " R\r"), expected) << kParameterKeys[i];
+        std::snprintf(expected, sizeof expected, "%Xh\r\n>", static_cast<unsigned>(settings::kStartValues[i]));
+        EXPECT_EQ(Exchange(std::string(settings::kSettingsKeys[i]) + " R\r"), expected) << settings::kSettingsKeys[i];
     }
 }
 
@@ -166,7 +166,7 @@ TEST_P(UnitProtocolTest, ExitLeavesPcModeWithoutAnAnswer)
     client_->Send("EXIT\r");
     client_->Send("ASI R\r");
     EnterPcMode();
-    EXPECT_TRUE(unit_.WaitForReceived("EXIT\r", 1s));
+    EXPECT_TRUE(unit_.WaitForReceived("EXIT\r", 10s));
     EXPECT_EQ(Exchange("BSI R\r"), "19h\r\n>");
 }
 

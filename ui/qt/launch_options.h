@@ -1,17 +1,10 @@
-// The command line of the quivo program: quivo [--demo] [--port NAME] | --help | --version.
+// Whether the quivo program has a display to open its dialog on, and what it says without one.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "panel/command_line.h"
-
 namespace quivo::ui {
-
-using panel::LaunchOptions;
-using panel::LaunchUsage;
-using panel::ParseLaunchOptions;
-using panel::VersionLine;
 
 /// Whether Qt has a screen to open a window on: an X or Wayland display in the environment,
 /// a platform chosen through QT_QPA_PLATFORM, or one of Qt's own -platform or -display

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "panel/carried_panel.h"
+#include "operations/carried_context.h"
 #include "ui/qt/stop_signals.h"
 
 namespace quivo::ui {
@@ -75,8 +75,8 @@ int runningOperations = 0;
 
 }  // namespace
 
-OperationRunner::OperationRunner(QWidget& dialog, operations::DialogContext context)
-    : dialog_(dialog), context_(std::move(context))
+OperationRunner::OperationRunner(QWidget& dialog, operations::DialogServices services)
+    : dialog_(dialog), services_(std::move(services))
 {}
 
 OperationRunner::~OperationRunner() = default;
@@ -87,20 +87,15 @@ void OperationRunner::Run(const std::function<void(operations::DialogContext&)>&
         return;
     running_ = true;
     ++runningOperations;
-    BoxesAfterStop boxesAfterStop(context_.boxes);
-    panel::CarriedPanel panel(context_.panel, OnUiThread);
-    panel::CarriedBoxes boxes(boxesAfterStop, OnUiThread);
-    panel::CarriedFiles files(context_.files, OnUiThread);
-    panel::CarriedNotices notices(context_.notices, OnUiThread);
-    operations::DialogContext workerContext{panel, boxes, files, notices, context_.port, context_.startDirectory};
-    workerContext.stop = &ProgramStop();
-    workerContext.startValues = context_.startValues;
-    workerContext.wording = context_.wording;
+    BoxesAfterStop boxesAfterStop(services_.boxes);
+    const operations::DialogServices services{services_.panel,       boxesAfterStop, services_.files,
+                                              services_.notices,     services_.port, services_.startDirectory,
+                                              services_.startValues, &ProgramStop()};
 
     qApp->installEventFilter(this);
     QEventLoop loop;
     std::thread worker([&] {
-        operation(workerContext);
+        operations::RunCarried(services, OnUiThread, operation);
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     loop.exec();

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "operations/dialog_context.h"
+#include "operations/carried_context.h"
 
 class QWidget;
 
@@ -26,9 +26,9 @@ class OperationRunner : public QObject {
     Q_OBJECT
 
 public:
-    /// `dialog` is the window whose input is held back; the context's members are used on
-    /// the dialog's thread only.
-    OperationRunner(QWidget& dialog, operations::DialogContext context);
+    /// `dialog` is the window whose input is held back; the services are used on the
+    /// dialog's thread only.
+    OperationRunner(QWidget& dialog, operations::DialogServices services);
     ~OperationRunner() override;
 
     /// Runs `operation` to its end; returns on the dialog's thread once it has ended.
@@ -42,7 +42,7 @@ protected:
 
 private:
     QWidget& dialog_;
-    operations::DialogContext context_;
+    operations::DialogServices services_;
     bool running_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "panel/panel_settings.h"
 #include "preview/panel_preview.h"
 #include "ui/qt/preview_painter.h"
 
@@ -56,7 +57,8 @@ void CPreviewDlg::Refresh()
 {
     const auto& courses = preview::BuiltInCourses();
     const int row = std::max(m_courses->currentRow(), 0);
-    preview::PanelPreview shown = preview::PreviewOfPanel(m_panel, courses.at(static_cast<std::size_t>(row)));
+    preview::PanelPreview shown =
+        preview::PreviewOfValues(panel::SettingsOnPanel(m_panel), courses.at(static_cast<std::size_t>(row)));
     m_fault->setText(QString::fromStdString(shown.fault));
     m_fault->setVisible(!shown.fault.empty());
     m_view->SetPicture(std::move(shown.picture));

@@ -27,67 +27,67 @@ std::string Utf8(const QString& text)
 
 QtPanel::QtPanel(QWidget& dialog, TemplateControls controls) : dialog_(dialog), controls_(std::move(controls)) {}
 
-QWidget* QtPanel::Control(panel::ControlId id) const
+QWidget* QtPanel::Control(res::ControlId id) const
 {
     const auto found = controls_.find(static_cast<int>(id));
     return found == controls_.end() ? nullptr : found->second;
 }
 
 template <class Widget>
-Widget* QtPanel::As(panel::ControlId id) const
+Widget* QtPanel::As(res::ControlId id) const
 {
     return qobject_cast<Widget*>(Control(id));
 }
 
-int QtPanel::Checked(panel::ControlId box) const
+int QtPanel::Checked(res::ControlId box) const
 {
     const auto* button = As<QAbstractButton>(box);
     return button != nullptr && button->isChecked() ? 1 : 0;
 }
 
-void QtPanel::SetChecked(panel::ControlId box, bool ticked)
+void QtPanel::SetChecked(res::ControlId box, bool ticked)
 {
     if (auto* button = As<QAbstractButton>(box))
         button->setChecked(ticked);
 }
 
-int QtPanel::Selection(panel::ControlId list) const
+int QtPanel::Selection(res::ControlId list) const
 {
     const auto* combo = As<QComboBox>(list);
     return combo == nullptr ? -1 : combo->currentIndex();
 }
 
-void QtPanel::SetSelection(panel::ControlId list, int position)
+void QtPanel::SetSelection(res::ControlId list, int position)
 {
     if (auto* combo = As<QComboBox>(list))
         combo->setCurrentIndex(position >= 0 && position < combo->count() ? position : -1);
 }
 
-std::int32_t QtPanel::SpinPosition(panel::ControlId spin) const
+std::int32_t QtPanel::SpinPosition(res::ControlId spin) const
 {
     const auto* control = As<CSpinButtonCtrl>(spin);
     return control == nullptr ? 0 : control->GetPos32();
 }
 
-void QtPanel::SetSpinPosition(panel::ControlId spin, std::int32_t position)
+void QtPanel::SetSpinPosition(res::ControlId spin, std::int32_t position)
 {
     if (auto* control = As<CSpinButtonCtrl>(spin))
         control->SetPos32(position);
 }
 
-bool QtPanel::Enabled(panel::ControlId control) const
+bool QtPanel::Enabled(res::ControlId control) const
 {
     const QWidget* widget = Control(control);
     return widget != nullptr && widget->isEnabledTo(&dialog_);
 }
 
-void QtPanel::SetEnabled(panel::ControlId control, bool enabled)
+void QtPanel::SetEnabled(res::ControlId control, bool enabled)
 {
     if (QWidget* widget = Control(control))
         widget->setEnabled(enabled);
 }
 
-std::string QtPanel::Text(panel::ControlId control) const
+std::string QtPanel::Text(res::ControlId control) const
 {
     if (const auto* combo = As<QComboBox>(control))
         return Utf8(combo->currentText());
@@ -103,7 +103,7 @@ std::string QtPanel::Text(panel::ControlId control) const
     return {};
 }
 
-void QtPanel::SetText(panel::ControlId control, const std::string& text)
+void QtPanel::SetText(res::ControlId control, const std::string& text)
 {
     // A drop-down list shows only its items; it takes no other text.
     if (auto* edit = As<QLineEdit>(control)) {
@@ -114,7 +114,7 @@ void QtPanel::SetText(panel::ControlId control, const std::string& text)
     }
 }
 
-std::vector<std::string> QtPanel::Items(panel::ControlId list) const
+std::vector<std::string> QtPanel::Items(res::ControlId list) const
 {
     std::vector<std::string> items;
     if (const auto* combo = As<QComboBox>(list))
@@ -123,7 +123,7 @@ std::vector<std::string> QtPanel::Items(panel::ControlId list) const
     return items;
 }
 
-void QtPanel::SetItems(panel::ControlId list, const std::vector<std::string>& items)
+void QtPanel::SetItems(res::ControlId list, const std::vector<std::string>& items)
 {
     if (auto* combo = As<QComboBox>(list)) {
         combo->clear();
@@ -133,7 +133,7 @@ void QtPanel::SetItems(panel::ControlId list, const std::vector<std::string>& it
     }
 }
 
-std::vector<std::string> QtPanel::ItemDescriptions(panel::ControlId list) const
+std::vector<std::string> QtPanel::ItemDescriptions(res::ControlId list) const
 {
     std::vector<std::string> descriptions;
     if (const auto* combo = As<QComboBox>(list))
@@ -142,7 +142,7 @@ std::vector<std::string> QtPanel::ItemDescriptions(panel::ControlId list) const
     return descriptions;
 }
 
-void QtPanel::SetItemDescriptions(panel::ControlId list, const std::vector<std::string>& descriptions)
+void QtPanel::SetItemDescriptions(res::ControlId list, const std::vector<std::string>& descriptions)
 {
     if (auto* combo = As<QComboBox>(list))
         for (int i = 0; i < combo->count(); ++i)
@@ -153,7 +153,7 @@ void QtPanel::SetItemDescriptions(panel::ControlId list, const std::vector<std::
                                kPortDescriptionRole);
 }
 
-std::vector<std::vector<std::string>> QtPanel::Rows(panel::ControlId list) const
+std::vector<std::vector<std::string>> QtPanel::Rows(res::ControlId list) const
 {
     std::vector<std::vector<std::string>> rows;
     if (const auto* table = As<QTableWidget>(list)) {
@@ -169,13 +169,13 @@ std::vector<std::vector<std::string>> QtPanel::Rows(panel::ControlId list) const
     return rows;
 }
 
-void QtPanel::DeleteAllRows(panel::ControlId list)
+void QtPanel::DeleteAllRows(res::ControlId list)
 {
     if (auto* table = As<QTableWidget>(list))
         table->setRowCount(0);
 }
 
-void QtPanel::AppendRow(panel::ControlId list, const std::vector<std::string>& cells)
+void QtPanel::AppendRow(res::ControlId list, const std::vector<std::string>& cells)
 {
     auto* table = As<QTableWidget>(list);
     if (table == nullptr)

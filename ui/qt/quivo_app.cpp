@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "panel/command_line.h"
 #include "sim/demo_unit.h"
 #include "ui/qt/launch_options.h"
 #include "ui/qt/quivo_dlg.h"
@@ -36,13 +37,13 @@ int CQuivoApp::InitInstance()
     // The usage and the version are printed before Qt looks for a display, so that they
     // work on a terminal; without a display Qt would abort, so the user is told instead.
     const std::vector<std::string> rawArguments(m_argv + 1, m_argv + m_argc);
-    const LaunchOptions early = ParseLaunchOptions(rawArguments);
+    const panel::LaunchOptions early = panel::ParseLaunchOptions(rawArguments);
     if (early.help) {
-        std::fputs(LaunchUsage(), stdout);
+        std::fputs(panel::LaunchUsage(), stdout);
         return 0;
     }
     if (early.version) {
-        std::fputs(VersionLine().c_str(), stdout);
+        std::fputs(panel::VersionLine().c_str(), stdout);
         return 0;
     }
     if (!DisplayAvailable(rawArguments)) {
@@ -50,7 +51,7 @@ int CQuivoApp::InitInstance()
         // wrong one is the user's and is named rather than the missing display.
         if (!early.error.empty()) {
             std::fprintf(stderr, "quivo: %s\n", early.error.c_str());
-            std::fputs(LaunchUsage(), stderr);
+            std::fputs(panel::LaunchUsage(), stderr);
             return 2;
         }
         std::fputs(NoDisplayMessage(), stderr);
@@ -65,14 +66,14 @@ int CQuivoApp::InitInstance()
     std::vector<std::string> arguments;
     for (const QString& argument : QCoreApplication::arguments().mid(1))
         arguments.push_back(argument.toStdString());
-    const LaunchOptions options = ParseLaunchOptions(arguments);
+    const panel::LaunchOptions options = panel::ParseLaunchOptions(arguments);
     if (options.help || options.version || !options.error.empty()) {
         if (!options.error.empty())
             std::fprintf(stderr, "quivo: %s\n", options.error.c_str());
         if (options.version && options.error.empty())
-            std::fputs(VersionLine().c_str(), stdout);
+            std::fputs(panel::VersionLine().c_str(), stdout);
         else
-            std::fputs(LaunchUsage(), options.help ? stdout : stderr);
+            std::fputs(panel::LaunchUsage(), options.help ? stdout : stderr);
         return options.error.empty() ? 0 : 2;
     }
 

@@ -17,6 +17,7 @@
 #include "operations/tests_off_at_end.h"
 #include "operations/write_to_device.h"
 #include "panel/option_enabling.h"
+#include "panel/panel_settings.h"
 #include "panel/panel_template.h"
 #include "panel/port_list.h"
 #include "panel/start_state.h"
@@ -38,7 +39,7 @@
 namespace quivo::ui {
 namespace {
 
-using panel::ControlId;
+using res::ControlId;
 
 // Read once, whatever its length; later changes of the current directory do not move it.
 std::string StartDirectory()
@@ -90,7 +91,7 @@ void CQuivoDlg::OnInitDialog()
         qobject_cast<CSpinButtonCtrl*>(Control(field.spin))->SetRange32(field.min, field.max);
     }
     panel::ApplyStartState(*m_panel);
-    m_startValues.emplace(*m_panel);
+    m_startValues.emplace(panel::SettingsOnPanel(*m_panel));
     SetUpHistoryList(*qobject_cast<QTableWidget*>(Control(ControlId::HistoryList)));
     ShowPortDescriptions(*qobject_cast<QComboBox*>(Control(ControlId::PortList)));
     OnBnClickedButtonGetPort();
@@ -149,9 +150,9 @@ void CQuivoDlg::OnButtonClicked(ControlId button)
     }
     operations::ClickButton(button, {[this] { Quit(); }, [this] { OnBnClickedButtonGetPort(); },
                                      [this] { OnBnClickedButtonSeismicClass(); },
-                                     [this](operations::ButtonHandler operation) {
-                                         m_runner->Run([this, operation](operations::DialogContext& context) {
-                                             m_recorder.Run(operation, context);
+                                     [this](const operations::OperationEntry& operation) {
+                                         m_runner->Run([this, &operation](operations::DialogContext& context) {
+                                             m_recorder.Run(operation.run, context);
                                          });
                                      }});
 }
@@ -159,9 +160,8 @@ void CQuivoDlg::OnButtonClicked(ControlId button)
 void CQuivoDlg::Quit()
 {
     bool end = false;
-    m_runner->Run([this, &end](operations::DialogContext& context) {
-        end = operations::OnBnClickedOk(m_recorder, context).Done();
-    });
+    m_runner->Run(
+        [this, &end](operations::DialogContext& context) { end = operations::QuitDialog(m_recorder, context).Done(); });
     if (end)
         accept();
 }
@@ -182,9 +182,8 @@ void CQuivoDlg::reject()
 
 void CQuivoDlg::SetDialogServices(panel::MessageBoxes& boxes, panel::FileChooser& files)
 {
-    operations::DialogContext context{*m_panel, boxes, files, m_notices, m_port, m_strWorkDir};
-    context.startValues = &*m_startValues;
-    m_runner = std::make_unique<OperationRunner>(*this, std::move(context));
+    m_runner = std::make_unique<OperationRunner>(
+        *this, operations::DialogServices{*m_panel, boxes, files, m_notices, m_port, m_strWorkDir, &*m_startValues});
 }
 
 void CQuivoDlg::OnBnClickedOk()

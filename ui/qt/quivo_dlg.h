@@ -13,8 +13,8 @@
 #include "link/serial_port.h"
 #include "operations/start_values.h"
 #include "operations/work_recorder.h"
-#include "panel/control_id.h"
 #include "panel/port_list.h"
+#include "res/control_id.h"
 #include "ui/qt/dialog_file_chooser.h"
 #include "ui/qt/dialog_message_boxes.h"
 #include "ui/qt/operation_runner.h"
@@ -55,13 +55,13 @@ public:
     /// The current directory when the dialog was made, with a trailing '/'.
     const std::string& WorkDir() const { return m_strWorkDir; }
     /// The widget of a control of template 102; nullptr for an id it does not have.
-    QWidget* Control(panel::ControlId id) const { return m_panel->Control(id); }
+    QWidget* Control(res::ControlId id) const { return m_panel->Control(id); }
 
     /// Runs `handler` instead of the button's own action when the push button is clicked.
     /// Without one, "終了" offers a write and then ends the dialog (accepted), GetPortButton refills
     /// the port list, SeismicClassButton opens the intensity class table, and the device, file and test
     /// buttons run their operations.
-    void SetClickHandler(panel::ControlId button, std::function<void()> handler);
+    void SetClickHandler(res::ControlId button, std::function<void()> handler);
 
     /// The boxes and file dialogs the operations show (the dialog's own ones at first);
     /// tests answer them from a script.
@@ -100,7 +100,7 @@ private:
     void OnInitDialog();
     void ConnectControls();
     void RegisterToolTips();
-    void OnButtonClicked(panel::ControlId button);
+    void OnButtonClicked(res::ControlId button);
     /// The quit button's own action: the write offer, then the dialog's end.
     void Quit();
 
@@ -119,7 +119,7 @@ private:
     SystemBrowser m_systemBrowser;
     report::BrowserOpener* m_browser = &m_systemBrowser;
     panel::PortChoice m_pinnedPort;
-    std::map<panel::ControlId, std::function<void()>> m_clickHandlers;
+    std::map<res::ControlId, std::function<void()>> m_clickHandlers;
     operations::WorkRecorder m_recorder{"quivo"};  // every operation's record, kept on the runner's thread
     std::unique_ptr<OperationRunner> m_runner;
 };

@@ -144,7 +144,7 @@ int main(int argc, char** argv)
     dialog.SetDialogServices(boxes, dialog.Files());
     dialog.show();
     QApplication::processEvents();
-    auto* download = qobject_cast<QPushButton*>(dialog.Control(quivo::panel::ControlId::DownloadButton));
+    auto* download = qobject_cast<QPushButton*>(dialog.Control(quivo::res::ControlId::DownloadButton));
 
     bool saved = true;
     // The read's exchanges take seconds; the notice is pictured as soon as it is up.
@@ -170,7 +170,7 @@ int main(int argc, char** argv)
     }
     saved = saved && noticeSaved && SavePixmap(dialog.grab(), directory, "main-dialog.png");
 
-    auto* ports = qobject_cast<QComboBox*>(dialog.Control(quivo::panel::ControlId::PortList));
+    auto* ports = qobject_cast<QComboBox*>(dialog.Control(quivo::res::ControlId::PortList));
     ports->showPopup();
     QApplication::processEvents();
     saved = saved && SavePixmap(Composite(dialog, {{ports->view()->window(), true}}), directory, "port-list.png");
@@ -209,7 +209,7 @@ int main(int argc, char** argv)
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(&box, &enter);
     };
-    qobject_cast<QPushButton*>(dialog.Control(quivo::panel::ControlId::QuitButton))->click();
+    qobject_cast<QPushButton*>(dialog.Control(quivo::res::ControlId::QuitButton))->click();
     if (unit->ReceivedText() != receivedBefore) {
         std::fputs("quivo-screenshots: Enter on the quit question sent something to the unit\n", stderr);
         quitSaved = false;

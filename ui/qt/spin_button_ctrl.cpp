@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "panel/decimal_text.h"
+#include "settings/decimal_text.h"
 #include "ui/qt/num_edit.h"
 
 namespace quivo::ui {
@@ -52,7 +52,7 @@ void CSpinButtonCtrl::SetRange32(std::int32_t lower, std::int32_t upper)
 
 std::int32_t CSpinButtonCtrl::GetPos32() const
 {
-    const std::int32_t held = buddy_ == nullptr ? lower_ : panel::ParseDecimal(buddy_->text().toStdString());
+    const std::int32_t held = buddy_ == nullptr ? lower_ : settings::ParseDecimal(buddy_->text().toStdString());
     return std::clamp(held, lower_, upper_);
 }
 

@@ -79,7 +79,7 @@ QWidget* MakeDropList(QWidget& page, const DialogItem& item)
 {
     auto* list = new QComboBox(&page);
     list->setEditable(false);
-    for (const std::string& text : panel::ListItems(static_cast<panel::ControlId>(item.id)))
+    for (const std::string& text : panel::ListItems(static_cast<res::ControlId>(item.id)))
         list->addItem(QString::fromStdString(text));
     list->setCurrentIndex(-1);
     return list;

@@ -1,9 +1,9 @@
 // CAboutDlg: the about box.
 #include "ui/win32/about_dlg.h"
 
+#include "platform/system_text/wide_text_win32.h"
 #include "quivo_version.h"
 #include "res/dialog_template.h"
-#include "ui/win32/wide_text.h"
 
 namespace quivo::ui {
 
@@ -15,7 +15,7 @@ CAboutDlg::CAboutDlg()
 BOOL CAboutDlg::OnInitDialog()
 {
     // The build's version on a line of its own, the same as --version names.
-    SetDlgItemTextW(m_hWnd, res::kIdAboutBuild, Widen(kQuivoVersion).c_str());
+    SetDlgItemTextW(m_hWnd, res::kIdAboutBuild, platform::Utf16FromUtf8(kQuivoVersion).value_or(L"").c_str());
     return TRUE;
 }
 

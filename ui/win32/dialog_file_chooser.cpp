@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/win32/wide_text.h"
+#include "platform/system_text/wide_text_win32.h"
 
 namespace quivo::ui {
 namespace {
@@ -41,12 +41,12 @@ UINT_PTR CALLBACK KeepClassicStyle(HWND, UINT, WPARAM, LPARAM)
 std::optional<std::string> DialogFileChooser::Choose(const panel::FileDialogRequest& request)
 {
     std::vector<wchar_t> path(kPathLimit, L'\0');
-    const std::wstring extension = Widen(request.extension);
+    const std::wstring extension = platform::Utf16FromUtf8(request.extension).value_or(L"");
     const std::wstring filter = Filter(extension);
     const std::wstring initialName = L"*." + extension;
     initialName.copy(path.data(), initialName.size());
-    const std::wstring title = Widen(request.title);
-    const std::wstring folder = Widen(request.startFolder);
+    const std::wstring title = platform::Utf16FromUtf8(request.title).value_or(L"");
+    const std::wstring folder = platform::Utf16FromUtf8(request.startFolder).value_or(L"");
 
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
@@ -64,7 +64,7 @@ std::optional<std::string> DialogFileChooser::Choose(const panel::FileDialogRequ
                                                                     : GetOpenFileNameW(&dialog) != FALSE;
     if (!chosen)
         return std::nullopt;
-    return Narrow(path.data());
+    return platform::Utf8FromUtf16(path.data());
 }
 
 }  // namespace quivo::ui

@@ -3,7 +3,7 @@
 
 #include <commctrl.h>
 
-#include "ui/win32/wide_text.h"
+#include "platform/system_text/wide_text_win32.h"
 
 namespace quivo::ui {
 namespace {
@@ -48,8 +48,8 @@ LRESULT CALLBACK OnWindowCreation(int code, WPARAM wParam, LPARAM lParam)
 panel::BoxAnswer DialogMessageBoxes::Show(const std::string& text, const std::string& caption,
                                           panel::BoxButtons buttons)
 {
-    const std::wstring wideText = Widen(text);
-    const std::wstring wideCaption = Widen(caption);
+    const std::wstring wideText = platform::Utf16FromUtf8(text).value_or(L"");
+    const std::wstring wideCaption = platform::Utf16FromUtf8(caption).value_or(L"");
     if (buttons == panel::BoxButtons::Ok) {
         MessageBoxW(owner_.GetSafeHwnd(), wideText.c_str(), wideCaption.c_str(), MB_OK);
         return panel::BoxAnswer::Ok;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "ui/win32/wide_text.h"
+#include "platform/system_text/wide_text_win32.h"
 
 namespace quivo::ui {
 namespace {
@@ -35,7 +35,7 @@ public:
     }
     void Text(std::string_view utf8)
     {
-        for (wchar_t c : Widen(utf8))
+        for (wchar_t c : platform::Utf16FromUtf8(utf8).value_or(L""))
             Word(static_cast<std::uint16_t>(c));
         Word(0);
     }

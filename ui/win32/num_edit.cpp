@@ -4,7 +4,7 @@
 #include <commctrl.h>
 
 #include "panel/num_edit_rule.h"
-#include "ui/win32/wide_text.h"
+#include "platform/system_text/wide_text_win32.h"
 #include "ui/win32/window_text.h"
 
 namespace quivo::ui {
@@ -30,8 +30,8 @@ bool CNumEdit::SubclassWindow(HWND window)
 
 void CNumEdit::OnKillFocus()
 {
-    const std::string kept = panel::KeptNumberText(Narrow(WindowText(m_hWnd)), m_nMin, m_nMax);
-    SetWindowTextW(m_hWnd, Widen(kept).c_str());
+    const std::string kept = panel::KeptNumberText(platform::Utf8FromUtf16(WindowText(m_hWnd)), m_nMin, m_nMax);
+    SetWindowTextW(m_hWnd, platform::Utf16FromUtf8(kept).value_or(L"").c_str());
 }
 
 LRESULT CALLBACK CNumEdit::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

@@ -74,25 +74,16 @@ void OperationRunner::DropQueuedInput() const
 }
 
 bool OperationRunner::Run(const std::function<void(operations::DialogContext&)>& operation,
-                          const operations::DialogContext& context)
+                          const operations::DialogServices& services)
 {
     if (running_)
         return false;
     running_ = true;
     const panel::CallCarrier carry = [this](const std::function<void()>& call) { Carry(call); };
-    panel::CarriedPanel panel(context.panel, carry);
-    panel::CarriedBoxes boxes(context.boxes, carry);
-    panel::CarriedFiles files(context.files, carry);
-    panel::CarriedNotices notices(context.notices, carry);
-    operations::DialogContext workerContext{
-        panel,           boxes, files, notices, context.port, context.startDirectory, context.stop, context.readText,
-        context.progress};
-    workerContext.startValues = context.startValues;
-    workerContext.wording = context.wording;
 
     std::atomic<bool> ended{false};
     std::thread worker([&] {
-        operation(workerContext);
+        operations::RunCarried(services, carry, operation);
         ended.store(true);
         PostMessageW(dialog_, kOperationEnded, 0, 0);
     });

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "operations/dialog_context.h"
+#include "operations/carried_context.h"
 
 namespace quivo::ui {
 
@@ -26,10 +26,10 @@ public:
     OperationRunner(const OperationRunner&) = delete;
     OperationRunner& operator=(const OperationRunner&) = delete;
 
-    /// Runs `operation` with `context` (whose members are used on the dialog's thread only)
+    /// Runs `operation` with `services` (used on the dialog's thread only)
     /// to its end and returns then; false, without running it, while another one runs.
     bool Run(const std::function<void(operations::DialogContext&)>& operation,
-             const operations::DialogContext& context);
+             const operations::DialogServices& services);
     bool Running() const { return running_; }
     /// Runs `call` on the dialog's thread and returns once it has run; from the worker, what
     /// it shows there stays in order with the operation's other calls.

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "ui/win32/wide_text.h"
+#include "platform/system_text/wide_text_win32.h"
 #include "ui/win32/window_text.h"
 
 namespace quivo::ui {
@@ -13,7 +13,8 @@ constexpr wchar_t kSeparator[] = L" — ";
 
 std::wstring DescriptionOf(const std::vector<std::string>& descriptions, UINT position)
 {
-    return position < descriptions.size() ? Widen(descriptions[position]) : std::wstring{};
+    return position < descriptions.size() ? platform::Utf16FromUtf8(descriptions[position]).value_or(L"")
+                                          : std::wstring{};
 }
 
 int TextWidth(HDC context, const std::wstring& text)

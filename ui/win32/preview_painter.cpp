@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "ui/win32/wide_text.h"
+#include "platform/system_text/wide_text_win32.h"
 
 namespace quivo::ui {
 namespace {
@@ -76,7 +76,7 @@ void PaintPicture(HDC context, const preview::Picture& picture, int left, int to
                                            CLEARTYPE_QUALITY, DEFAULT_PITCH, L"MS UI Gothic"));
         SetTextColor(context, ColourOf(text.colour));
         SetTextAlign(context, AlignmentOf(text.anchor));
-        const std::wstring words = Widen(text.text);
+        const std::wstring words = platform::Utf16FromUtf8(text.text).value_or(L"");
         TextOutW(context, Pixel(text.at.x, left), Pixel(text.at.y, top), words.c_str(), static_cast<int>(words.size()));
     }
 }

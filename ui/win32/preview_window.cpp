@@ -1,8 +1,9 @@
 // The preview window.
 #include "ui/win32/preview_window.h"
 
+#include "panel/panel_settings.h"
+#include "platform/system_text/wide_text_win32.h"
 #include "ui/win32/preview_painter.h"
-#include "ui/win32/wide_text.h"
 
 namespace quivo::ui {
 namespace {
@@ -64,7 +65,8 @@ CPreviewWindow::CPreviewWindow(HWND owner, const panel::Panel& panel) : m_panel(
     m_courses =
         CreateChild(m_window, L"LISTBOX", L"", WS_BORDER | WS_VSCROLL | LBS_NOTIFY, {8, 28, 188, 228}, kCoursesId);
     for (const preview::IntensityCourse& course : preview::BuiltInCourses())
-        SendMessageW(m_courses, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(course.name).c_str()));
+        SendMessageW(m_courses, LB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(platform::Utf16FromUtf8(course.name).value_or(L"").c_str()));
     SendMessageW(m_courses, LB_SETCURSEL, 0, 0);
     Refresh();
     SetTimer(m_window, kPanelTimer, kPanelCheckMilliseconds, nullptr);
@@ -73,7 +75,7 @@ CPreviewWindow::CPreviewWindow(HWND owner, const panel::Panel& panel) : m_panel(
 
 void CPreviewWindow::Refresh()
 {
-    const settings::SettingsValues values = preview::PanelValues(m_panel);
+    const settings::SettingsValues values = panel::SettingsOnPanel(m_panel);
     const int course = std::max(0, static_cast<int>(SendMessageW(m_courses, LB_GETCURSEL, 0, 0)));
     if (values == m_values && course == m_course)
         return;
@@ -130,7 +132,7 @@ void CPreviewWindow::OnPaint()
     if (m_shown.fault.empty()) {
         PaintPicture(context, m_shown.picture, kPictureLeft, kPictureTop);
     } else {
-        const std::wstring fault = Widen(m_shown.fault);
+        const std::wstring fault = platform::Utf16FromUtf8(m_shown.fault).value_or(L"");
         TextOutW(context, kPictureLeft, kPictureTop + 12, fault.c_str(), static_cast<int>(fault.size()));
     }
     EndPaint(m_window, &paint);

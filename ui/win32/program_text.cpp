@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "platform/process/console_text_win32.h"
-#include "ui/win32/wide_text.h"
+#include "platform/system_text/wide_text_win32.h"
 
 namespace quivo::ui {
 namespace {
@@ -38,7 +38,8 @@ void ShowProgramText(const std::string& text, TextStream stream)
         if (written)
             return;
     }
-    MessageBoxW(nullptr, Widen(text).c_str(), L"quivo", stream == TextStream::Output ? MB_OK : MB_OK | MB_ICONERROR);
+    MessageBoxW(nullptr, platform::Utf16FromUtf8(text).value_or(L"").c_str(), L"quivo",
+                stream == TextStream::Output ? MB_OK : MB_OK | MB_ICONERROR);
 }
 
 }  // namespace quivo::ui

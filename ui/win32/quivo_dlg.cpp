@@ -9,9 +9,11 @@
 #include "operations/tests_off_at_end.h"
 #include "operations/write_to_device.h"
 #include "panel/option_enabling.h"
+#include "panel/panel_settings.h"
 #include "panel/panel_template.h"
 #include "panel/port_list.h"
 #include "panel/start_state.h"
+#include "platform/system_text/wide_text_win32.h"
 #include "report/report_job.h"
 #include "res/dialog_template.h"
 #include "res/report_tables.h"
@@ -25,7 +27,6 @@
 #include "ui/win32/report_services.h"
 #include "ui/win32/seismic_class_dlg.h"
 #include "ui/win32/system_menu.h"
-#include "ui/win32/wide_text.h"
 
 namespace quivo::ui {
 namespace {
@@ -35,7 +36,7 @@ constexpr UINT kFitAfterDpiChange = WM_APP + 0x60;
 // Posted from WM_NEXTDLGCTL (Tab, Shift+Tab): the control that took the focus is scrolled into view.
 constexpr UINT kShowFocus = WM_APP + 0x61;
 
-using panel::ControlId;
+using res::ControlId;
 
 constexpr DialogStyle kMainDialogStyle{
     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME | DS_CENTER, WS_EX_APPWINDOW};
@@ -55,7 +56,7 @@ std::string StartDirectory()
     directory.resize(GetCurrentDirectoryW(length, directory.data()));
     if (directory.empty() || directory.back() != L'\\')
         directory += L'\\';
-    return Narrow(directory);
+    return platform::Utf8FromUtf16(directory);
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ BOOL CQuivoDlg::OnInitDialog()
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon));
 
     panel::ApplyStartState(*m_panel);
-    m_startValues.emplace(*m_panel);
+    m_startValues.emplace(panel::SettingsOnPanel(*m_panel));
     SetUpHistoryList(Control(ControlId::HistoryList));
     OnBnClickedButtonGetPort();
     RegisterToolTips();
@@ -124,7 +125,7 @@ void CQuivoDlg::RegisterToolTips()
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
     for (const res::ToolTip& tip : res::kMainPanelToolTips) {
-        std::wstring text = Widen(tip.text);
+        std::wstring text = platform::Utf16FromUtf8(tip.text).value_or(L"");
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         // The control's own window is the tool; the tooltip watches its mouse messages
@@ -150,7 +151,8 @@ void CQuivoDlg::OnPortToolTip(NMTTDISPINFOW& tip)
 {
     const int selected = m_panel->Selection(ControlId::PortList);
     const std::vector<std::string> descriptions = m_panel->ItemDescriptions(ControlId::PortList);
-    m_portTip = selected < 0 ? std::wstring{} : Widen(descriptions[static_cast<std::size_t>(selected)]);
+    m_portTip = selected < 0 ? std::wstring{}
+                             : platform::Utf16FromUtf8(descriptions[static_cast<std::size_t>(selected)]).value_or(L"");
     tip.lpszText = m_portTip.data();
 }
 
@@ -160,11 +162,10 @@ void CQuivoDlg::SetDialogServices(panel::MessageBoxes& boxes, panel::FileChooser
     m_operationFiles = &files;
 }
 
-operations::DialogContext CQuivoDlg::Context()
+operations::DialogServices CQuivoDlg::Services()
 {
-    // The dialog offers no way to stop an operation, and wants neither its text nor its steps.
-    return {*m_panel,     *m_operationBoxes, *m_operationFiles, m_notices, m_port,
-            m_strWorkDir, nullptr,           nullptr,           {},        &*m_startValues};
+    // The dialog offers no way to stop an operation.
+    return {*m_panel, *m_operationBoxes, *m_operationFiles, m_notices, m_port, m_strWorkDir, &*m_startValues};
 }
 
 std::optional<INT_PTR> CQuivoDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -268,24 +269,23 @@ bool CQuivoDlg::OnCommand(WORD id, WORD notification, HWND control)
 
 void CQuivoDlg::OnButtonClicked(ControlId button)
 {
-    operations::ClickButton(
-        button, {[this] { OnBnClickedOk(); }, [this] { OnBnClickedButtonGetPort(); },
-                 [this] { OnBnClickedButtonSeismicClass(); },
-                 [this](operations::ButtonHandler operation) {
-                     m_runner->Run(
-                         [this, operation](operations::DialogContext& context) { m_recorder.Run(operation, context); },
-                         Context());
-                 }});
+    operations::ClickButton(button, {[this] { OnBnClickedOk(); }, [this] { OnBnClickedButtonGetPort(); },
+                                     [this] { OnBnClickedButtonSeismicClass(); },
+                                     [this](const operations::OperationEntry& operation) {
+                                         m_runner->Run(
+                                             [this, &operation](operations::DialogContext& context) {
+                                                 m_recorder.Run(operation.run, context);
+                                             },
+                                             Services());
+                                     }});
 }
 
 void CQuivoDlg::OnBnClickedOk()
 {
     bool end = false;
     const bool ran = m_runner->Run(
-        [this, &end](operations::DialogContext& context) {
-            end = operations::OnBnClickedOk(m_recorder, context).Done();
-        },
-        Context());
+        [this, &end](operations::DialogContext& context) { end = operations::QuitDialog(m_recorder, context).Done(); },
+        Services());
     if (ran && end)
         EndDialog(IDOK);
 }
@@ -297,7 +297,7 @@ bool CQuivoDlg::SwitchOffRunningTests()
         [this, &off](operations::DialogContext& context) {
             off = m_recorder.Run(operations::SwitchOffRunningTests, context).Done();
         },
-        Context());
+        Services());
     return ran && off;
 }
 
@@ -350,7 +350,7 @@ void CQuivoDlg::OnMakeReport()
                 [&](operations::DialogContext& job) { return report::MakeReport(job, texts, browser, m_openedAt); },
                 context);
         },
-        Context());
+        Services());
 }
 
 bool CQuivoDlg::OnPaint()

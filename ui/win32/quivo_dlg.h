@@ -13,9 +13,9 @@
 #include "link/serial_port.h"
 #include "operations/start_values.h"
 #include "operations/work_recorder.h"
-#include "panel/control_id.h"
 #include "panel/port_list.h"
 #include "report/report_job.h"
+#include "res/control_id.h"
 #include "ui/win32/dialog_file_chooser.h"
 #include "ui/win32/dialog_message_boxes.h"
 #include "ui/win32/dialog_scroller.h"
@@ -50,7 +50,7 @@ public:
     /// The current directory when the window was made, with a trailing backslash.
     const std::string& WorkDir() const { return m_strWorkDir; }
     /// A control of template 102; null for an id it does not have.
-    HWND Control(panel::ControlId id) const { return GetDlgItem(m_hWnd, static_cast<int>(id)); }
+    HWND Control(res::ControlId id) const { return GetDlgItem(m_hWnd, static_cast<int>(id)); }
     /// The balloon tooltips of the panel.
     HWND ToolTips() const { return m_toolTip; }
     /// True while an operation runs.
@@ -88,11 +88,11 @@ private:
     void RegisterToolTips();
     void OnPortToolTip(NMTTDISPINFOW& tip);
     bool OnCommand(WORD id, WORD notification, HWND control);
-    void OnButtonClicked(panel::ControlId button);
+    void OnButtonClicked(res::ControlId button);
     bool OnPaint();
     /// Runs SwitchOffRunningTests; true when the dialog may end.
     bool SwitchOffRunningTests();
-    operations::DialogContext Context();
+    operations::DialogServices Services();
 
     HICON m_appIcon;
     HICON m_smallIcon;
@@ -101,7 +101,7 @@ private:
     link::SerialPort m_port;
     HWND m_toolTip = nullptr;
     std::wstring m_portTip;  // the port list's tip while it shows
-    std::map<panel::ControlId, CNumEdit> m_numEdits;
+    std::map<res::ControlId, CNumEdit> m_numEdits;
     std::unique_ptr<Win32Panel> m_panel;
     DialogMessageBoxes m_boxes;
     DialogFileChooser m_files;

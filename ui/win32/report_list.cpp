@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "ui/win32/wide_text.h"
+#include "platform/system_text/wide_text_win32.h"
 
 namespace quivo::ui {
 namespace {
@@ -41,7 +41,7 @@ void InsertReportColumns(HWND list, std::span<const res::ReportColumn> columns)
     const UINT dpi = GetDpiForWindow(list);
     int index = 0;
     for (const res::ReportColumn& each : columns) {
-        std::wstring heading = Widen(each.heading);
+        std::wstring heading = platform::Utf16FromUtf8(each.heading).value_or(L"");
         LVCOLUMNW column{};
         column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
         column.fmt = LVCFMT_LEFT;

@@ -3,8 +3,8 @@
 
 #include <shellapi.h>
 
+#include "platform/system_text/wide_text_win32.h"
 #include "ui/win32/report_texts_dlg.h"
-#include "ui/win32/wide_text.h"
 
 namespace quivo::ui {
 
@@ -24,8 +24,8 @@ bool SystemBrowser::Open(const std::string& path)
     // The shell answers with a number above 32 when it started the file's handler.
     bool opened = false;
     runner_.Carry([&] {
-        const auto result = reinterpret_cast<INT_PTR>(
-            ShellExecuteW(nullptr, L"open", Widen(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+        const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(
+            nullptr, L"open", platform::Utf16FromUtf8(path).value_or(L"").c_str(), nullptr, nullptr, SW_SHOWNORMAL));
         opened = result > 32;
     });
     return opened;

@@ -1,8 +1,8 @@
 // CReportTextsDlg: the texts the commissioning report carries, as the user types them.
 #include "ui/win32/report_texts_dlg.h"
 
+#include "platform/system_text/wide_text_win32.h"
 #include "res/dialog_template.h"
-#include "ui/win32/wide_text.h"
 #include "ui/win32/window_text.h"
 
 namespace quivo::ui {
@@ -16,7 +16,7 @@ std::optional<INT_PTR> CReportTextsDlg::OnMessage(UINT message, WPARAM wParam, L
 {
     // The fields go with the window: their texts are taken before OK ends it.
     if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
-        const auto field = [this](int id) { return Narrow(WindowText(GetDlgItem(m_hWnd, id))); };
+        const auto field = [this](int id) { return platform::Utf8FromUtf16(WindowText(GetDlgItem(m_hWnd, id))); };
         m_texts = {field(res::kIdReportSite), field(res::kIdReportPlace), field(res::kIdReportTechnician),
                    field(res::kIdReportNote)};
     }

@@ -125,7 +125,7 @@ void QuitWithEnter(quivo::ui::CQuivoDlg& dialog, PictureBoxes& boxes, const std:
         PostMessageW(button, WM_KEYDOWN, VK_RETURN, 0);
         PostMessageW(button, WM_KEYUP, VK_RETURN, 0);
     });
-    SendMessageW(dialog.Control(quivo::panel::ControlId::QuitButton), BM_CLICK, 0, 0);
+    SendMessageW(dialog.Control(quivo::res::ControlId::QuitButton), BM_CLICK, 0, 0);
     watcher.join();
 }
 
@@ -159,9 +159,9 @@ int main(int argc, char** argv)
         ShowWindow(dialog.GetSafeHwnd(), SW_SHOW);
     else
         SetWindowPos(dialog.GetSafeHwnd(), HWND_TOP, 16, 16, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-    SendMessageW(dialog.Control(quivo::panel::ControlId::DownloadButton), BM_CLICK, 0, 0);
+    SendMessageW(dialog.Control(quivo::res::ControlId::DownloadButton), BM_CLICK, 0, 0);
     // The focus rectangle of the clicked button would stand in the picture.
-    SetFocus(dialog.Control(quivo::panel::ControlId::PortList));
+    SetFocus(dialog.Control(quivo::res::ControlId::PortList));
     RedrawWindow(dialog.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump();
 
@@ -170,7 +170,7 @@ int main(int argc, char** argv)
         SendMessageW(dialog.GetSafeHwnd(), WM_HSCROLL, SB_BOTTOM, 0);
     }
     if (portList)
-        SendMessageW(dialog.Control(quivo::panel::ControlId::PortList), CB_SHOWDROPDOWN, TRUE, 0);
+        SendMessageW(dialog.Control(quivo::res::ControlId::PortList), CB_SHOWDROPDOWN, TRUE, 0);
     RedrawWindow(dialog.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump();
     if (quitQuestion) {

@@ -1,7 +1,7 @@
 // The main dialog's system menu: the about item, and the close command greyed.
 #include "ui/win32/system_menu.h"
 
-#include "ui/win32/wide_text.h"
+#include "platform/system_text/wide_text_win32.h"
 
 namespace quivo::ui {
 
@@ -11,7 +11,7 @@ void AppendAboutItem(HWND window, std::string_view text)
     if (menu == nullptr || text.empty())
         return;
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING, IDM_ABOUTBOX, Widen(text).c_str());
+    AppendMenuW(menu, MF_STRING, IDM_ABOUTBOX, platform::Utf16FromUtf8(text).value_or(L"").c_str());
 }
 
 void AppendPreviewItem(HWND window)

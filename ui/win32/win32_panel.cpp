@@ -4,9 +4,9 @@
 #include <commctrl.h>
 
 #include "panel/num_edit_rule.h"
+#include "platform/system_text/wide_text_win32.h"
 #include "ui/win32/greyed_controls.h"
 #include "ui/win32/report_list.h"
-#include "ui/win32/wide_text.h"
 #include "ui/win32/window_text.h"
 
 namespace quivo::ui {
@@ -39,27 +39,27 @@ std::string ExactOrShown(const std::string* exact, const std::wstring& shown)
 {
     if (exact != nullptr && ShownText(*exact) == shown)
         return *exact;
-    return Narrow(shown);
+    return platform::Utf8FromUtf16(shown);
 }
 
 }  // namespace
 
-HWND Win32Panel::Control(panel::ControlId id) const
+HWND Win32Panel::Control(res::ControlId id) const
 {
     return GetDlgItem(dialog_, static_cast<int>(id));
 }
 
-int Win32Panel::Checked(panel::ControlId box) const
+int Win32Panel::Checked(res::ControlId box) const
 {
     return SendMessageW(Control(box), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
 }
 
-void Win32Panel::SetChecked(panel::ControlId box, bool ticked)
+void Win32Panel::SetChecked(res::ControlId box, bool ticked)
 {
     SendMessageW(Control(box), BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-int Win32Panel::Selection(panel::ControlId list) const
+int Win32Panel::Selection(res::ControlId list) const
 {
     const HWND window = Control(list);
     if (!IsDropList(window))
@@ -68,7 +68,7 @@ int Win32Panel::Selection(panel::ControlId list) const
     return position == CB_ERR ? -1 : static_cast<int>(position);
 }
 
-void Win32Panel::SetSelection(panel::ControlId list, int position)
+void Win32Panel::SetSelection(res::ControlId list, int position)
 {
     const HWND window = Control(list);
     if (!IsDropList(window))
@@ -80,7 +80,7 @@ void Win32Panel::SetSelection(panel::ControlId list, int position)
     SendMessageW(window, CB_SETCURSEL, inList ? static_cast<WPARAM>(position) : static_cast<WPARAM>(-1), 0);
 }
 
-std::int32_t Win32Panel::SpinPosition(panel::ControlId spin) const
+std::int32_t Win32Panel::SpinPosition(res::ControlId spin) const
 {
     // Read from the field as the core means it (strtol, then the range): UDM_GETPOS32 would
     // answer with its last position for a text such as "12ab".
@@ -91,10 +91,10 @@ std::int32_t Win32Panel::SpinPosition(panel::ControlId spin) const
     INT lower = 0;
     INT upper = 0;
     SendMessageW(window, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
-    return panel::KeptNumber(Narrow(WindowText(buddy)), lower, upper);
+    return panel::KeptNumber(platform::Utf8FromUtf16(WindowText(buddy)), lower, upper);
 }
 
-void Win32Panel::SetSpinPosition(panel::ControlId spin, std::int32_t position)
+void Win32Panel::SetSpinPosition(res::ControlId spin, std::int32_t position)
 {
     const HWND window = Control(spin);
     INT lower = 0;
@@ -105,35 +105,35 @@ void Win32Panel::SetSpinPosition(panel::ControlId spin, std::int32_t position)
 }
 
 // Under a wait notice the controls are greyed; what the panel reads and sets is their own state.
-bool Win32Panel::Enabled(panel::ControlId control) const
+bool Win32Panel::Enabled(res::ControlId control) const
 {
     const HWND window = Control(control);
     return window != nullptr && OwnEnabled(window);
 }
 
-void Win32Panel::SetEnabled(panel::ControlId control, bool enabled)
+void Win32Panel::SetEnabled(res::ControlId control, bool enabled)
 {
     if (const HWND window = Control(control))
         SetOwnEnabled(window, enabled);
 }
 
-std::string Win32Panel::Text(panel::ControlId control) const
+std::string Win32Panel::Text(res::ControlId control) const
 {
     const HWND window = Control(control);
     if (window == nullptr)
         return {};
     if (IsDropList(window)) {
         const int position = Selection(control);
-        return position < 0 ? std::string{} : Narrow(ComboEntryText(window, position));
+        return position < 0 ? std::string{} : platform::Utf8FromUtf16(ComboEntryText(window, position));
     }
     if (IsEdit(window)) {
         const auto exact = exactText_.find(control);
         return ExactOrShown(exact == exactText_.end() ? nullptr : &exact->second, WindowText(window));
     }
-    return Narrow(WindowText(window));
+    return platform::Utf8FromUtf16(WindowText(window));
 }
 
-void Win32Panel::SetText(panel::ControlId control, const std::string& text)
+void Win32Panel::SetText(res::ControlId control, const std::string& text)
 {
     const HWND window = Control(control);
     // A drop-down list shows only its items; it takes no other text.
@@ -144,7 +144,7 @@ void Win32Panel::SetText(panel::ControlId control, const std::string& text)
     SetWindowTextW(window, ShownText(text).c_str());
 }
 
-std::vector<std::string> Win32Panel::Items(panel::ControlId list) const
+std::vector<std::string> Win32Panel::Items(res::ControlId list) const
 {
     std::vector<std::string> items;
     const HWND window = Control(list);
@@ -152,11 +152,11 @@ std::vector<std::string> Win32Panel::Items(panel::ControlId list) const
         return items;
     const auto count = static_cast<int>(SendMessageW(window, CB_GETCOUNT, 0, 0));
     for (int position = 0; position < count; ++position)
-        items.push_back(Narrow(ComboEntryText(window, position)));
+        items.push_back(platform::Utf8FromUtf16(ComboEntryText(window, position)));
     return items;
 }
 
-void Win32Panel::SetItems(panel::ControlId list, const std::vector<std::string>& items)
+void Win32Panel::SetItems(res::ControlId list, const std::vector<std::string>& items)
 {
     const HWND window = Control(list);
     if (!IsDropList(window))
@@ -166,7 +166,7 @@ void Win32Panel::SetItems(panel::ControlId list, const std::vector<std::string>&
     for (const std::string& item : items) {
         // Inserted at the end, not added: the port list has the sorted style, and its
         // entries keep the order in which they were found.
-        const std::wstring text = Widen(item);
+        const std::wstring text = platform::Utf16FromUtf8(item).value_or(L"");
         const auto inserted =
             SendMessageW(window, CB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
         if (inserted == CB_ERR || inserted == CB_ERRSPACE)
@@ -175,7 +175,7 @@ void Win32Panel::SetItems(panel::ControlId list, const std::vector<std::string>&
     SendMessageW(window, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
 }
 
-std::vector<std::string> Win32Panel::ItemDescriptions(panel::ControlId list) const
+std::vector<std::string> Win32Panel::ItemDescriptions(res::ControlId list) const
 {
     std::vector<std::string> descriptions;
     const auto found = descriptions_.find(list);
@@ -185,7 +185,7 @@ std::vector<std::string> Win32Panel::ItemDescriptions(panel::ControlId list) con
     return descriptions;
 }
 
-void Win32Panel::SetItemDescriptions(panel::ControlId list, const std::vector<std::string>& descriptions)
+void Win32Panel::SetItemDescriptions(res::ControlId list, const std::vector<std::string>& descriptions)
 {
     std::vector<std::string> fitted = descriptions;
     fitted.resize(Items(list).size());
@@ -194,7 +194,7 @@ void Win32Panel::SetItemDescriptions(panel::ControlId list, const std::vector<st
     InvalidateRect(Control(list), nullptr, TRUE);
 }
 
-std::vector<std::vector<std::string>> Win32Panel::Rows(panel::ControlId list) const
+std::vector<std::vector<std::string>> Win32Panel::Rows(res::ControlId list) const
 {
     std::vector<std::vector<std::string>> rows;
     const HWND window = Control(list);
@@ -215,7 +215,7 @@ std::vector<std::vector<std::string>> Win32Panel::Rows(panel::ControlId list) co
     return rows;
 }
 
-void Win32Panel::DeleteAllRows(panel::ControlId list)
+void Win32Panel::DeleteAllRows(res::ControlId list)
 {
     const HWND window = Control(list);
     if (!IsReportList(window))
@@ -224,7 +224,7 @@ void Win32Panel::DeleteAllRows(panel::ControlId list)
     exactRows_.erase(list);
 }
 
-void Win32Panel::AppendRow(panel::ControlId list, const std::vector<std::string>& cells)
+void Win32Panel::AppendRow(res::ControlId list, const std::vector<std::string>& cells)
 {
     const HWND window = Control(list);
     if (!IsReportList(window))

@@ -19,33 +19,33 @@ class Win32Panel final : public panel::Panel {
 public:
     explicit Win32Panel(HWND dialog) : dialog_(dialog) {}
 
-    int Checked(panel::ControlId box) const override;
-    void SetChecked(panel::ControlId box, bool ticked) override;
-    int Selection(panel::ControlId list) const override;
-    void SetSelection(panel::ControlId list, int position) override;
-    std::int32_t SpinPosition(panel::ControlId spin) const override;
-    void SetSpinPosition(panel::ControlId spin, std::int32_t position) override;
-    bool Enabled(panel::ControlId control) const override;
-    void SetEnabled(panel::ControlId control, bool enabled) override;
-    std::string Text(panel::ControlId control) const override;
-    void SetText(panel::ControlId control, const std::string& text) override;
-    std::vector<std::string> Items(panel::ControlId list) const override;
-    void SetItems(panel::ControlId list, const std::vector<std::string>& items) override;
-    std::vector<std::string> ItemDescriptions(panel::ControlId list) const override;
-    void SetItemDescriptions(panel::ControlId list, const std::vector<std::string>& descriptions) override;
-    std::vector<std::vector<std::string>> Rows(panel::ControlId list) const override;
-    void DeleteAllRows(panel::ControlId list) override;
-    void AppendRow(panel::ControlId list, const std::vector<std::string>& cells) override;
+    int Checked(res::ControlId box) const override;
+    void SetChecked(res::ControlId box, bool ticked) override;
+    int Selection(res::ControlId list) const override;
+    void SetSelection(res::ControlId list, int position) override;
+    std::int32_t SpinPosition(res::ControlId spin) const override;
+    void SetSpinPosition(res::ControlId spin, std::int32_t position) override;
+    bool Enabled(res::ControlId control) const override;
+    void SetEnabled(res::ControlId control, bool enabled) override;
+    std::string Text(res::ControlId control) const override;
+    void SetText(res::ControlId control, const std::string& text) override;
+    std::vector<std::string> Items(res::ControlId list) const override;
+    void SetItems(res::ControlId list, const std::vector<std::string>& items) override;
+    std::vector<std::string> ItemDescriptions(res::ControlId list) const override;
+    void SetItemDescriptions(res::ControlId list, const std::vector<std::string>& descriptions) override;
+    std::vector<std::vector<std::string>> Rows(res::ControlId list) const override;
+    void DeleteAllRows(res::ControlId list) override;
+    void AppendRow(res::ControlId list, const std::vector<std::string>& cells) override;
 
     /// The control's window; null for an id the dialog does not have.
-    HWND Control(panel::ControlId id) const;
+    HWND Control(res::ControlId id) const;
 
 private:
     HWND dialog_;
     // What the core set, beside what the controls show.
-    std::map<panel::ControlId, std::string> exactText_;
-    std::map<panel::ControlId, std::vector<std::vector<std::string>>> exactRows_;
-    std::map<panel::ControlId, std::vector<std::string>> descriptions_;
+    std::map<res::ControlId, std::string> exactText_;
+    std::map<res::ControlId, std::vector<std::vector<std::string>>> exactRows_;
+    std::map<res::ControlId, std::vector<std::string>> descriptions_;
 };
 
 }  // namespace quivo::ui

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "ui/win32/wide_text.h"
+#include "platform/system_text/wide_text_win32.h"
 
 namespace quivo::ui {
 
@@ -29,7 +29,7 @@ std::wstring ComboEntryText(HWND list, int position)
 
 std::wstring ShownText(std::string_view text)
 {
-    std::wstring shown = Widen(text);
+    std::wstring shown = platform::Utf16FromUtf8(text).value_or(L"");
     std::erase_if(shown, [](wchar_t c) { return c == L'\n' || c == L'\r'; });
     return shown;
 }

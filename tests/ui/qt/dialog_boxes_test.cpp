@@ -334,11 +334,11 @@ TEST_F(Files, ImportOfANameThatNamesNoFileSaysItCannotBeOpened)
             &files);
         QTest::keyClick(NameField(files), Qt::Key_Return);
     });
-    QTest::mouseClick(ControlOf<QPushButton>(dialog, panel::ControlId::ImportButton), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(dialog, res::ControlId::ImportButton), Qt::LeftButton);
     EXPECT_EQ(seen.text.toStdString(), "ファイルが開けませんでした。");
     EXPECT_EQ(seen.caption.toStdString(), "OnBnClickedButtonImport");
     EXPECT_FALSE(QFile::exists(folder_.filePath("無い設定.csv")));
-    EXPECT_EQ(dialog.Controls().Text(panel::ControlId::ASetTimeEdit), "60") << "the panel is left as it was";
+    EXPECT_EQ(dialog.Controls().Text(res::ControlId::ASetTimeEdit), "60") << "the panel is left as it was";
 }
 
 // Each filter shows the words the user knows, and "all files(*.*)" lists names without a dot

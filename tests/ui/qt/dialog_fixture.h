@@ -5,14 +5,14 @@
 
 #include <vector>
 
-#include "panel/control_id.h"
+#include "res/control_id.h"
 #include "ui/qt/quivo_dlg.h"
 
 namespace quivo::ui::testing {
 
 /// The widget of a control cast to its class; nullptr when it is missing or of another class.
 template <class Widget>
-Widget* ControlOf(const CQuivoDlg& dialog, panel::ControlId id)
+Widget* ControlOf(const CQuivoDlg& dialog, res::ControlId id)
 {
     return qobject_cast<Widget*>(dialog.Control(id));
 }

@@ -24,7 +24,7 @@ public:
 
     panel::Panel& Panel() override { return dialog_.Controls(); }
 
-    void Click(panel::ControlId button) override
+    void Click(res::ControlId button) override
     {
         auto* pushButton = qobject_cast<QPushButton*>(dialog_.Control(button));
         ASSERT_NE(pushButton, nullptr) << static_cast<int>(button);

@@ -1,7 +1,7 @@
 // The quivo command line.
 #include <gtest/gtest.h>
 
-#include "ui/qt/launch_options.h"
+#include "panel/command_line.h"
 
 namespace quivo::ui {
 namespace {
@@ -30,7 +30,7 @@ TEST(LaunchOptions, Table)
         {"unknown", {"--verbose"}, false, "", false, false, true},
     };
     for (const Case& c : cases) {
-        const LaunchOptions options = ParseLaunchOptions(c.arguments);
+        const panel::LaunchOptions options = panel::ParseLaunchOptions(c.arguments);
         EXPECT_EQ(!options.error.empty(), c.error) << c.name << ": " << options.error;
         if (c.error)
             continue;

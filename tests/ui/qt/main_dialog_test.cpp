@@ -46,7 +46,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(QtWidgets, PanelRules, DialogPanelFactory);
 namespace quivo::ui {
 namespace {
 
-using panel::ControlId;
+using res::ControlId;
 using testing::ControlOf;
 using testing::ModalWatch;
 
@@ -383,7 +383,7 @@ TEST(MainDialog, DestructionClosesTheSerialPort)
 {
     sim::SimulatedUnit unit;
     ASSERT_TRUE(unit.Start());
-    link::PortConfig config;
+    platform::PortConfig config;
     config.portName = unit.DevicePath();
     {
         CQuivoDlg dialog(unit.DevicePath());

@@ -27,7 +27,7 @@
 namespace quivo::ui {
 namespace {
 
-using panel::ControlId;
+using res::ControlId;
 using testing::ControlOf;
 
 std::string Utf8(const QString& text)

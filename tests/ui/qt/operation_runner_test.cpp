@@ -13,7 +13,7 @@
 namespace quivo::ui {
 namespace {
 
-using panel::ControlId;
+using res::ControlId;
 
 TEST(OperationRunner, EventsRunAndInputIsDroppedWhileAnOperationRuns)
 {

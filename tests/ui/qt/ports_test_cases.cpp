@@ -14,7 +14,7 @@ namespace quivo {
 namespace {
 
 namespace fs = std::filesystem;
-using panel::ControlId;
+using res::ControlId;
 
 TEST(PortNameRule, FriendlyNamesBecomePortNames)
 {

@@ -16,7 +16,7 @@
 namespace quivo::ui {
 namespace {
 
-using panel::ControlId;
+using res::ControlId;
 
 bool Shows(const CPreviewDlg& window, const std::string& part)
 {

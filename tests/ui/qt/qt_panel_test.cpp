@@ -14,7 +14,7 @@
 namespace quivo::ui {
 namespace {
 
-using panel::ControlId;
+using res::ControlId;
 using testing::ControlOf;
 
 class QtPanelWidgets : public ::testing::Test {

@@ -62,10 +62,10 @@ TEST(QuitWithEnter, QuitThenEnterTwiceSendsNothingToTheUnit)
     CQuivoDlg dialog(unit.DevicePath());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    ASSERT_EQ(dialog.Controls().Text(panel::ControlId::PortList), unit.DevicePath());
+    ASSERT_EQ(dialog.Controls().Text(res::ControlId::PortList), unit.DevicePath());
 
     EnterOnBoxes enter(2);
-    QTest::mouseClick(ControlOf<QPushButton>(dialog, panel::ControlId::QuitButton), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(dialog, res::ControlId::QuitButton), Qt::LeftButton);
 
     ASSERT_FALSE(enter.Texts().empty());
     EXPECT_EQ(enter.Texts().front().toStdString(), "終了前に装置への書き込みを行いますか?");

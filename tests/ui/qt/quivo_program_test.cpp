@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "panel/command_line.h"
 #include "quivo_version.h"
 #include "ui/qt/launch_options.h"
 
@@ -99,11 +100,16 @@ TEST(QuivoProgram, WithoutDisplay)
     const Case cases[] = {
         {"version", {"--version"}, bare, 0, version, ""},
         {"version_after_demo", {"--demo", "--version"}, bare, 0, version, ""},
-        {"help", {"--help"}, bare, 0, LaunchUsage(), ""},
+        {"help", {"--help"}, bare, 0, panel::LaunchUsage(), ""},
         {"dialog", {}, bare, 1, "", NoDisplayMessage()},
         {"demo", {"--demo"}, bare, 1, "", NoDisplayMessage()},
         {"empty_variables", {}, emptyPlatform, 1, "", NoDisplayMessage()},
-        {"wrong_argument", {"--colour"}, bare, 2, "", std::string("quivo: 不明な引数です: --colour\n") + LaunchUsage()},
+        {"wrong_argument",
+         {"--colour"},
+         bare,
+         2,
+         "",
+         std::string("quivo: 不明な引数です: --colour\n") + panel::LaunchUsage()},
         // Qt's own -platform gives it a screen; Qt takes the argument and quivo's parse
         // follows. Qt may warn about the bare environment on standard error.
         {"qt_platform_argument", {"-platform", "offscreen", "--version"}, bare, 0, version, std::nullopt},

@@ -22,7 +22,7 @@
 
 namespace {
 
-using quivo::panel::ControlId;
+using quivo::res::ControlId;
 
 void ClickButton(quivo::ui::CQuivoDlg& dialog, ControlId button)
 {

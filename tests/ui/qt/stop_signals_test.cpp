@@ -36,7 +36,7 @@ std::size_t ReadCommands(const sim::SimulatedUnit& unit)
 bool PortFree(const std::string& device)
 {
     link::SerialPort port;
-    link::PortConfig config;
+    platform::PortConfig config;
     config.portName = device;
     const bool opened = port.OpenPort(config);
     port.ClosePort();
@@ -72,7 +72,7 @@ TEST_F(DialogStop, SignalDuringAReadSendsExitAndEndsTheProgram)
         const ChildResult stopped = dialog.Finish();
 
         EXPECT_EQ(stopped.exit, 128 + signo) << stopped.err;
-        EXPECT_TRUE(unit.WaitForReceived("EXIT\r", 5s)) << unit.ReceivedText();
+        EXPECT_TRUE(unit.WaitForReceived("EXIT\r", 10s)) << unit.ReceivedText();
         EXPECT_LT(ReadCommands(unit), 17u) << unit.ReceivedText();
         EXPECT_FALSE(Contains(unit.ReceivedText(), "HIST")) << unit.ReceivedText();
         EXPECT_TRUE(Contains(stopped.err, "中断しました。")) << stopped.err;

@@ -9,18 +9,18 @@
 #include <cstring>
 
 #include "panel/history_display.h"
+#include "platform/system_text/wide_text_win32.h"
 #include "tests/ui/win32/main_dialog_fixture.h"
 #include "tests/ui/win32/modal_watch.h"
 #include "ui/win32/dialog_message_boxes.h"
 #include "ui/win32/history_list.h"
 #include "ui/win32/num_edit.h"
-#include "ui/win32/wide_text.h"
 #include "ui/win32/window_text.h"
 
 namespace quivo::ui::testing {
 namespace {
 
-using panel::ControlId;
+using res::ControlId;
 
 // Moves the keyboard focus into `edit` and out again to the port list. The dialog is made
 // active first, as the system would: on a busy machine another test program may hold the
@@ -58,7 +58,7 @@ TEST(NumEdit, LosingTheFocusKeepsTheNumberWithinTheBounds)
         EnableWindow(edit, TRUE);
         SetWindowTextW(edit, c.typed);
         FocusInAndOut(*dialog, edit);
-        EXPECT_EQ(WindowText(edit), c.kept) << Narrow(c.typed);
+        EXPECT_EQ(WindowText(edit), c.kept) << platform::Utf8FromUtf16(c.typed);
     }
 }
 
@@ -112,7 +112,7 @@ TEST(NumEdit, PastedTextBecomesTheNumberItHolds)
 
         SetWindowTextW(edit, L"");
         SendMessageW(edit, WM_PASTE, 0, 0);
-        EXPECT_EQ(WindowText(edit), c.kept) << Narrow(c.pasted);
+        EXPECT_EQ(WindowText(edit), c.kept) << platform::Utf8FromUtf16(c.pasted);
     }
 }
 

@@ -10,7 +10,7 @@
 namespace quivo::operations::testing {
 namespace {
 
-using panel::ControlId;
+using res::ControlId;
 
 TEST(DialogOnComPort, ReadShowsTheUnitAndAWriteIsTaken)
 {

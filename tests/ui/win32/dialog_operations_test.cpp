@@ -22,7 +22,7 @@
 namespace quivo::ui::testing {
 namespace {
 
-using panel::ControlId;
+using res::ControlId;
 
 // The operations write their temporary files into the current directory and hold them
 // open: each test works in a folder of its own, so that tests run side by side never meet.
@@ -292,7 +292,7 @@ TEST(Win32DialogHarness, QuitWithoutWritingEndsTheDialog)
     ui::testing::OwnFolder folder;
     Win32DialogHarness harness;
     harness.boxes.answers = {panel::BoxAnswer::No};
-    harness.Click(panel::ControlId::QuitButton);
+    harness.Click(res::ControlId::QuitButton);
     ASSERT_EQ(harness.boxes.shown.size(), 1u);
     EXPECT_EQ(harness.boxes.shown[0].buttons, panel::BoxButtons::YesNoCancel);
     EXPECT_TRUE(harness.Ended());
@@ -304,10 +304,10 @@ TEST(Win32DialogHarness, OperationRunsOffTheDialogThreadWithItsNotice)
     sim::SimulatedUnit unit;
     ASSERT_TRUE(unit.Start());
     Win32DialogHarness harness;
-    harness.Panel().SetItems(panel::ControlId::PortList, {unit.DevicePath()});
-    harness.Panel().SetSelection(panel::ControlId::PortList, 0);
+    harness.Panel().SetItems(res::ControlId::PortList, {unit.DevicePath()});
+    harness.Panel().SetSelection(res::ControlId::PortList, 0);
     harness.boxes.answers = {panel::BoxAnswer::Yes};
-    harness.Click(panel::ControlId::DownloadButton);
+    harness.Click(res::ControlId::DownloadButton);
     ASSERT_EQ(harness.boxes.shown.size(), 2u);
     EXPECT_TRUE(harness.boxes.shown[0].noticeVisible);
     EXPECT_FALSE(harness.boxes.shown[0].dialogEnabled);

@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "panel/panel_template.h"
+#include "platform/system_text/wide_text_win32.h"
 #include "res/dialog_template.h"
 #include "tests/ui/win32/main_dialog_fixture.h"
 #include "tests/ui/win32/modal_watch.h"
 #include "ui/win32/report_list.h"
 #include "ui/win32/seismic_class_dlg.h"
 #include "ui/win32/wait_notice_dialog.h"
-#include "ui/win32/wide_text.h"
 #include "ui/win32/window_text.h"
 
 namespace quivo::ui::testing {
@@ -69,7 +69,7 @@ TEST_F(MainTemplate, EveryControlWithItsClassStyleAndText)
             EXPECT_FALSE(StyleOf(control) & WS_TABSTOP) << "a spin is no tab stop: " << item.id;
         }
         if (!item.text.empty()) {
-            EXPECT_EQ(Narrow(WindowText(control)), item.text) << item.id;
+            EXPECT_EQ(platform::Utf8FromUtf16(WindowText(control)), item.text) << item.id;
         }
     }
     EXPECT_TRUE(StyleOf(GetDlgItem(Window(), 1006)) & CBS_SORT);
@@ -77,20 +77,20 @@ TEST_F(MainTemplate, EveryControlWithItsClassStyleAndText)
 
 TEST_F(MainTemplate, DropListsHoldTheirItemsFromTheStart)
 {
-    for (panel::ControlId list : panel::ListControls()) {
+    for (res::ControlId list : panel::ListControls()) {
         const HWND control = dialog_->Control(list);
         std::vector<std::string> items;
         const auto count = static_cast<int>(SendMessageW(control, CB_GETCOUNT, 0, 0));
         for (int i = 0; i < count; ++i) {
             wchar_t text[128] = {};
             SendMessageW(control, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-            items.push_back(Narrow(text));
+            items.push_back(platform::Utf8FromUtf16(text));
         }
-        if (list != panel::ControlId::PortList) {
+        if (list != res::ControlId::PortList) {
             EXPECT_EQ(items, panel::ListItems(list)) << static_cast<int>(list);
         }
     }
-    EXPECT_EQ(dialog_->Controls().Items(panel::ControlId::AIntensityList).at(34), "4.5");
+    EXPECT_EQ(dialog_->Controls().Items(res::ControlId::AIntensityList).at(34), "4.5");
 }
 
 TEST_F(MainTemplate, EachSpinSitsOnTheRightEdgeOfItsField)
@@ -147,7 +147,7 @@ TEST_F(MainTemplate, CaptionSizeFontAndStyles)
     ASSERT_NE(font, nullptr);
     LOGFONTW face{};
     GetObjectW(font, sizeof face, &face);
-    EXPECT_EQ(Narrow(face.lfFaceName), "ＭＳ ゴシック");
+    EXPECT_EQ(platform::Utf8FromUtf16(face.lfFaceName), "ＭＳ ゴシック");
     const HDC screen = GetDC(nullptr);
     EXPECT_EQ(face.lfHeight, -MulDiv(9, GetDeviceCaps(screen, LOGPIXELSY), 72));
     ReleaseDC(nullptr, screen);
@@ -168,7 +168,7 @@ TEST_F(MainTemplate, EveryTextHasItsGlyphsInTheDialogFont)
         GetGlyphIndicesW(context, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
                          GGI_MARK_NONEXISTING_GLYPHS);
         for (std::size_t i = 0; i < glyphs.size(); ++i)
-            EXPECT_NE(glyphs[i], 0xFFFF) << Narrow(text) << " at " << i;
+            EXPECT_NE(glyphs[i], 0xFFFF) << platform::Utf8FromUtf16(text) << " at " << i;
     }
     SelectObject(context, old);
     ReleaseDC(Window(), context);
@@ -220,7 +220,7 @@ TEST(SeismicClassDialog, TenClassesWithNoRowSelectedAndTheFocusOnOk)
         CSeismicClassDlg classes;
         {
             ModalWatch watch(nullptr, [&](HWND dialog) {
-                caption = Narrow(WindowText(dialog));
+                caption = platform::Utf8FromUtf16(WindowText(dialog));
                 const HWND list = GetDlgItem(dialog, res::kIdSeismicClassList);
                 rows = ReportRows(list);
                 selected = static_cast<int>(SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0));
@@ -256,7 +256,8 @@ TEST(WaitNotice, ShownAtTheOwnersClientOriginAndDisablesIt)
         EXPECT_TRUE(IsWindowEnabled(notice.GetSafeHwnd()));
         EXPECT_NE(GetWindowLongPtrW(notice.GetSafeHwnd(), GWL_STYLE) & WS_CAPTION, WS_CAPTION) << "no caption";
         EXPECT_TRUE(GetWindowLongPtrW(notice.GetSafeHwnd(), GWL_STYLE) & WS_BORDER);
-        EXPECT_EQ(Narrow(WindowText(GetWindow(notice.GetSafeHwnd(), GW_CHILD))), "しばらくお待ちください...");
+        EXPECT_EQ(platform::Utf8FromUtf16(WindowText(GetWindow(notice.GetSafeHwnd(), GW_CHILD))),
+                  "しばらくお待ちください...");
         // The template's origin is its client area's; the thin border lies just outside.
         POINT ownerOrigin{0, 0};
         ClientToScreen(owner, &ownerOrigin);

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/system_text/wide_text_win32.h"
 #include "tests/ui/win32/main_dialog_fixture.h"
 #include "tests/ui/win32/modal_watch.h"
 #include "ui/win32/dialog_file_chooser.h"
-#include "ui/win32/wide_text.h"
 #include "ui/win32/window_text.h"
 
 namespace quivo::ui::testing {
@@ -43,7 +43,7 @@ protected:
 
     panel::FileDialogRequest Request(panel::FileDialogKind kind, const char* title) const
     {
-        return {kind, title, Narrow(folder_.wstring()) + "\\"};
+        return {kind, title, platform::Utf8FromUtf16(folder_.wstring()) + "\\"};
     }
 
     std::filesystem::path folder_;
@@ -60,8 +60,8 @@ TEST_F(FileDialogs, CancelGivesNothingAndShowsTitleAndPattern)
         std::optional<std::string> chosen;
         {
             ModalWatch watch(dialog_->GetSafeHwnd(), [&](HWND dialog) {
-                caption = Narrow(WindowText(dialog));
-                name = Narrow(WindowText(NameField(dialog)));
+                caption = platform::Utf8FromUtf16(WindowText(dialog));
+                name = platform::Utf8FromUtf16(WindowText(NameField(dialog)));
                 PressButton(dialog, IDCANCEL);
             });
             chosen = files.Choose(Request(kind, title));
@@ -85,7 +85,7 @@ TEST_F(FileDialogs, ANameWithoutExtensionGetsCsvInTheStartFolder)
         chosen = files.Choose(Request(panel::FileDialogKind::Save, "名前を付けて保存:エクスポート"));
     }
     ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(std::filesystem::path(Widen(*chosen)), folder_ / L"設定.csv");
+    EXPECT_EQ(std::filesystem::path(platform::Utf16FromUtf8(*chosen).value()), folder_ / L"設定.csv");
     EXPECT_EQ(std::filesystem::current_path(), before);
 }
 
@@ -98,7 +98,7 @@ TEST_F(FileDialogs, TheRequestedExtensionIsOfferedAndAdded)
     std::optional<std::string> chosen;
     {
         ModalWatch watch(dialog_->GetSafeHwnd(), [&](HWND dialog) {
-            name = Narrow(WindowText(NameField(dialog)));
+            name = platform::Utf8FromUtf16(WindowText(NameField(dialog)));
             SetWindowTextW(NameField(dialog), L"報告書");
             PressButton(dialog, IDOK);
         });
@@ -106,7 +106,7 @@ TEST_F(FileDialogs, TheRequestedExtensionIsOfferedAndAdded)
     }
     EXPECT_EQ(name, "*.html");
     ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(std::filesystem::path(Widen(*chosen)), folder_ / L"報告書.html");
+    EXPECT_EQ(std::filesystem::path(platform::Utf16FromUtf8(*chosen).value()), folder_ / L"報告書.html");
 }
 
 }  // namespace

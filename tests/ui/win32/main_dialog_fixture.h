@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "panel/control_id.h"
+#include "res/control_id.h"
 #include "ui/win32/quivo_dlg.h"
 
 namespace quivo::ui::testing {
@@ -36,13 +36,13 @@ inline std::unique_ptr<CQuivoDlg> OpenMainDialog(std::string pinnedPort = {}, st
 
 /// Clicks a control as the user's mouse would (BM_CLICK) and returns once its handler, and
 /// with it any operation it ran, has ended.
-inline void Click(const CQuivoDlg& dialog, panel::ControlId id)
+inline void Click(const CQuivoDlg& dialog, res::ControlId id)
 {
     SendMessageW(dialog.Control(id), BM_CLICK, 0, 0);
 }
 
 /// Picks an entry of a drop-down list as the user does: the selection, then its notification.
-inline void Pick(const CQuivoDlg& dialog, panel::ControlId id, int position)
+inline void Pick(const CQuivoDlg& dialog, res::ControlId id, int position)
 {
     const HWND list = dialog.Control(id);
     SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(position), 0);

@@ -13,20 +13,20 @@
 #include <set>
 
 #include "panel/panel_template.h"
+#include "platform/system_text/wide_text_win32.h"
 #include "quivo_version.h"
 #include "res/dialog_template.h"
 #include "tests/ui/win32/main_dialog_fixture.h"
 #include "tests/ui/win32/modal_watch.h"
 #include "ui/win32/dialog_scroller.h"
 #include "ui/win32/system_menu.h"
-#include "ui/win32/wide_text.h"
 #include "ui/win32/window_text.h"
 
 namespace quivo::ui::testing {
 namespace {
 
-using panel::ControlId;
-using enum panel::ControlId;
+using res::ControlId;
+using enum res::ControlId;
 
 class MainDialog : public ::testing::Test {
 protected:
@@ -38,7 +38,7 @@ protected:
     HWND Window() const { return dialog_->GetSafeHwnd(); }
     HWND Control(ControlId id) const { return dialog_->Control(id); }
     int CurrentSelection(ControlId id) const { return static_cast<int>(SendMessageW(Control(id), CB_GETCURSEL, 0, 0)); }
-    std::string ShownText(ControlId id) const { return Narrow(WindowText(Control(id))); }
+    std::string ShownText(ControlId id) const { return platform::Utf8FromUtf16(WindowText(Control(id))); }
 
     std::unique_ptr<CQuivoDlg> dialog_;
 };
@@ -125,7 +125,7 @@ TEST_F(MainDialog, SystemMenuHoldsTheAboutItemAndAGreyedClose)
     ASSERT_NE(menu, nullptr);
     wchar_t text[64] = {};
     ASSERT_GT(GetMenuStringW(menu, IDM_ABOUTBOX, text, 64, MF_BYCOMMAND), 0);
-    EXPECT_EQ(Narrow(text), "バージョン情報 Quivo(&A)...");
+    EXPECT_EQ(platform::Utf8FromUtf16(text), "バージョン情報 Quivo(&A)...");
     // A separator, then the about item; the preview's and others follow it.
     int about = -1;
     for (int i = 0; i < GetMenuItemCount(menu); ++i)
@@ -134,7 +134,7 @@ TEST_F(MainDialog, SystemMenuHoldsTheAboutItemAndAGreyedClose)
     ASSERT_GT(about, 0);
     EXPECT_TRUE(GetMenuState(menu, about - 1, MF_BYPOSITION) & MF_SEPARATOR);
     ASSERT_GT(GetMenuStringW(menu, IDM_PREVIEW, text, 64, MF_BYCOMMAND), 0);
-    EXPECT_EQ(Narrow(text), "動作図...");
+    EXPECT_EQ(platform::Utf8FromUtf16(text), "動作図...");
     EXPECT_TRUE(GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED);
 }
 
@@ -156,9 +156,9 @@ TEST_F(MainDialog, AboutCommandOpensTheAboutBoxWhateverItsLowBits)
         bool iconShown = false;
         {
             ModalWatch watch(Window(), [&](HWND about) {
-                caption = Narrow(WindowText(about));
-                name = Narrow(WindowText(GetDlgItem(about, 1101)));
-                build = Narrow(WindowText(GetDlgItem(about, 1102)));
+                caption = platform::Utf8FromUtf16(WindowText(about));
+                name = platform::Utf8FromUtf16(WindowText(GetDlgItem(about, 1101)));
+                build = platform::Utf8FromUtf16(WindowText(GetDlgItem(about, 1102)));
                 for (HWND child = GetWindow(about, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
                     if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
                         SendMessageW(child, STM_GETICON, 0, 0) != 0)
@@ -176,7 +176,7 @@ TEST_F(MainDialog, AboutCommandOpensTheAboutBoxWhateverItsLowBits)
 
 TEST_F(MainDialog, CaptionIconsAndDragIcon)
 {
-    EXPECT_EQ(Narrow(WindowText(Window())), "Tremolux 設定");
+    EXPECT_EQ(platform::Utf8FromUtf16(WindowText(Window())), "Tremolux 設定");
     EXPECT_NE(SendMessageW(Window(), WM_GETICON, ICON_BIG, 0), 0);
     EXPECT_NE(SendMessageW(Window(), WM_GETICON, ICON_SMALL, 0), 0);
     EXPECT_NE(SendMessageW(Window(), WM_QUERYDRAGICON, 0, 0), 0);
@@ -211,7 +211,7 @@ TEST_F(MainDialog, BalloonTooltipsOnTheirControls)
             << static_cast<int>(control);
         EXPECT_TRUE(tool.uFlags & TTF_IDISHWND);
         SendMessageW(tips, TTM_GETTEXTW, 128, reinterpret_cast<LPARAM>(&tool));
-        EXPECT_EQ(Narrow(buffer), text) << static_cast<int>(control);
+        EXPECT_EQ(platform::Utf8FromUtf16(buffer), text) << static_cast<int>(control);
     }
 }
 
@@ -237,7 +237,8 @@ TEST_F(MainDialog, StartDirectoryEndsInABackslashAndStaysPut)
 {
     wchar_t current[MAX_PATH] = {};
     GetCurrentDirectoryW(MAX_PATH, current);
-    const std::string expected = Narrow(current) + (Narrow(current).ends_with("\\") ? "" : "\\");
+    const std::string expected =
+        platform::Utf8FromUtf16(current) + (platform::Utf8FromUtf16(current).ends_with("\\") ? "" : "\\");
     EXPECT_EQ(dialog_->WorkDir(), expected);
     SetCurrentDirectoryW(L"C:\\");
     EXPECT_EQ(dialog_->WorkDir(), expected);
@@ -306,7 +307,7 @@ TEST(Manifest, CommonControlsSixAndPerMonitorDpiAwareness)
     ASSERT_NE(controls, nullptr);
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(controls, path, MAX_PATH);
-    std::string place = Narrow(path);
+    std::string place = platform::Utf8FromUtf16(path);
     std::transform(place.begin(), place.end(), place.begin(), [](unsigned char c) { return std::tolower(c); });
     EXPECT_NE(place.find("\\winsxs\\amd64_microsoft.windows.common-controls_6595b64144ccf1df_6."), std::string::npos)
         << place;
@@ -366,7 +367,7 @@ TEST(MainDialogPortList, ShowsDescriptionsBesideTheNamesItOpens)
     const HWND list = dialog->Control(PortList);
     EXPECT_EQ(GetWindowLongW(list, GWL_STYLE) & (CBS_OWNERDRAWFIXED | CBS_HASSTRINGS),
               CBS_OWNERDRAWFIXED | CBS_HASSTRINGS);
-    EXPECT_EQ(Narrow(WindowText(list)), "COM250");
+    EXPECT_EQ(platform::Utf8FromUtf16(WindowText(list)), "COM250");
     EXPECT_EQ(dialog->Controls().ItemDescriptions(PortList).front(), "デモ用の模擬装置");
     RECT closed{};
     GetWindowRect(list, &closed);
@@ -381,7 +382,7 @@ TEST(MainDialogPortList, ShowsDescriptionsBesideTheNamesItOpens)
     tool.uId = reinterpret_cast<UINT_PTR>(list);
     tool.lpszText = tipText;
     SendMessageW(dialog->ToolTips(), TTM_GETTEXTW, std::size(tipText), reinterpret_cast<LPARAM>(&tool));
-    EXPECT_EQ(Narrow(tipText), "デモ用の模擬装置");
+    EXPECT_EQ(platform::Utf8FromUtf16(tipText), "デモ用の模擬装置");
 
     // The dialog paints an entry: in the drop-down more than in the field, which has the name only.
     EXPECT_GT(InkOfEntry(*dialog, 0), InkOfEntry(*dialog, ODS_COMBOBOXEDIT));

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "ui/win32/wide_text.h"
+#include "platform/system_text/wide_text_win32.h"
 #include "ui/win32/window_text.h"
 
 namespace quivo::ui::testing {
@@ -104,8 +104,8 @@ struct SeenBox {
 inline SeenBox ReadBox(HWND box)
 {
     SeenBox seen;
-    seen.text = Narrow(WindowText(GetDlgItem(box, 0xFFFF)));
-    seen.caption = Narrow(WindowText(box));
+    seen.text = platform::Utf8FromUtf16(WindowText(GetDlgItem(box, 0xFFFF)));
+    seen.caption = platform::Utf8FromUtf16(WindowText(box));
     for (int id : {IDOK, IDYES, IDNO, IDCANCEL})
         if (const HWND button = GetDlgItem(box, id); button != nullptr && IsWindowVisible(button))
             seen.buttons.push_back(id);

@@ -15,7 +15,7 @@ namespace quivo::ui {
 namespace {
 
 using namespace std::chrono_literals;
-using panel::ControlId;
+using res::ControlId;
 using testing::OpenMainDialog;
 using testing::PumpMessages;
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/system_text/wide_text_win32.h"
 #include "quivo_version.h"
-#include "ui/win32/wide_text.h"
 
 namespace quivo::ui::testing {
 namespace {
@@ -95,14 +95,14 @@ TEST(QuivoProgram, CommandLineTable)
     };
     for (const Case& c : cases) {
         const ProgramRun run = Start(kProgram, c.arguments);
-        EXPECT_EQ(run.status, c.status) << Narrow(c.arguments);
-        EXPECT_EQ(run.output.substr(0, c.output.size()), c.output) << Narrow(c.arguments);
-        EXPECT_EQ(run.error.substr(0, c.error.size()), c.error) << Narrow(c.arguments);
+        EXPECT_EQ(run.status, c.status) << platform::Utf8FromUtf16(c.arguments);
+        EXPECT_EQ(run.output.substr(0, c.output.size()), c.output) << platform::Utf8FromUtf16(c.arguments);
+        EXPECT_EQ(run.error.substr(0, c.error.size()), c.error) << platform::Utf8FromUtf16(c.arguments);
         if (c.output.empty()) {
-            EXPECT_EQ(run.output, "") << Narrow(c.arguments);
+            EXPECT_EQ(run.output, "") << platform::Utf8FromUtf16(c.arguments);
         }
         if (c.error.empty()) {
-            EXPECT_EQ(run.error, "") << Narrow(c.arguments);
+            EXPECT_EQ(run.error, "") << platform::Utf8FromUtf16(c.arguments);
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "platform/system_text/wide_text_win32.h"
 #include "res/dialog_template.h"
 #include "sim/demo_unit.h"
 #include "sim/simulated_unit.h"
@@ -15,7 +16,6 @@
 #include "tests/ui/win32/main_dialog_fixture.h"
 #include "tests/ui/win32/modal_watch.h"
 #include "ui/win32/system_menu.h"
-#include "ui/win32/wide_text.h"
 
 namespace quivo::ui::testing {
 namespace {
@@ -60,16 +60,19 @@ TEST_F(ReportItem, StandsInTheSystemMenuAfterTheAboutItem)
     const HMENU menu = GetSystemMenu(dialog_->GetSafeHwnd(), FALSE);
     wchar_t text[64] = {};
     ASSERT_GT(GetMenuStringW(menu, IDM_REPORT, text, 64, MF_BYCOMMAND), 0);
-    EXPECT_EQ(Narrow(text), "報告書を作成...");
+    EXPECT_EQ(platform::Utf8FromUtf16(text), "報告書を作成...");
     EXPECT_EQ(GetMenuItemID(menu, GetMenuItemCount(menu) - 1), IDM_REPORT);
 }
 
 TEST_F(ReportItem, WritesTheTypedTextsAndOpensTheFile)
 {
     MakeReport([](HWND texts) {
-        SetDlgItemTextW(texts, res::kIdReportSite, Widen(report::testing::kTypedSite).c_str());
-        SetDlgItemTextW(texts, res::kIdReportPlace, Widen(report::testing::kTypedPlace).c_str());
-        SetDlgItemTextW(texts, res::kIdReportTechnician, Widen(report::testing::kTypedTechnician).c_str());
+        SetDlgItemTextW(texts, res::kIdReportSite,
+                        platform::Utf16FromUtf8(report::testing::kTypedSite).value().c_str());
+        SetDlgItemTextW(texts, res::kIdReportPlace,
+                        platform::Utf16FromUtf8(report::testing::kTypedPlace).value().c_str());
+        SetDlgItemTextW(texts, res::kIdReportTechnician,
+                        platform::Utf16FromUtf8(report::testing::kTypedTechnician).value().c_str());
         PressButton(texts, IDOK);
     });
     ExpectTypedReport(boxes_, files_, browser_, path_);

@@ -26,7 +26,7 @@ public:
 
     panel::Panel& Panel() override { return dialog_->Controls(); }
 
-    void Click(panel::ControlId button) override
+    void Click(res::ControlId button) override
     {
         const HWND control = dialog_->Control(button);
         ASSERT_NE(control, nullptr) << static_cast<int>(button);

@@ -13,7 +13,7 @@
 namespace quivo::ui::testing {
 namespace {
 
-using panel::ControlId;
+using res::ControlId;
 
 struct Win32PanelFactory {
     static std::shared_ptr<panel::Panel> Make()
