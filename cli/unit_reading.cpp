@@ -13,6 +13,8 @@
 namespace quivo::cli {
 namespace {
 
+using nlohmann::ordered_json;
+
 std::string CsvField(const std::string& text)
 {
     if (text.find_first_of(",\"\n") == std::string::npos)
@@ -22,8 +24,6 @@ std::string CsvField(const std::string& text)
         quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     return quoted + "\"";
 }
-
-using nlohmann::ordered_json;
 
 // The decimal integer a text of the panel holds, as a JSON number; the text, should it hold none.
 ordered_json NumberOf(const std::string& text)
