@@ -1,179 +1,243 @@
-// The command line of quivo-cli.
+// The command line of quivo-cli, parsed by CLI11 from the command table.
 #include "cli/cli_options.h"
 
 #include <algorithm>
-#include <array>
+#include <map>
+#include <memory>
 
-#include "cli/report_command.h"
-#include "cli/system_words.h"
+#include <CLI/CLI.hpp>
+
+#include "cli/command_help.h"
+#include "cli/command_table.h"
 #include "quivo_version.h"
 
 namespace quivo::cli {
 namespace {
 
-struct CommandEntry {
-    const char* name;
-    std::size_t args;
-    std::string synopsis;
-    const char* summary;
-    std::vector<std::string> options;  // the command's own options beyond the common ones
-    std::size_t optionalArgs = 0;      // arguments that may follow the `args` required ones
+// An option given on the command line as CLI11 holds it, with the row that declared it.
+struct GivenOption {
+    const OptionSpec* spec;
+    CLI::Option* option;
 };
 
-const std::vector<CommandEntry>& Commands()
-{
-    static const std::vector<CommandEntry> commands = {
-        {"ports",
-         0,
-         "ports [--json]",
-         "シリアルポートの一覧を、システムが知る情報 (USB のベンダー・製品・シリアル番号) とともに表示します",
-         {"--json"}},
-        {"read",
-         0,
-         "read [-o FILE] [--json]",
-         "装置の設定 (エクスポートと同じ形式)、計測最大震度、履歴を表示します。-o FILE "
-         "は設定をファイルに書き、最大震度と履歴を表示します",
-         {"--json", "--output"}},
-        {"export", 1, "export FILE", "装置の設定を読み込み、設定ファイルに書き込みます (完成してから置き換えます)", {}},
-        {"write",
-         1,
-         "write FILE [--backup FILE | --no-backup] [--no-verify] [--dry-run]",
-         "設定ファイルを装置に書き込みます。書き込み前の設定をバックアップし、書き込み後に読み返して確かめます。--dry-"
-         "run は差分を表示するだけで何も書き込みません",
-         {"--backup", "--no-backup", "--no-verify", "--dry-run"}},
-        {"check",
-         1,
-         "check FILE",
-         "設定ファイルを検査します (17個のキー、値の範囲、ダイアログと同じ規則)。装置には何も送りません",
-         {}},
-        {"diff", 1, "diff FILE", "装置の設定を読み込み、ファイルと異なるキーを表示します", {}},
-        {"clear-max", 0, "clear-max [--yes]", "計測最大震度をクリアします", {"--yes"}},
-        {"delete-history", 0, "delete-history [--yes]", "履歴を消去します", {"--yes"}},
-        {"test",
-         2,
-         "test a|b|c|buzzer on|off [--yes]",
-         "A警報リレー、B警報リレー、C解除リレー、ブザーの動作試験を実行 (on) または停止 (off) します",
-         {"--yes"}},
-        {"pc-exit", 0, "pc-exit [--yes]", "装置のPCモードを解除します", {"--yes"}},
-        {"report",
-         0,
-         "report -o FILE.html [--pdf FILE.pdf] [--site TEXT] [--address TEXT] [--place TEXT] [--serial TEXT] "
-         "[--owner TEXT] [--contractor TEXT] [--technician TEXT] [--note TEXT] [--since TIME]",
-         "装置を読み込み、設定報告書 (HTML) を書き込みます: "
-         "作業の内容、変更した設定、設定内容と確認の結果、各出力の動作"
-         "試験、計測最大震度と履歴、署名欄。作業はこのポートで --since 以降 "
-         "(省略時はこのポートの最後の読み込みか書き込み"
-         "から、それもなければ今日の0時から) の記録です。--pdf は同じ報告書を PDF でも書き込みます (Qt の PDF 出力。"
-         "Windows では使えません)",
-         {"--output", "--pdf", "--site", "--address", "--place", "--serial", "--owner", "--contractor", "--technician",
-          "--note", "--since"}},
-        {"preview",
-         1,
-         "preview FILE.csv [--course NAME | --course-file F.csv | --record RECORD...] [-o OUT.svg] [--json]",
-         "設定ファイルの設定で地震のときリレー、ブザー、記録がどう動くかを"
-         "推定して表示します (動作図)。揺れ (震度の推移) は組み込みの \"短く強い揺れ\"、"
-         "\"長く続く弱めの揺れ\"、\"本震と余震\" (省略時は最初のもの) か、"
-         "時刻 (秒) と計測震度の2列の CSV ファイルか、強震記録 (気象庁の CSV "
-         "ファイル、または K-NET・KiK-net の成分ファイルの共通の名前) のリアルタイム震度。"
-         "--record を2つ以上指定すると、記録ごとの計測震度と各出力が最初に ON になる時刻の表を表示します。"
-         "-o は動作図を SVG で書き込みます。装置には何も送りません",
-         {"--course", "--course-file", "--record", "--output", "--json"}},
-        {"intensity",
-         1,
-         "intensity FILE... [--json]",
-         "強震記録の計測震度 (気象庁の方法)、震度階級、a、最大加速度、リアルタイム震度の最大、観測点、記録開始時刻、"
-         "サンプリング周波数、データ数を表示します。記録は気象庁の CSV ファイル1つ、K-NET・KiK-net の成分ファイル3つ "
-         "(.NS .EW .UD または .NS2 .EW2 .UD2)、またはその共通の名前。装置には何も送りません",
-         {"--json"},
-         2},
-        {"log",
-         0,
-         std::string("log [NUMBER] [--date YYYY-MM-DD] [-p ") + PortPlaceholder() + "] [--json]",
-         "作業記録 (装置への操作の記録) を古い順に1件1行 (番号、日時、ポート、操作、結果) で表示します。NUMBER "
-         "はその番号の記録をすべての項目とともに表示します。--date と -p はその日、そのポートの記録だけを表示します",
-         {"--json", "--date"},
-         1},
-    };
-    return commands;
-}
+// The whole command line as CLI11 sees it: the common options on the tool, each command a
+// subcommand with its own options and arguments. An option the command does not know falls
+// through to the tool; one nobody knows, and what stands before the command, is left over
+// for the messages of this file to name.
+class CommandLine {
+public:
+    explicit CommandLine(CliOptions& options) : options_(options)
+    {
+        app_.set_help_flag();  // -h is a common option of the table, answered in Japanese
+        app_.allow_extras();
+        app_.fallthrough();
+        app_.require_subcommand(0, 1);
+        // As the tool always took them: the last of an option given twice counts.
+        app_.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        app_.formatter(std::make_shared<CommandHelp>());
+        for (const CommonOption& common : CommonOptions())
+            Add(app_, common.spec, common_);
+        for (const CommandSpec& command : Commands()) {
+            CLI::App* sub = app_.add_subcommand(command.name, command.summary);
+            sub->preparse_callback([this](std::size_t) { leftBeforeCommand_ = app_.remaining().size(); });
+            if (command.maxArgs > 0) {
+                // Never more than the command takes: the rest is left over, and counted.
+                sub->add_option("ARGS", options_.args)
+                    ->expected(static_cast<int>(command.maxArgs))
+                    ->allow_extra_args(false);
+            }
+            std::vector<GivenOption>& own = own_[command.name];
+            for (const OptionSpec& spec : command.options)
+                Add(*sub, spec, own);
+        }
+    }
 
-const CommandEntry* FindCommand(const std::string& name)
-{
-    for (const CommandEntry& command : Commands())
-        if (name == command.name)
-            return &command;
-    return nullptr;
-}
+    /// Parses `argv`; empty, or what is wrong with it.
+    std::string Parse(const std::vector<std::string>& argv)
+    {
+        try {
+            app_.parse(std::vector<std::string>(argv.rbegin(), argv.rend()));
+        } catch (const CLI::ParseError&) {
+            // CLI11 fails only when an option that takes a value ends the line.
+            return argv.back() + " には値が必要です";
+        }
+        if (const std::string fault = LeftOverFault(); !fault.empty())
+            return fault;
+        if (const std::string fault = FlagsFault(); !fault.empty())
+            return fault;
+        const std::vector<CLI::App*> chosen = app_.get_subcommands();
+        if (!chosen.empty())
+            options_.command = chosen.front()->get_name();
+        if (options_.help || options_.version)
+            return {};
+        if (chosen.empty()) {
+            const std::vector<std::string> left = app_.remaining();
+            const auto word = std::find_if(left.begin(), left.end(), [](const std::string& w) { return !IsOption(w); });
+            return word == left.end() ? "コマンドがありません" : "不明なコマンドです: " + *word;
+        }
+        const CommandSpec& command = *FindCommand(options_.command);
+        for (const std::string& fault :
+             {LeftOverWordsFault(command), ArgumentCountFault(command), OwnOptionsFault(command), CommonOptionsFault()})
+            if (!fault.empty())
+                return fault;
+        return {};
+    }
 
-std::string CommonOptions()
-{
-    return std::string("  -p, --port ") + PortPlaceholder() +
-           "   装置のシリアルポート (省略時は環境変数 QUIVO_PORT、それもなければ唯一のポート)\n"
-           "      --demo        この実行のために模擬装置を起動して使います\n"
-           "  -y, --yes         確認の問いに「はい」と答えます\n"
-           "  -q, --quiet       完了などのお知らせを表示しません\n"
-           "  -v, --verbose     送ったコマンドと装置の応答をすべて表示します\n"
-           "  -h, --help        このヘルプ\n"
-           "      --version     バージョン\n";
-}
+    /// The help of `command`, or the tool's when it is none of the commands.
+    std::string Help(const std::string& command) const
+    {
+        for (const CLI::App* sub : app_.get_subcommands({}))
+            if (sub->get_name() == command)
+                return sub->help();
+        return app_.help();
+    }
 
-std::string ExitStatuses()
-{
-    return std::string(
-               "終了ステータス:\n"
-               "  0  完了\n"
-               "  1  差分あり (diff、書き込み後の確認、--dry-run)\n"
-               "  2  コマンドラインの誤り、ファイルの拒否、ダイアログの規則違反、確認なし\n"
-               "  3  ポートを開けない、または選べない (ports: ポートが1つもない)\n"
-               "  4  装置がPCモードを拒否した、またはPCモードにならない\n"
-               "  5  通信エラー (装置がPCモードのままのことがあります: quivo-cli pc-exit)\n"
-               "  6  ファイルまたは標準出力に書き込めない\n"
-               "  7  read、export: ダイアログでは表示できない値が装置にある "
-               "(装置の値のまま出力し、標準エラーにキーを示します)\n") +
-           StoppedStatusesLine();
-}
+private:
+    // Each option is bound to its field of CliOptions; a flag only counts, so that a value
+    // given to it ("--json=x") is named instead of converted.
+    void Add(CLI::App& app, const OptionSpec& spec, std::vector<GivenOption>& given)
+    {
+        const std::string help = spec.help;
+        CLI::Option* option = nullptr;
+        if (spec.text != nullptr)
+            option = app.add_option(spec.names, options_.*spec.text, help);
+        else if (spec.list != nullptr)
+            option = app.add_option(spec.names, options_.*spec.list, help)
+                         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+                         ->allow_extra_args(false);
+        else
+            option = app.add_flag(spec.names, help);
+        given.push_back({&spec, option});
+    }
 
-// Options that take a value, with their long names.
-constexpr std::array<std::pair<const char*, const char*>, 17> kValued = {std::pair{"-p", "--port"},
-                                                                         std::pair{"--record", "--record"},
-                                                                         std::pair{"-o", "--output"},
-                                                                         std::pair{"--backup", "--backup"},
-                                                                         std::pair{"--course", "--course"},
-                                                                         std::pair{"--course-file", "--course-file"},
-                                                                         std::pair{"--date", "--date"},
-                                                                         std::pair{"--pdf", "--pdf"},
-                                                                         std::pair{"--site", "--site"},
-                                                                         std::pair{"--address", "--address"},
-                                                                         std::pair{"--place", "--place"},
-                                                                         std::pair{"--serial", "--serial"},
-                                                                         std::pair{"--owner", "--owner"},
-                                                                         std::pair{"--contractor", "--contractor"},
-                                                                         std::pair{"--technician", "--technician"},
-                                                                         std::pair{"--note", "--note"},
-                                                                         std::pair{"--since", "--since"}};
+    static bool IsOption(const std::string& word) { return word.size() > 1 && word[0] == '-'; }
 
-// A date as --date takes it: "YYYY-MM-DD", the form of the record's times.
-bool IsLogDate(const std::string& date)
-{
-    if (date.size() != 10 || date[4] != '-' || date[7] != '-')
-        return false;
-    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (date[i] < '0' || date[i] > '9')
-            return false;
-    return true;
-}
+    // The row of any command, or of the common options, that has the option `word` names.
+    static const OptionSpec* Known(const std::string& word)
+    {
+        const std::string name = word.starts_with("--") ? word.substr(0, word.find('=')) : word.substr(0, 2);
+        const auto named = [&name](const OptionSpec& spec) {
+            return ("," + std::string(spec.names) + ",").find("," + name + ",") != std::string::npos;
+        };
+        for (const CommonOption& common : CommonOptions())
+            if (named(common.spec))
+                return &common.spec;
+        for (const CommandSpec& command : Commands())
+            for (const OptionSpec& spec : command.options)
+                if (named(spec))
+                    return &spec;
+        return nullptr;
+    }
 
-bool CommandTakes(const CommandEntry& command, const std::string& option)
-{
-    return std::find(command.options.begin(), command.options.end(), option) != command.options.end();
-}
+    std::string LeftOverFault() const
+    {
+        for (const std::string& word : app_.remaining())
+            if (word != "--" && IsOption(word) && Known(word) == nullptr)
+                return "不明なオプションです: " + word;
+        return {};
+    }
+
+    std::string FlagsFault()
+    {
+        std::vector<GivenOption> all = common_;
+        for (const auto& [name, own] : own_)
+            all.insert(all.end(), own.begin(), own.end());
+        for (const GivenOption& given : all) {
+            if (given.spec->flag == nullptr)
+                continue;
+            const std::vector<std::string>& results = given.option->results();
+            if (std::any_of(results.begin(), results.end(), [](const std::string& r) { return r != "true"; }))
+                return LongName(*given.spec) + " には値を付けられません";
+            options_.*given.spec->flag = options_.*given.spec->flag || given.option->count() > 0;
+        }
+        return {};
+    }
+
+    // What CLI11 left over, in the order given: before the command's name a word that is no
+    // option (the first such word is the command's name, as the tool always took it) or an
+    // option of the command's own; anywhere an option of another command. Then a common
+    // option the command refuses.
+    std::string LeftOverWordsFault(const CommandSpec& command) const
+    {
+        const std::vector<std::string> left = app_.remaining();
+        const std::string name = command.name;
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            const bool beforeCommand = i < leftBeforeCommand_;
+            if (left[i] == "--" || (!IsOption(left[i]) && !beforeCommand))
+                continue;
+            if (!IsOption(left[i]))
+                return "不明なコマンドです: " + left[i];
+            const std::string option = LongName(*Known(left[i]));
+            const bool own = std::any_of(command.options.begin(), command.options.end(),
+                                         [&](const OptionSpec& spec) { return LongName(spec) == option; });
+            return option + (own && beforeCommand ? " は " + name + " の後に指定してください"
+                                                  : " は " + name + " には使えません");
+        }
+        for (std::size_t i = 0; i < CommonOptions().size(); ++i) {
+            const CommonOption& common = CommonOptions()[i];
+            if (common.refusedElsewhere && !Applies(common, command) && common_[i].option->count() > 0)
+                return LongName(common.spec) + " は " + name + " には使えません";
+        }
+        return {};
+    }
+
+    std::string ArgumentCountFault(const CommandSpec& command) const
+    {
+        const std::vector<std::string> left = app_.remaining();
+        const auto extra = std::count_if(left.begin(), left.end(), [](const std::string& w) { return !IsOption(w); });
+        const std::size_t count = options_.args.size() + static_cast<std::size_t>(extra);
+        if (count >= command.minArgs && count <= command.maxArgs)
+            return {};
+        const std::string counts =
+            std::to_string(command.minArgs) +
+            (command.maxArgs == command.minArgs ? "" : " 個か " + std::to_string(command.maxArgs));
+        return std::string(command.name) + " の引数は " + counts + " 個です (使い方: quivo-cli " + Synopsis(command) +
+               ")";
+    }
+
+    // The rules of the options in `given`, a row of options in its order: two that exclude each other, one
+    // the command needs, a value of the wrong form.
+    std::string GivenOptionsFault(const std::vector<GivenOption>& given, const char* command) const
+    {
+        for (std::size_t i = 0; i < given.size(); ++i) {
+            const OptionSpec& spec = *given[i].spec;
+            const bool present = given[i].option->count() > 0;
+            for (std::size_t j = i + 1; present && j < given.size() && given[j - 1].spec->excludesNext; ++j)
+                if (given[j].option->count() > 0)
+                    return LongName(spec) + " と " + LongName(*given[j].spec) + " は同時に使えません";
+            if (spec.required != nullptr && !present)
+                return std::string(command) + " には " + UsageName(spec) + " " + spec.value + " で" + spec.required +
+                       "を指定してください";
+            if (spec.check != nullptr && present)
+                if (const std::string fault = spec.check(LongName(spec), options_.*spec.text); !fault.empty())
+                    return fault;
+        }
+        return {};
+    }
+
+    std::string OwnOptionsFault(const CommandSpec& command) const
+    {
+        return GivenOptionsFault(own_.at(command.name), command.name);
+    }
+
+    std::string CommonOptionsFault() const { return GivenOptionsFault(common_, ""); }
+
+    CliOptions& options_;
+    CLI::App app_{"", "quivo-cli"};
+    std::vector<GivenOption> common_;                      // in the order of CommonOptions()
+    std::map<std::string, std::vector<GivenOption>> own_;  // each command's, in the order of its row
+    std::size_t leftBeforeCommand_ = 0;
+};
 
 }  // namespace
 
-bool NeedsUnit(const std::string& command)
+std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& argv, std::string& error)
 {
-    return command != "ports" && command != "check" && command != "preview" && command != "intensity" &&
-           command != "log";
+    CliOptions options;
+    error = CommandLine(options).Parse(argv);
+    if (!error.empty())
+        return std::nullopt;
+    return options;
 }
 
 std::string CliVersion()
@@ -183,122 +247,8 @@ std::string CliVersion()
 
 std::string CliHelp(const std::string& command)
 {
-    if (const CommandEntry* entry = FindCommand(command))
-        return "使い方: quivo-cli " + entry->synopsis + " [-p " + PortPlaceholder() + " | --demo]\n" + entry->summary +
-               "\n\n共通のオプション:\n" + CommonOptions() + "\n" + ExitStatuses();
-    std::string help =
-        "使い方: quivo-cli COMMAND [ARGS] [OPTIONS]\n"
-        "Tremolux 震度警報装置の設定と試験をコマンドラインで行います。\n\nコマンド:\n";
-    for (const CommandEntry& entry : Commands())
-        help += "  " + entry.synopsis + "\n      " + entry.summary + "\n";
-    return help + "\n共通のオプション:\n" + CommonOptions() + "\n" + ExitStatuses() +
-           "\nコマンドごとのヘルプ: quivo-cli COMMAND --help\n";
-}
-
-std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& argv, std::string& error)
-{
     CliOptions options;
-    std::vector<std::string> used;  // the command-specific options given, by long name
-    for (std::size_t i = 0; i < argv.size(); ++i) {
-        const std::string& word = argv[i];
-        const auto valued = std::find_if(kValued.begin(), kValued.end(), [&](const auto& names) {
-            return word == names.first || word == names.second;
-        });
-        if (valued != kValued.end()) {
-            if (i + 1 == argv.size()) {
-                error = word + " には値が必要です";
-                return std::nullopt;
-            }
-            const std::string& value = argv[++i];
-            const std::string name = valued->second;
-            if (name == "--port")
-                options.port = value;
-            else if (name == "--output")
-                options.output = value;
-            else if (name == "--course")
-                options.course = value;
-            else if (name == "--course-file")
-                options.courseFile = value;
-            else if (name == "--record")
-                options.records.push_back(value);
-            else if (name == "--date")
-                options.date = value;
-            else if (std::string* text = ReportOption(options, name))
-                *text = value;
-            else
-                options.backup = value;
-            if (name != "--port")
-                used.push_back(name);
-        } else if (word == "--demo") {
-            options.demo = true;
-        } else if (word == "-h" || word == "--help") {
-            options.help = true;
-        } else if (word == "--version") {
-            options.version = true;
-        } else if (word == "-y" || word == "--yes") {
-            options.yes = true;
-            used.push_back("--yes");
-        } else if (word == "-q" || word == "--quiet") {
-            options.quiet = true;
-        } else if (word == "-v" || word == "--verbose") {
-            options.verbose = true;
-        } else if (word == "--json" || word == "--no-backup" || word == "--no-verify" || word == "--dry-run") {
-            options.json = options.json || word == "--json";
-            options.noBackup = options.noBackup || word == "--no-backup";
-            options.noVerify = options.noVerify || word == "--no-verify";
-            options.dryRun = options.dryRun || word == "--dry-run";
-            used.push_back(word);
-        } else if (word.size() > 1 && word[0] == '-') {
-            error = "不明なオプションです: " + word;
-            return std::nullopt;
-        } else if (options.command.empty()) {
-            options.command = word;
-        } else {
-            options.args.push_back(word);
-        }
-    }
-    if (options.help || options.version)
-        return options;
-    const CommandEntry* command = FindCommand(options.command);
-    if (command == nullptr) {
-        error = options.command.empty() ? "コマンドがありません" : "不明なコマンドです: " + options.command;
-        return std::nullopt;
-    }
-    if (options.args.size() < command->args || options.args.size() > command->args + command->optionalArgs) {
-        const std::string counts =
-            std::to_string(command->args) + (command->optionalArgs == 0
-                                                 ? std::string()
-                                                 : " 個か " + std::to_string(command->args + command->optionalArgs));
-        error = options.command + " の引数は " + counts + " 個です (使い方: quivo-cli " + command->synopsis + ")";
-        return std::nullopt;
-    }
-    for (const std::string& option : used) {
-        if (!CommandTakes(*command, option)) {
-            error = option + " は " + options.command + " には使えません";
-            return std::nullopt;
-        }
-    }
-    if (options.noBackup && !options.backup.empty()) {
-        error = "--backup と --no-backup は同時に使えません";
-        return std::nullopt;
-    }
-    if (!options.date.empty() && !IsLogDate(options.date)) {
-        error = "--date には日付を YYYY-MM-DD で指定してください: " + options.date;
-        return std::nullopt;
-    }
-    if (const std::string fault = ReportOptionsFault(options); !fault.empty()) {
-        error = fault;
-        return std::nullopt;
-    }
-    if (options.quiet && options.verbose) {
-        error = "--quiet と --verbose は同時に使えません";
-        return std::nullopt;
-    }
-    if (options.demo && !options.port.empty()) {
-        error = "--port と --demo は同時に使えません";
-        return std::nullopt;
-    }
-    return options;
+    return CommandLine(options).Help(command);
 }
 
 }  // namespace quivo::cli

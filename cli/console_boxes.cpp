@@ -35,9 +35,9 @@ void ConsoleBoxes::Line(const std::string& text)
     status_ << text << "\n" << std::flush;
 }
 
-void ConsoleBoxes::Progress(const std::string& step, int done, int total)
+void ConsoleBoxes::Progress(operations::ProgressStep step, int done, int total)
 {
-    status_ << "\r" << step << " " << done << "/" << total << std::flush;
+    status_ << "\r" << operations::ProgressStepWords(step) << " " << done << "/" << total << std::flush;
     progressOpen_ = done != total;
     if (!progressOpen_)
         status_ << "\n" << std::flush;

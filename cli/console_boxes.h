@@ -11,6 +11,7 @@
 #include <string>
 
 #include "operations/outcome.h"
+#include "operations/progress_step.h"
 #include "panel/message_boxes.h"
 
 namespace quivo::cli {
@@ -41,9 +42,9 @@ public:
     void SayOfPort(const std::string& text);
     /// Prints a line as it is (the verbose trace).
     void Line(const std::string& text);
-    /// Shows how far a step has come on one line, rewritten in place; the next message
-    /// ends that line first.
-    void Progress(const std::string& step, int done, int total);
+    /// Shows how far a step has come, in its words, on one line rewritten in place; the next
+    /// message ends that line first.
+    void Progress(operations::ProgressStep step, int done, int total);
     /// Reports a failure of the tool's own (not a box of an operation) with its exit status.
     void Fail(const std::string& text, int exitStatus);
     /// Tells what an operation did: a failure with its exit status, a stop's notice kept for

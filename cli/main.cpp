@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cli/cli_options.h"
+#include "cli/command_table.h"
 #include "cli/exit_codes.h"
 #include "cli/run_command.h"
 #include "cli/standard_output.h"

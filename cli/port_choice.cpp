@@ -1,4 +1,4 @@
-// Which port a command talks to when none is named on the command line.
+// Which port a command talks to when none is named on the command line, and a command on it.
 #include "cli/port_choice.h"
 
 #include "cli/exit_codes.h"
@@ -25,6 +25,17 @@ PortChoice ChoosePort(const std::string& given, const char* fromEnvironment, con
     // Guessing among several could send settings to the wrong unit.
     return {
         {}, "シリアルポートが複数あります (" + list + ")。" + PortOptionWords() + " で選んでください", kExitRefused};
+}
+
+std::string CommandOnPort(const std::string& command, const std::string& port)
+{
+    constexpr std::string_view kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/._-:\\";
+    if (!port.empty() && port.find_first_not_of(kPlain) == std::string::npos)
+        return "quivo-cli " + command + " -p " + port;
+    std::string quoted;
+    for (char c : port)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return "quivo-cli " + command + " -p '" + quoted + "'";
 }
 
 }  // namespace quivo::cli

@@ -17,16 +17,17 @@ std::string PortListingText(const std::vector<platform::SerialPortInfo>& ports)
 
 std::string PortListingJson(const std::vector<platform::SerialPortInfo>& ports)
 {
-    std::string json = "[";
-    for (const platform::SerialPortInfo& port : ports) {
-        json += std::string(json.size() > 1 ? ",\n" : "\n") + "  {\"path\": " + JsonString(port.path) +
-                ", \"description\": " + JsonString(platform::PortDescription(port)) +
-                ", \"driver\": " + JsonString(port.driver) + ", \"vendorId\": " + JsonString(port.vendorId) +
-                ", \"productId\": " + JsonString(port.productId) +
-                ", \"manufacturer\": " + JsonString(port.manufacturer) + ", \"product\": " + JsonString(port.product) +
-                ", \"serialNumber\": " + JsonString(port.serialNumber) + "}";
-    }
-    return json + (json.size() > 1 ? "\n]\n" : "]\n");
+    nlohmann::ordered_json listing = nlohmann::ordered_json::array();
+    for (const platform::SerialPortInfo& port : ports)
+        listing.push_back({{"path", port.path},
+                           {"description", platform::PortDescription(port)},
+                           {"driver", port.driver},
+                           {"vendorId", port.vendorId},
+                           {"productId", port.productId},
+                           {"manufacturer", port.manufacturer},
+                           {"product", port.product},
+                           {"serialNumber", port.serialNumber}});
+    return JsonText(listing) + "\n";
 }
 
 }  // namespace quivo::cli

@@ -1,6 +1,8 @@
 // What a read of the unit gives the command line, and the ways it is printed.
 #include "cli/unit_reading.h"
 
+#include <charconv>
+
 #include "cli/json_text.h"
 #include "protocol/history_rows.h"
 #include "settings/parameter_meaning.h"
@@ -10,6 +12,8 @@
 
 namespace quivo::cli {
 namespace {
+
+using nlohmann::ordered_json;
 
 std::string CsvField(const std::string& text)
 {
@@ -21,23 +25,44 @@ std::string CsvField(const std::string& text)
     return quoted + "\"";
 }
 
-std::string MeaningJson(const settings::ParameterMeaning& meaning)
+// The decimal integer a text of the panel holds, as a JSON number; the text, should it hold none.
+ordered_json NumberOf(const std::string& text)
 {
-    std::string json = "\"label\": " + JsonString(meaning.label) + ", \"shown\": " + JsonString(meaning.shown);
-    for (const settings::MeaningField& field : meaning.fields)
-        json += ", " + JsonString(field.name) + ": " +
-                (field.kind == settings::MeaningField::Kind::Text ? JsonString(field.text) : field.text);
-    return json;
+    long long number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        return text;
+    return number;
 }
 
-std::string RelaysJson(const std::string& relays)
+ordered_json MeaningField(const settings::MeaningField& field)
 {
-    std::string json = "{";
-    for (const char* relay : {"A", "B", "C"}) {
-        const bool on = relays.find(relay) != std::string::npos;
-        json += std::string(json.size() > 1 ? ", " : "") + JsonString(relay) + ": " + (on ? "true" : "false");
+    switch (field.kind) {
+    case settings::MeaningField::Kind::Text:
+        return field.text;
+    case settings::MeaningField::Kind::Number:
+        return NumberOf(field.text);
+    case settings::MeaningField::Kind::Flag:
+        return field.text == "true";
     }
-    return json + "}";
+    return nullptr;
+}
+
+ordered_json SettingJson(std::size_t index, std::int32_t value)
+{
+    const settings::ParameterMeaning meaning = settings::MeaningOf(index, value);
+    ordered_json setting = {{"value", value}, {"label", meaning.label}, {"shown", meaning.shown}};
+    for (const settings::MeaningField& field : meaning.fields)
+        setting[field.name] = MeaningField(field);
+    return setting;
+}
+
+ordered_json RelaysJson(const std::string& relays)
+{
+    ordered_json json = ordered_json::object();
+    for (const char* relay : {"A", "B", "C"})
+        json[relay] = relays.find(relay) != std::string::npos;
+    return json;
 }
 
 }  // namespace
@@ -82,21 +107,17 @@ std::string MaximumAndHistoryCsv(const UnitReading& reading)
 
 std::string ReadingJson(const UnitReading& reading)
 {
-    std::string json = "{\n  \"settings\": {\n";
-    for (std::size_t i = 0; i < settings::kParameterCount; ++i) {
-        const settings::ParameterMeaning meaning = settings::MeaningOf(i, reading.values[i]);
-        json += "    " + JsonString(settings::kSettingsKeys[i]) + ": {\"value\": " + std::to_string(reading.values[i]) +
-                ", " + MeaningJson(meaning) + "}" + (i + 1 < settings::kParameterCount ? ",\n" : "\n");
-    }
-    json +=
-        "  },\n  \"maxIntensity\": " + (reading.maximum == "--" ? std::string("null") : JsonString(reading.maximum)) +
-        ",\n  \"history\": [";
-    for (std::size_t k = 0; k < reading.history.size(); ++k) {
-        const auto& row = reading.history[k];
-        json += std::string(k == 0 ? "\n" : ",\n") + "    {\"number\": " + row[0] +
-                ", \"intensity\": " + JsonString(row[1]) + ", \"relays\": " + RelaysJson(row[2]) + "}";
-    }
-    return json + (reading.history.empty() ? "]\n}\n" : "\n  ]\n}\n");
+    ordered_json settingsJson = ordered_json::object();
+    for (std::size_t i = 0; i < settings::kParameterCount; ++i)
+        settingsJson[std::string(settings::kSettingsKeys[i])] = SettingJson(i, reading.values[i]);
+    ordered_json history = ordered_json::array();
+    for (const auto& row : reading.history)
+        history.push_back({{"number", NumberOf(row[0])}, {"intensity", row[1]}, {"relays", RelaysJson(row[2])}});
+    const ordered_json document = {
+        {"settings", std::move(settingsJson)},
+        {"maxIntensity", reading.maximum == "--" ? ordered_json(nullptr) : ordered_json(reading.maximum)},
+        {"history", std::move(history)}};
+    return JsonText(document) + "\n";
 }
 
 std::vector<std::string> DiffLines(const settings::SettingsValues& unit, const settings::SettingsValues& file)

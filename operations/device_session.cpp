@@ -91,7 +91,7 @@ Outcome Tell(DialogContext& context, OutcomeKind kind, const std::string& text, 
     return {kind, std::nullopt, text, caption};
 }
 
-void ReportProgress(const DialogContext& context, const std::string& step, std::size_t done, std::size_t total)
+void ReportProgress(const DialogContext& context, ProgressStep step, std::size_t done, std::size_t total)
 {
     if (context.progress)
         context.progress(step, static_cast<int>(done), static_cast<int>(total));

@@ -47,7 +47,7 @@ Outcome Declined(const std::string& question, const std::string& caption);
 Outcome Tell(DialogContext& context, OutcomeKind kind, const std::string& text, const std::string& caption);
 
 /// Tells the progress watcher, if any, how far a step has come.
-void ReportProgress(const DialogContext& context, const std::string& step, std::size_t done, std::size_t total);
+void ReportProgress(const DialogContext& context, ProgressStep step, std::size_t done, std::size_t total);
 
 /// True when a stop was asked for; the operation then sends no further command.
 bool StopRequested(const DialogContext& context);

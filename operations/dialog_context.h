@@ -7,6 +7,7 @@
 
 #include "link/serial_port.h"
 #include "operations/front_end_wording.h"
+#include "operations/progress_step.h"
 #include "operations/start_values.h"
 #include "operations/stop_request.h"
 #include "operations/unit_view.h"
@@ -26,8 +27,8 @@ struct DialogContext {
     std::string startDirectory;  // the current directory at start, with a trailing '/'
     /// Looked at between exchanges; none for the dialog, which offers no way to stop.
     const StopRequest* stop = nullptr;
-    /// When given, told after each parameter read or written ("読み込み中", 12, 17).
-    std::function<void(const std::string& step, int done, int total)> progress{};
+    /// When given, told after each parameter read or written (ProgressStep::Reading, 12, 17).
+    std::function<void(ProgressStep step, int done, int total)> progress{};
     /// The dialog's start values, when the panel opened in its start state (the dialogs);
     /// a read and an import mark them chosen, a write of them untouched asks once more.
     StartValues* startValues = nullptr;

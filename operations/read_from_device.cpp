@@ -36,7 +36,7 @@ std::string DownloadText(const settings::SettingsValues& values)
 
 }  // namespace
 
-ParametersRead ReadParameterValues(DialogContext& context, settings::SettingsValues& values, const std::string& step)
+ParametersRead ReadParameterValues(DialogContext& context, settings::SettingsValues& values, ProgressStep step)
 {
     for (std::size_t i = 0; i < settings::kReadCommands.size(); ++i) {
         if (StopRequested(context))
@@ -80,7 +80,7 @@ Outcome ReadUnit(DialogContext& context)
         return ShowDeviceError(context, protocol::PcModeEntryError(entry), kOperation);
 
     settings::SettingsValues values{};
-    switch (ReadParameterValues(context, values, "読み込み中")) {
+    switch (ReadParameterValues(context, values, ProgressStep::Reading)) {
     case ParametersRead::Done:
         break;
     case ParametersRead::Stopped:

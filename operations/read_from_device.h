@@ -18,7 +18,7 @@ enum class ParametersRead { Done, Stopped, Failed };
 /// Reads the seventeen parameters in key order into `values`, the unit already in PC mode,
 /// telling the progress watcher after each under `step`. Stopped when a stop was asked for
 /// before a read (nothing more is sent); Failed at the first read that got no good reply.
-ParametersRead ReadParameterValues(DialogContext& context, settings::SettingsValues& values, const std::string& step);
+ParametersRead ReadParameterValues(DialogContext& context, settings::SettingsValues& values, ProgressStep step);
 
 /// "装置からの読み込み": after a Yes, reads all seventeen parameters, shows them only once
 /// all were read, then shows the maximum and the history. Every failure is shown under

@@ -154,7 +154,7 @@ std::optional<Outcome> KeepValuesBefore(DialogContext& context, std::string& bac
 {
     const std::string caption = std::string(EntryOf(kOperation).caption);
     settings::SettingsValues before{};
-    switch (ReadParameterValues(context, before, "書き込み前の読み込み中")) {
+    switch (ReadParameterValues(context, before, ProgressStep::ReadingBeforeWrite)) {
     case ParametersRead::Done:
         break;
     case ParametersRead::Stopped:
@@ -247,7 +247,7 @@ Outcome WriteUnit(DialogContext& context)
             return WithCourse(
                 Tell(context, OutcomeKind::CommunicationError, RefusedSetText(line, answer, course), caption), course);
         }
-        ReportProgress(context, "書き込み中", course.setsSent, lines.size());
+        ReportProgress(context, ProgressStep::Writing, course.setsSent, lines.size());
     }
     if (StopRequested(context))
         return WithCourse(StopInPcMode(context, kOperation, StoppedWriteText(lines.size(), lines.size())), course);
@@ -257,7 +257,7 @@ Outcome WriteUnit(DialogContext& context)
     course.saveStored = saved == protocol::CommandAnswer::Confirmed;
     settings::SettingsValues held{};
     if (context.guardedWrite && course.saveStored) {
-        if (ReadParameterValues(context, held, "書き込み後の確認中") != ParametersRead::Done)
+        if (ReadParameterValues(context, held, ProgressStep::CheckingAfterWrite) != ParametersRead::Done)
             return WithCourse(ShowDeviceError(context, DeviceError::CommunicationError, kOperation), course);
         if (context.record != nullptr)
             context.record->verified = held == sent;

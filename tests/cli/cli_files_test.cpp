@@ -203,7 +203,7 @@ TEST_F(CliFiles, ReadAndExportGiveTheUnitsOwnValues)
         {{"read"}, "", onStdout + "max,4.5\n"},
         {{"read", "-o", "unit.csv"}, "unit.csv", "max,4.5\nhistory,1,4.5,\"A, C\"\n"},
         {{"export", "exported.csv"}, "exported.csv", ""},
-        {{"read", "--json"}, "", "{\n  \"settings\": {\n    \"ASI\": {\"value\": 0, "},
+        {{"read", "--json"}, "", "{\n  \"settings\": {\n    \"ASI\": {\n      \"value\": 0,\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.back());

@@ -52,6 +52,8 @@ TEST_F(CliCommands, ReportTakesTheJobsDetailsAndWritesThePdfWhereItCan)
                                               "--owner",   "オーナー", "--contractor", "施工"};
     std::vector<std::string> argv = {"report", "-o", "report.html", "--pdf", "report.pdf"};
     argv.insert(argv.end(), details.begin(), details.end());
+    EXPECT_EQ(Run({"report", "-o", "report.html", "--pdf", "report.html"}), kExitRefused);
+    EXPECT_TRUE(Has(status_.str(), "--pdf には -o と別のファイルを指定してください")) << status_.str();
     if (!PdfUnavailableReason().empty()) {
         EXPECT_EQ(Run(argv), kExitRefused) << status_.str();
         EXPECT_FALSE(std::filesystem::exists("report.html"));
@@ -90,8 +92,6 @@ TEST_F(CliCommands, ReportShowsWhatTheJobsWriteChanged)
 TEST(CliReportOptions, APdfNeedsAFileOfItsOwnAndAQuivoCliThatMakesOne)
 {
     std::string error;
-    EXPECT_FALSE(ParseCliOptions({"report", "-o", "r.html", "--pdf", "r.html"}, error));
-    EXPECT_TRUE(Has(error, "--pdf には -o と別のファイルを指定してください")) << error;
     EXPECT_FALSE(ParseCliOptions({"read", "--pdf", "r.pdf"}, error));
     EXPECT_TRUE(Has(error, "--pdf は read には使えません")) << error;
     const auto options = ParseCliOptions({"report", "-o", "r.html", "--pdf", "r.pdf"}, error);
@@ -125,6 +125,18 @@ TEST_F(CliCommands, EachUnitsReportHoldsItsOwnTestsOnly)
     EXPECT_TRUE(Has(second, "書き込み前の装置の値が記録されていないため、変更前と比べられません")) << second;
     // The command's own hint of how to switch the output off is no result.
     EXPECT_FALSE(Has(second, "quivo-cli test"));
+}
+
+// --since takes a date as log --date does: the job then begins at the start of that local day.
+TEST_F(CliCommands, ReportSinceADateHoldsTheTestsFromThatDaysStart)
+{
+    ASSERT_EQ(Run({"test", "a", "on", "--yes"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"report", "-o", "past.html", "--since", "2000-01-01"}), kExitDone) << status_.str();
+    ASSERT_EQ(Run({"report", "-o", "future.html", "--since", "2999-12-31"}), kExitDone) << status_.str();
+    const std::string past = FileText("past.html");
+    EXPECT_TRUE(Has(past, "<td class=\"unconfirmed\">OFFを確認していません</td>")) << past;
+    EXPECT_TRUE(Has(past, "<td>2000年1月1日 0時00分 ～ ")) << past;
+    EXPECT_TRUE(Has(FileText("future.html"), "<th>A警報リレー</th><td>—</td><td>—</td><td class=\"notdone\">未実施</td>"));
 }
 
 TEST_F(CliCommands, ReportOfAUnitValueTheDialogCannotShowSaysItAndExitsAsRead)
@@ -220,8 +232,8 @@ TEST(CliReportOptions, TheCommandLineIsCheckedBeforeAnythingIsRead)
 {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"report"}, "report には -o FILE.html で書き込むファイルを指定してください"},
-        {{"report", "-o", "r.html", "--since", "yesterday"}, "--since には日時を"},
-        {{"report", "-o", "r.html", "--since", "2026-12-15"}, "--since には日時を"},
+        {{"report", "-o", "r.html", "--since", "yesterday"}, "--since には日付を YYYY-MM-DD で、または日時を"},
+        {{"report", "-o", "r.html", "--since", "2026-02-30"}, "--since には実在する日付を指定してください: 2026-02-30"},
         {{"read", "--site", "A"}, "--site は read には使えません"},
         {{"report", "-o", "r.html", "--note"}, "--note には値が必要です"},
     };
@@ -235,8 +247,8 @@ TEST(CliReportOptions, TheCommandLineIsCheckedBeforeAnythingIsRead)
         {"report", "-o", "r.html", "--since", "2026-12-15T09:00+09:00", "--site", "S", "--technician", "T"}, error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->since, "2026-12-15T09:00+09:00");
-    EXPECT_EQ(options->report.site, "S");
-    EXPECT_EQ(options->report.technician, "T");
+    EXPECT_EQ(options->site, "S");
+    EXPECT_EQ(options->technician, "T");
 }
 
 }  // namespace

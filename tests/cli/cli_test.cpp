@@ -58,7 +58,7 @@ TEST(PortListing, WhatTheDeviceReportsIsEscaped)
          "2J",
          "A\\u009b"
          "2J"},
-        {"no UTF-8", "A\xFF\xC3(", "A\\xFF\\xC3(", "A\\ufffd\\ufffd("},
+        {"no UTF-8", "A\xFF\xC3(", "A\\xFF\\xC3(", "A\xEF\xBF\xBD\xEF\xBF\xBD("},
         {"delete", "A\x7F", "A\\x7F", "A\\u007f"},
         {"Japanese", "変換ケーブル", "変換ケーブル", "変換ケーブル"},
     };
@@ -94,6 +94,11 @@ TEST(CliOptions, CommandLines)
         {{"--help"}, true},
         {{"write", "--help"}, true},
         {{"--version"}, true},
+        {{"-y", "test", "a", "on"}, true},
+        {{"read", "--output=unit.csv"}, true},
+        {{"write", "--", "-unit.csv"}, true},
+        {{"log", "--date", "2024-02-29", "-p", "COM3"}, true},
+        {{"report", "-o", "r.html", "--since", "2026-12-15"}, true},
         {{"read", "--demo", "--port", "/dev/ttyUSB0"}, false},
         {{"read", "--port"}, false},
         {{"write", "--demo"}, false},

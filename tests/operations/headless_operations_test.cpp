@@ -87,7 +87,7 @@ TEST_F(HeadlessStops, StopsEndWithTheirNoticeInTheFrontEndsWords)
     struct Case {
         const char* name;
         res::ControlId button;
-        const char* stepToStopAt;  // a stop asked for once this step has come so far; none: before the click
+        std::optional<ProgressStep> stepToStopAt;  // a stop once this step has come so far; none: before the click
         int stopAt;
         std::function<void(sim::SimulatedUnit&)> inject;
         std::vector<std::string> texts;  // every box that needs no answer
@@ -107,28 +107,28 @@ TEST_F(HeadlessStops, StopsEndWithTheirNoticeInTheFrontEndsWords)
     const std::vector<Case> cases = {
         {"read, before PC mode",
          res::ControlId::DownloadButton,
-         nullptr,
+         std::nullopt,
          0,
          nullptr,
          {"中断しました。装置には何も送信していません。"},
          std::nullopt},
         {"read, part way",
          res::ControlId::DownloadButton,
-         "読み込み中",
+         ProgressStep::Reading,
          3,
          nullptr,
          {"中断しました。read values not shown.PCモードは解除しました。"},
          std::nullopt},
         {"read, values on the panel",
          res::ControlId::DownloadButton,
-         "読み込み中",
+         ProgressStep::Reading,
          17,
          nullptr,
          {"中断しました。history not read.PCモードは解除しました。"},
          std::nullopt},
         {"write, every set sent",
          res::ControlId::UploadButton,
-         "書き込み中",
+         ProgressStep::Writing,
          17,
          nullptr,
          {"中断しました。17件中17件の設定を送信しましたが、SAVEは送信していないため装置には保存されていません。"
@@ -136,7 +136,7 @@ TEST_F(HeadlessStops, StopsEndWithTheirNoticeInTheFrontEndsWords)
          std::nullopt},
         {"clear maximum, before PC mode",
          res::ControlId::ClearMaxButton,
-         nullptr,
+         std::nullopt,
          0,
          nullptr,
          {"中断しました。装置には何も送信していません。"},
@@ -144,7 +144,7 @@ TEST_F(HeadlessStops, StopsEndWithTheirNoticeInTheFrontEndsWords)
         // Last: the line stays dead.
         {"read, part way, EXIT not written",
          res::ControlId::DownloadButton,
-         "読み込み中",
+         ProgressStep::Reading,
          3,
          lineDiesAfterThirdRead,
          {releaseFailed, "中断しました。read values not shown."},
@@ -162,10 +162,10 @@ TEST_F(HeadlessStops, StopsEndWithTheirNoticeInTheFrontEndsWords)
         DialogContext& context = static_cast<HeadlessHarness&>(*this->dialog_).Context();
         context.stop = &stop;
         context.wording = {release, "read values not shown.", "history not read."};
-        if (c.stepToStopAt == nullptr)
+        if (!c.stepToStopAt)
             stop.Request(15);
         else
-            context.progress = [&stop, &c](const std::string& step, int done, int) {
+            context.progress = [&stop, &c](ProgressStep step, int done, int) {
                 if (step == c.stepToStopAt && done == c.stopAt)
                     stop.Request(15);
             };
@@ -182,7 +182,7 @@ TEST_F(HeadlessStops, StopsEndWithTheirNoticeInTheFrontEndsWords)
         ASSERT_GE(this->Boxes().size(), c.texts.size());
         const ShownBox& told = this->Boxes()[this->Boxes().size() - c.texts.size()];
         this->ExpectOutcome(OutcomeKind::Stopped, c.error, &told);
-        if (c.stepToStopAt == nullptr) {
+        if (!c.stepToStopAt) {
             EXPECT_TRUE(this->unit_.ReceivedText().empty());
         }
     }

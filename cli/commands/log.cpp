@@ -1,10 +1,10 @@
-// "quivo-cli log": the user's work record as text.
-#include "cli/work_log.h"
-
+// quivo-cli log: the user's work record, listed a record a line or one record whole, as
+// text or as JSON lines.
 #include <charconv>
 
 #include "cli/exit_codes.h"
 #include "cli/json_text.h"
+#include "cli/run_command.h"
 #include "platform/system_text/utf8_text.h"
 #include "settings/parameter_table.h"
 
@@ -12,6 +12,12 @@ namespace quivo::cli {
 namespace {
 
 using platform::PrintableText;
+
+// Which records a listing shows; empty fields pick all.
+struct LogFilter {
+    std::string date;  // "2026-12-15": the local date of the record's time
+    std::string port;  // the port's name exactly as recorded
+};
 
 std::string FirstLine(const std::string& text)
 {
@@ -83,8 +89,6 @@ std::string HistoryLines(const protocol::HistoryReport& report)
     return lines;
 }
 
-}  // namespace
-
 bool PassesFilter(const operations::WorkRecord& record, const LogFilter& filter)
 {
     return (filter.date.empty() || record.time.substr(0, filter.date.size()) == filter.date) &&
@@ -125,8 +129,19 @@ std::string RecordText(std::size_t number, const operations::WorkRecord& record)
     return text;
 }
 
-int ShowWorkLog(const CliOptions& options, std::ostream& out, ConsoleBoxes& boxes)
+}  // namespace
+
+// The records that pass --date and --port a line each, oldest first, or the record whose
+// number is given, whole. A record's number is its place in the whole record, from 1 for the
+// oldest, so that it stays the same under any filter. The reading goes out a record at a time
+// as the record is read, so that a record of any size is listed in bounded memory;
+// kExitLocalFile when the record cannot be read (what was read before has gone out),
+// kExitRefused for a number that is no record's.
+int RunLog(CommandRun& run)
 {
+    const CliOptions& options = run.options();
+    std::ostream& out = run.stream();
+    ConsoleBoxes& boxes = run.boxes();
     // 0 for a number that is none: no record has it.
     std::size_t wanted = 0;
     if (!options.args.empty()) {
@@ -145,7 +160,7 @@ int ShowWorkLog(const CliOptions& options, std::ostream& out, ConsoleBoxes& boxe
             return;
         ++shown;
         if (options.json)
-            out << WithC1ControlsEscaped(operations::RecordLineOf(record)) << "\n";
+            out << WithControlsEscaped(operations::RecordLineOf(record)) << "\n";
         else
             out << (options.args.empty() ? LogLine(count, record) : RecordText(count, record));
     });

@@ -1,5 +1,6 @@
-// quivo-cli intensity.
-#include "cli/intensity_command.h"
+// quivo-cli intensity: the instrumental intensity of a strong-motion record by the agency's
+// method, its peak accelerations and the peak of its real-time intensity course, as text or
+// as JSON for scripts. Talks to no unit.
 
 #include <array>
 #include <cmath>
@@ -9,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/exit_codes.h"
+#include "cli/json_text.h"
+#include "cli/run_command.h"
 #include "platform/system_text/utf8_text.h"
 #include "preview/behaviour_assumptions.h"
 #include "preview/record_measurement.h"
@@ -78,8 +81,11 @@ std::string MeasurementText(const preview::StrongMotionRecord& record, const pre
 
 }  // namespace
 
-int RunIntensity(const CliOptions& options, std::ostream& out, ConsoleBoxes& boxes)
+// A file that is no record is refused (kExitRefused) with its name, line and reason.
+int RunIntensity(CommandRun& run)
 {
+    const CliOptions& options = run.options();
+    ConsoleBoxes& boxes = run.boxes();
     preview::StrongMotionRecord record;
     preview::RecordFault fault;
     if (!preview::ReadStrongMotionRecord(options.args, record, fault)) {
@@ -88,9 +94,9 @@ int RunIntensity(const CliOptions& options, std::ostream& out, ConsoleBoxes& box
     }
     const preview::RecordMeasurement measurement = preview::MeasureRecord(record);
     if (options.json)
-        out << MeasurementJson(record, measurement).dump(2, ' ', false, json::error_handler_t::replace) << "\n";
+        run.reading() << JsonText(MeasurementJson(record, measurement)) << "\n";
     else
-        out << MeasurementText(record, measurement);
+        run.reading() << MeasurementText(record, measurement);
     return kExitDone;
 }
 

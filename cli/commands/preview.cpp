@@ -1,13 +1,12 @@
-// quivo-cli preview.
-#include "cli/preview_command.h"
-
+// quivo-cli preview: what a settings file's unit would do in an earthquake, from the
+// behaviour preview, as text, as JSON for scripts, or as an SVG picture. Talks to no unit.
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
 #include "cli/exit_codes.h"
+#include "cli/json_text.h"
 #include "cli/output_file.h"
 #include "cli/record_table.h"
+#include "cli/run_command.h"
 #include "platform/system_text/utf8_text.h"
 #include "preview/behaviour_assumptions.h"
 #include "preview/preview_picture.h"
@@ -107,9 +106,6 @@ public:
 
     int Run()
     {
-        const int given = !options_.course.empty() + !options_.courseFile.empty() + !options_.records.empty();
-        if (given > 1)
-            return Refuse("--course、--course-file、--record は同時に使えません");
         if (options_.records.size() > 1 && !options_.output.empty())
             return Refuse("-o は --record が1つのときだけ使えます (動作図は1つの記録について描きます)");
         if (!OutputIsNoInput())
@@ -153,7 +149,7 @@ private:
 
     // A course file's or a record's name is its course's, and a name need not be UTF-8: its
     // bytes that are none stand as U+FFFD.
-    void Print(const json& document) { out_ << document.dump(2, ' ', false, json::error_handler_t::replace) << "\n"; }
+    void Print(const json& document) { out_ << JsonText(document) << "\n"; }
 
     // The picture would replace the very file it is drawn from, or the work record.
     bool OutputIsNoInput()
@@ -310,9 +306,9 @@ private:
 
 }  // namespace
 
-int RunPreview(const CliOptions& options, std::ostream& out, ConsoleBoxes& boxes)
+int RunPreview(CommandRun& run)
 {
-    return PreviewRun(options, out, boxes).Run();
+    return PreviewRun(run.options(), run.reading(), run.boxes()).Run();
 }
 
 }  // namespace quivo::cli
