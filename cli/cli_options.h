@@ -6,31 +6,31 @@
 #include <string>
 #include <vector>
 
-#include "report/report_input.h"
+#include "operations/report_form.h"
 
 namespace quivo::cli {
 
 struct CliOptions {
-    std::string command;            // ports, read, export, write, check, diff, clear-max, ...
-    std::vector<std::string> args;  // the command's own arguments
-    std::string port;               // -p/--port PATH
-    bool demo = false;              // --demo: a simulated unit started for the run
-    bool help = false;              // -h/--help (of the tool, or of the command given)
-    bool version = false;           // --version
-    bool yes = false;               // -y/--yes: answer the command's question
-    bool quiet = false;             // -q/--quiet: no notices
-    bool verbose = false;           // -v/--verbose: every command and reply
-    bool json = false;              // --json (ports, read)
-    std::string output;             // -o/--output FILE (read)
-    std::string backup;             // --backup FILE (write)
-    bool noBackup = false;          // --no-backup (write)
-    bool noVerify = false;          // --no-verify (write)
-    bool dryRun = false;            // --dry-run (write)
-    report::ReportTexts report;     // --site, --place, --technician, --note TEXT (report)
-    std::string since;              // --since TIME (report)
-    std::string course;             // --course NAME (preview)
-    std::string courseFile;         // --course-file FILE (preview)
-    std::string date;               // --date YYYY-MM-DD (log)
+    std::string command;             // ports, read, export, write, check, diff, clear-max, ...
+    std::vector<std::string> args;   // the command's own arguments
+    std::string port;                // -p/--port PATH
+    bool demo = false;               // --demo: a simulated unit started for the run
+    bool help = false;               // -h/--help (of the tool, or of the command given)
+    bool version = false;            // --version
+    bool yes = false;                // -y/--yes: answer the command's question
+    bool quiet = false;              // -q/--quiet: no notices
+    bool verbose = false;            // -v/--verbose: every command and reply
+    bool json = false;               // --json (ports, read)
+    std::string output;              // -o/--output FILE (read)
+    std::string backup;              // --backup FILE (write)
+    bool noBackup = false;           // --no-backup (write)
+    bool noVerify = false;           // --no-verify (write)
+    bool dryRun = false;             // --dry-run (write)
+    operations::ReportTexts report;  // --site, --place, --technician, --note TEXT (report)
+    std::string since;               // --since TIME (report)
+    std::string course;              // --course NAME (preview)
+    std::string courseFile;          // --course-file FILE (preview)
+    std::string date;                // --date YYYY-MM-DD (log)
 };
 
 /// The options, or nothing (with `error` set) when the command line is not understood.

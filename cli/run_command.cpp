@@ -19,13 +19,13 @@
 #include "cli/work_log.h"
 #include "cli/write_report.h"
 #include "operations/dated_backup.h"
+#include "operations/headless_wait_notice.h"
 #include "operations/held_unit_view.h"
 #include "operations/operation_table.h"
 #include "operations/read_from_device.h"
 #include "operations/test_outputs.h"
 #include "operations/work_recorder.h"
 #include "operations/write_to_device.h"
-#include "panel/headless_wait_notice.h"
 #include "platform/process/program_environment.h"
 #include "settings/strict_settings_file.h"
 #include "settings/text_file.h"
@@ -34,9 +34,9 @@ namespace quivo::cli {
 namespace {
 
 // The command line chooses no files through a dialog.
-class NoFileDialog : public panel::FileChooser {
+class NoFileDialog : public operations::FileChooser {
 public:
-    std::optional<std::string> Choose(const panel::FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> Choose(const operations::FileDialogRequest&) override { return std::nullopt; }
 };
 
 // The start-up directory only seeds the dialog's file dialogs; a working folder that was
@@ -104,7 +104,7 @@ operations::FrontEndWording CommandLineWording(const std::string& port)
 
 // One operation's front: the chosen port and the settings it holds, as values.
 struct HeadlessDialog {
-    HeadlessDialog(const std::string& port, panel::MessageBoxes& boxes, const operations::StopRequest* stop,
+    HeadlessDialog(const std::string& port, operations::MessageBoxes& boxes, const operations::StopRequest* stop,
                    const settings::SettingsValues& settings)
         : unit(port, settings), context{unit, boxes, files, notices, serial, StartDirectory()}
     {
@@ -115,8 +115,8 @@ struct HeadlessDialog {
     }
 
     operations::HeldUnitView unit;
-    panel::HeadlessWindowState window;
-    panel::HeadlessWaitNotices notices{window};
+    operations::HeadlessWindowState window;
+    operations::HeadlessWaitNotices notices{window};
     link::SerialPort serial;
     NoFileDialog files;
     operations::DialogContext context;
@@ -603,7 +603,7 @@ private:
             if (options_.command != step.command)
                 continue;
             if (step.question != nullptr &&
-                boxes_.Show(step.question, "", panel::BoxButtons::YesNoDefaultNo) != panel::BoxAnswer::Yes)
+                boxes_.Show(step.question, "", operations::BoxButtons::YesNoDefaultNo) != operations::BoxAnswer::Yes)
                 return boxes_.exitStatus();
             const auto dialog = MakeDialog();
             boxes_.Report(operations::EntryOf(step.operation).run(dialog->context));

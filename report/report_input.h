@@ -5,19 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "operations/report_form.h"
 #include "operations/work_record.h"
 #include "protocol/history_faults.h"
 #include "settings/strict_settings_file.h"
 
 namespace quivo::report {
-
-/// As the user typed them; any text, markup characters included.
-struct ReportTexts {
-    std::string site;
-    std::string place;  // the unit's place in the site
-    std::string technician;
-    std::string note;
-};
 
 /// The read made for the report, as the dialog shows it after the read.
 struct UnitRead {
@@ -28,7 +21,7 @@ struct UnitRead {
 };
 
 struct ReportInput {
-    ReportTexts typed;
+    operations::ReportTexts typed;
     UnitRead unit;
     std::vector<operations::WorkRecord> tests;  // the job's relay and buzzer tests, oldest first
     std::string testsSince;                     // the time the tests are taken from

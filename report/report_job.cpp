@@ -29,10 +29,9 @@ operations::Outcome ReadForReport(operations::DialogContext& context, operations
 
 }  // namespace
 
-operations::Outcome MakeReport(operations::DialogContext& context, ReportTextsDialog& texts, BrowserOpener& browser,
-                               const std::string& openedAt)
+operations::Outcome MakeReport(operations::DialogContext& context, const std::string& openedAt)
 {
-    const std::optional<ReportTexts> typed = texts.Ask();
+    const std::optional<operations::ReportTexts> typed = context.reportForm->Ask();
     if (!typed)
         return {OutcomeKind::RefusedByUser};
     operations::WorkRecord facts;
@@ -42,8 +41,8 @@ operations::Outcome MakeReport(operations::DialogContext& context, ReportTextsDi
         return operations::Tell(context, OutcomeKind::CommunicationError, "装置から読み込んだ値がありません",
                                 kReportCaption);
 
-    const std::optional<std::string> path =
-        context.files.Choose({panel::FileDialogKind::Save, "名前を付けて保存:報告書", context.startDirectory, "html"});
+    const std::optional<std::string> path = context.files.Choose(
+        {operations::FileDialogKind::Save, "名前を付けて保存:報告書", context.startDirectory, "html"});
     if (!path)
         return {OutcomeKind::RefusedByUser};
     const std::string port = context.unit.PortName();
@@ -54,7 +53,7 @@ operations::Outcome MakeReport(operations::DialogContext& context, ReportTextsDi
         return operations::Tell(context, OutcomeKind::LocalFileError,
                                 *path + " に書き込めません: " + settings::SystemErrorText(written.error),
                                 kReportCaption);
-    if (!browser.Open(*path))
+    if (!context.browser->Open(*path))
         return operations::Tell(context, OutcomeKind::LocalFileError,
                                 *path + " に報告書を書き込みましたが、ブラウザーで開けませんでした", kReportCaption);
     return {};

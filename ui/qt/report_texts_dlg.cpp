@@ -25,7 +25,7 @@ CReportTextsDlg::CReportTextsDlg(QWidget* owner) : QDialog(owner)
     m_site->setFocus();
 }
 
-report::ReportTexts CReportTextsDlg::Texts() const
+operations::ReportTexts CReportTextsDlg::Texts() const
 {
     return {m_site->text().toStdString(), m_place->text().toStdString(), m_technician->text().toStdString(),
             m_note->text().toStdString()};

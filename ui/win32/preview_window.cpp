@@ -1,7 +1,6 @@
 // The preview window.
 #include "ui/win32/preview_window.h"
 
-#include "panel/panel_settings.h"
 #include "platform/system_text/wide_text_win32.h"
 #include "ui/win32/preview_painter.h"
 
@@ -42,21 +41,27 @@ HWND CreateChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, D
 
 }  // namespace
 
-CPreviewWindow& CPreviewWindow::Show(HWND owner, const panel::Panel& panel)
+CPreviewWindow* CPreviewWindow::Of(HWND owner)
 {
     for (HWND window = FindWindowExW(nullptr, nullptr, kWindowClass, nullptr); window != nullptr;
-         window = FindWindowExW(nullptr, window, kWindowClass, nullptr)) {
-        if (GetWindow(window, GW_OWNER) == owner) {
-            ShowWindow(window, SW_SHOWNORMAL);
-            SetForegroundWindow(window);
-            return *reinterpret_cast<CPreviewWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        }
-    }
-    // The window deletes its object when it is destroyed, with its owner at the latest.
-    return *new CPreviewWindow(owner, panel);
+         window = FindWindowExW(nullptr, window, kWindowClass, nullptr))
+        if (GetWindow(window, GW_OWNER) == owner)
+            return reinterpret_cast<CPreviewWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return nullptr;
 }
 
-CPreviewWindow::CPreviewWindow(HWND owner, const panel::Panel& panel) : m_panel(panel)
+CPreviewWindow& CPreviewWindow::Show(HWND owner, operations::SettingsSource settings)
+{
+    if (CPreviewWindow* open = Of(owner)) {
+        ShowWindow(open->m_window, SW_SHOWNORMAL);
+        SetForegroundWindow(open->m_window);
+        return *open;
+    }
+    // The window deletes its object when it is destroyed, with its owner at the latest.
+    return *new CPreviewWindow(owner, std::move(settings));
+}
+
+CPreviewWindow::CPreviewWindow(HWND owner, operations::SettingsSource settings) : m_settings(std::move(settings))
 {
     RegisterWindowClass(&CPreviewWindow::Procedure);
     m_window = CreateWindowExW(0, kWindowClass, L"動作図", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 1360, 880,
@@ -75,7 +80,7 @@ CPreviewWindow::CPreviewWindow(HWND owner, const panel::Panel& panel) : m_panel(
 
 void CPreviewWindow::Refresh()
 {
-    const settings::SettingsValues values = panel::SettingsOnPanel(m_panel);
+    const settings::SettingsValues values = m_settings();
     const int course = std::max(0, static_cast<int>(SendMessageW(m_courses, LB_GETCURSEL, 0, 0)));
     if (values == m_values && course == m_course)
         return;
@@ -136,6 +141,11 @@ void CPreviewWindow::OnPaint()
         TextOutW(context, kPictureLeft, kPictureTop + 12, fault.c_str(), static_cast<int>(fault.size()));
     }
     EndPaint(m_window, &paint);
+}
+
+void PreviewWindowOpener::Open(operations::SettingsSource settings)
+{
+    CPreviewWindow::Show(owner_.GetSafeHwnd(), std::move(settings));
 }
 
 }  // namespace quivo::ui
