@@ -34,9 +34,10 @@ namespace quivo::ui {
 /// the port list, SeismicClassButton opens the intensity class table, and the device, file and test
 /// buttons run their operations off the dialog's thread. It owns the one serial link, which
 /// it closes when destroyed, and the boxes, file dialogs and wait notices that operations
-/// show over it; it is the Win32 front-end the operations run with. Escape ends it (IDCANCEL) once the tests still
-/// running are switched off; its close box is greyed. The quit button offers a write and then ends it (IDOK). At the
-/// end of the user's session the running tests are switched off too. UI thread only.
+/// show over it; it is the Win32 front-end the operations run with. Escape ends it (IDCANCEL)
+/// once the tests still running are switched off; its close box is greyed. The quit button
+/// offers a write and then ends it (IDOK). At the end of the user's session the running tests
+/// are switched off too. UI thread only.
 class CQuivoDlg final : public TemplateDialog, public operations::FrontEnd {
 public:
     /// pinnedPort, when not empty, stands first in the port list after every refill (the
