@@ -9,11 +9,11 @@
 #include "bench/protocol_floor.h"
 #include "link/serial_port.h"
 #include "operations/dialog_context.h"
+#include "operations/headless_wait_notice.h"
 #include "operations/panel_unit_view.h"
 #include "operations/read_from_device.h"
 #include "operations/write_to_device.h"
 #include "panel/headless_panel.h"
-#include "panel/headless_wait_notice.h"
 #include "panel/start_state.h"
 #include "platform/process/cpu_time.h"
 
@@ -25,18 +25,18 @@ using std::chrono::duration_cast;
 using std::chrono::microseconds;
 
 // The bench is the user who clicked the button: every question is answered Yes.
-class YesBoxes final : public panel::MessageBoxes {
+class YesBoxes final : public operations::MessageBoxes {
 public:
-    panel::BoxAnswer Show(const std::string&, const std::string&, panel::BoxButtons buttons) override
+    operations::BoxAnswer Show(const std::string&, const std::string&, operations::BoxButtons buttons) override
     {
-        return buttons == panel::BoxButtons::Ok ? panel::BoxAnswer::Ok : panel::BoxAnswer::Yes;
+        return buttons == operations::BoxButtons::Ok ? operations::BoxAnswer::Ok : operations::BoxAnswer::Yes;
     }
 };
 
 // Neither operation chooses a file.
-class NoFiles final : public panel::FileChooser {
+class NoFiles final : public operations::FileChooser {
 public:
-    std::optional<std::string> Choose(const panel::FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> Choose(const operations::FileDialogRequest&) override { return std::nullopt; }
 };
 
 // What the port's trace sees of one run: the bytes each way, and the moments of the first
@@ -100,8 +100,8 @@ RunMeasurement MeasureRun(Operation operation, const std::string& portName)
     panel.SetItems(res::ControlId::PortList, {portName});
     panel.SetSelection(res::ControlId::PortList, 0);
     operations::PanelUnitView unit(panel);
-    panel::HeadlessWindowState window;
-    panel::HeadlessWaitNotices notices(window);
+    operations::HeadlessWindowState window;
+    operations::HeadlessWaitNotices notices(window);
     YesBoxes boxes;
     NoFiles files;
     link::SerialPort port;

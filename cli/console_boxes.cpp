@@ -52,34 +52,34 @@ void ConsoleBoxes::Fail(const std::string& text, int exitStatus)
     }
 }
 
-panel::BoxAnswer ConsoleBoxes::AskOnTerminal(const std::string& question)
+operations::BoxAnswer ConsoleBoxes::AskOnTerminal(const std::string& question)
 {
     if (settings_.yes)
-        return panel::BoxAnswer::Yes;
+        return operations::BoxAnswer::Yes;
     if (!settings_.interactive) {
         Fail(question + " — 確認が必要です。端末から実行するか --yes を付けてください", kExitRefused);
-        return panel::BoxAnswer::No;
+        return operations::BoxAnswer::No;
     }
     EndProgress();
     status_ << "quivo-cli: " << settings_.command << ": " << question << " [y/N] " << std::flush;
     std::string answer;
     std::getline(answers_, answer);
     if (answer == "y" || answer == "Y" || answer == "yes") {
-        return panel::BoxAnswer::Yes;
+        return operations::BoxAnswer::Yes;
     }
     Fail("中止しました。装置には何も送信していません。", kExitRefused);
-    return panel::BoxAnswer::No;
+    return operations::BoxAnswer::No;
 }
 
-panel::BoxAnswer ConsoleBoxes::Show(const std::string& text, const std::string&, panel::BoxButtons buttons)
+operations::BoxAnswer ConsoleBoxes::Show(const std::string& text, const std::string&, operations::BoxButtons buttons)
 {
-    return buttons == panel::BoxButtons::Ok ? panel::BoxAnswer::Ok : AskOnTerminal(text);
+    return buttons == operations::BoxButtons::Ok ? operations::BoxAnswer::Ok : AskOnTerminal(text);
 }
 
-panel::BoxAnswer ConsoleBoxes::Ask(panel::QuestionKind kind, const std::string& text, const std::string&,
-                                   panel::BoxButtons)
+operations::BoxAnswer ConsoleBoxes::Ask(operations::QuestionKind kind, const std::string& text, const std::string&,
+                                        operations::BoxButtons)
 {
-    return kind == panel::QuestionKind::GoAhead ? panel::BoxAnswer::Yes : AskOnTerminal(text);
+    return kind == operations::QuestionKind::GoAhead ? operations::BoxAnswer::Yes : AskOnTerminal(text);
 }
 
 void ConsoleBoxes::Report(const operations::Outcome& outcome, bool tellCompletion)

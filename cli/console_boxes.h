@@ -10,9 +10,9 @@
 #include <ostream>
 #include <string>
 
+#include "operations/message_boxes.h"
 #include "operations/outcome.h"
 #include "operations/progress_step.h"
-#include "panel/message_boxes.h"
 
 namespace quivo::cli {
 
@@ -23,15 +23,16 @@ struct ConsoleSettings {
     bool interactive = false;  // a person is at the terminal to answer
 };
 
-class ConsoleBoxes : public panel::MessageBoxes {
+class ConsoleBoxes : public operations::MessageBoxes {
 public:
     ConsoleBoxes(ConsoleSettings settings, std::ostream& status, std::istream& answers)
         : settings_(std::move(settings)), status_(status), answers_(answers)
     {}
-    panel::BoxAnswer Show(const std::string& text, const std::string& caption, panel::BoxButtons buttons) override;
+    operations::BoxAnswer Show(const std::string& text, const std::string& caption,
+                               operations::BoxButtons buttons) override;
     /// An operation's go-ahead is the command itself; any other question is asked.
-    panel::BoxAnswer Ask(panel::QuestionKind kind, const std::string& text, const std::string& caption,
-                         panel::BoxButtons buttons) override;
+    operations::BoxAnswer Ask(operations::QuestionKind kind, const std::string& text, const std::string& caption,
+                              operations::BoxButtons buttons) override;
 
     /// The port the command talks to, named in every message about the port or PC mode:
     /// with QUIVO_PORT or the only port present, the user did not name it.
@@ -62,7 +63,7 @@ public:
     const std::string& message() const { return failed() ? failure_ : said_; }
 
 private:
-    panel::BoxAnswer AskOnTerminal(const std::string& question);
+    operations::BoxAnswer AskOnTerminal(const std::string& question);
     void EndProgress();
     std::string OfPort(const std::string& text) const;
 

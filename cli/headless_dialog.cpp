@@ -31,7 +31,7 @@ operations::FrontEndWording CommandLineWording(const std::string& port)
 
 }  // namespace
 
-HeadlessDialog::HeadlessDialog(const std::string& port, panel::MessageBoxes& boxes, const operations::StopRequest* stop,
+HeadlessDialog::HeadlessDialog(const std::string& port, operations::MessageBoxes& boxes, const operations::StopRequest* stop,
                                const settings::SettingsValues& settings)
     : unit(port, settings), context{unit, boxes, files, notices, serial, StartDirectory()}
 {

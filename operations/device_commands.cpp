@@ -76,7 +76,7 @@ Outcome DeviceCommandSequence(DialogContext& context, const DeviceCommand& comma
 {
     const OperationEntry& entry = EntryOf(command.operation);
     if (entry.question &&
-        !AskYes(context, *entry.question, command.question, command.questionCaption, panel::BoxButtons::YesNoDefaultNo))
+        !AskYes(context, *entry.question, command.question, command.questionCaption, BoxButtons::YesNoDefaultNo))
         return Declined(command.question, command.questionCaption);
     NoteOperation(context, entry);
 

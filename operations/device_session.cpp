@@ -74,10 +74,10 @@ Outcome ShowDeviceError(DialogContext& context, DeviceError error, Operation ope
     return outcome;
 }
 
-bool AskYes(DialogContext& context, panel::QuestionKind kind, const std::string& question, const std::string& caption,
-            panel::BoxButtons buttons)
+bool AskYes(DialogContext& context, QuestionKind kind, const std::string& question, const std::string& caption,
+            BoxButtons buttons)
 {
-    return context.boxes.Ask(kind, question, caption, buttons) == panel::BoxAnswer::Yes;
+    return context.boxes.Ask(kind, question, caption, buttons) == BoxAnswer::Yes;
 }
 
 Outcome Declined(const std::string& question, const std::string& caption)
@@ -87,7 +87,7 @@ Outcome Declined(const std::string& question, const std::string& caption)
 
 Outcome Tell(DialogContext& context, OutcomeKind kind, const std::string& text, const std::string& caption)
 {
-    context.boxes.Show(text, caption, panel::BoxButtons::Ok);
+    context.boxes.Show(text, caption, BoxButtons::Ok);
     return {kind, std::nullopt, text, caption};
 }
 
@@ -113,7 +113,7 @@ Outcome StopInPcMode(DialogContext& context, Operation operation, const std::str
     const std::string caption(EntryOf(operation).caption);
     if (!protocol::ExitPcMode(context.port)) {
         Outcome outcome = ShowDeviceError(context, DeviceError::PcModeReleaseFailed, operation);
-        context.boxes.Show("中断しました。" + done, caption, panel::BoxButtons::Ok);
+        context.boxes.Show("中断しました。" + done, caption, BoxButtons::Ok);
         outcome.kind = OutcomeKind::Stopped;
         return outcome;
     }

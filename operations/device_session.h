@@ -37,8 +37,8 @@ private:
 Outcome ShowDeviceError(DialogContext& context, protocol::DeviceError error, Operation operation);
 
 /// Asks a Yes/No question of `kind` with the given default button; true only for Yes.
-bool AskYes(DialogContext& context, panel::QuestionKind kind, const std::string& question, const std::string& caption,
-            panel::BoxButtons buttons);
+bool AskYes(DialogContext& context, QuestionKind kind, const std::string& question, const std::string& caption,
+            BoxButtons buttons);
 
 /// The end of an operation whose question was answered No.
 Outcome Declined(const std::string& question, const std::string& caption);

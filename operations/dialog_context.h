@@ -1,28 +1,32 @@
 // What an operation of the main dialog works with: the unit as its front-end shows it, the
-// front-end's boxes, file choice and notices, the one serial link and the start-up directory.
+// front-end's boxes, file choice and notices (and the dialogs' report form and browser), the
+// one serial link and the start-up directory.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "link/serial_port.h"
+#include "operations/browser_opener.h"
+#include "operations/file_chooser.h"
 #include "operations/front_end_wording.h"
+#include "operations/message_boxes.h"
+#include "operations/page_printer.h"
 #include "operations/progress_step.h"
+#include "operations/report_form.h"
 #include "operations/start_values.h"
 #include "operations/stop_request.h"
 #include "operations/unit_view.h"
+#include "operations/wait_notice.h"
 #include "operations/work_record.h"
-#include "panel/file_chooser.h"
-#include "panel/message_boxes.h"
-#include "panel/wait_notice.h"
 
 namespace quivo::operations {
 
 struct DialogContext {
     UnitView& unit;
-    panel::MessageBoxes& boxes;
-    panel::FileChooser& files;
-    panel::WaitNotices& notices;
+    MessageBoxes& boxes;
+    FileChooser& files;
+    WaitNotices& notices;
     link::SerialPort& port;
     std::string startDirectory;  // the current directory at start, with a trailing '/'
     /// Looked at between exchanges; none for the dialog, which offers no way to stop.
@@ -43,6 +47,12 @@ struct DialogContext {
     /// current folder, and it reads the unit back after SAVE. The command-line tool takes
     /// these steps itself, under its own options, and clears it.
     bool guardedWrite = true;
+    /// The dialogs' report form and browser, which the report job needs; none on the
+    /// command line, which makes its report without them.
+    ReportTextsDialog* reportForm = nullptr;
+    BrowserOpener* browser = nullptr;
+    /// What prints the report's page to PDF; none where the front-end's toolkit makes no PDF.
+    PagePrinter* pdfPrinter = nullptr;
 };
 
 }  // namespace quivo::operations

@@ -45,7 +45,7 @@ Outcome ImportSettings(DialogContext& context)
 {
     const std::string caption(EntryOf(Operation::ImportSettings).caption);
     const auto path =
-        context.files.Choose({panel::FileDialogKind::Open, "名前を付けて保存:インポート", context.startDirectory});
+        context.files.Choose({FileDialogKind::Open, "名前を付けて保存:インポート", context.startDirectory});
     if (!path)
         return {OutcomeKind::RefusedByUser};
     settings::TextFileReader reader;
@@ -68,7 +68,7 @@ Outcome ExportSettings(DialogContext& context)
 {
     const std::string caption(EntryOf(Operation::ExportSettings).caption);
     const auto path =
-        context.files.Choose({panel::FileDialogKind::Save, "名前を付けて保存:エクスポート", context.startDirectory});
+        context.files.Choose({FileDialogKind::Save, "名前を付けて保存:エクスポート", context.startDirectory});
     if (!path)
         return {OutcomeKind::RefusedByUser};
     const settings::SettingsValues values = context.unit.Settings();

@@ -12,7 +12,6 @@ namespace quivo::operations {
 namespace {
 
 using enum res::ControlId;
-using panel::QuestionKind;
 
 constexpr std::array<OperationEntry, 15> kOperations = {{
     {Operation::ReadUnit, DownloadButton, "OnBnClickedButtonDownload", QuestionKind::GoAhead, "read", std::nullopt,

@@ -24,7 +24,7 @@ struct OperationEntry {
     /// buzzer test's boxes carry the C release relay test's, as the dialog has always had it).
     std::string_view caption;
     /// The kind of the question it asks before it does anything; nothing when it asks none.
-    std::optional<panel::QuestionKind> question;
+    std::optional<QuestionKind> question;
     /// Its name in the work record ("read", "test"); empty for an operation the record does
     /// not keep (an import touches no unit; an export is kept, for a job's checklist counts
     /// an export of the values read as their backup).

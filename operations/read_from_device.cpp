@@ -53,9 +53,9 @@ ParametersRead ReadParameterValues(DialogContext& context, settings::SettingsVal
 
 Outcome ReadUnit(DialogContext& context)
 {
-    const std::unique_ptr<panel::WaitNotice> notice = context.notices.Make();
+    const std::unique_ptr<WaitNotice> notice = context.notices.Make();
     notice->Create();
-    if (!AskYes(context, *EntryOf(kOperation).question, kStartQuestion, kCaption, panel::BoxButtons::YesNo)) {
+    if (!AskYes(context, *EntryOf(kOperation).question, kStartQuestion, kCaption, BoxButtons::YesNo)) {
         notice->End();
         return Declined(kStartQuestion, kCaption);
     }

@@ -48,7 +48,7 @@ Outcome TellLeftOn(DialogContext& context, const std::vector<const TestOutput*>&
 {
     const std::string text =
         "次の試験出力がONのままの可能性があります: " + Labels(leftOn) + "\n" + WayToSwitchOff(context, leftOn);
-    context.boxes.Show(text, kCaption, panel::BoxButtons::Ok);
+    context.boxes.Show(text, kCaption, BoxButtons::Ok);
     failure.text = text;
     failure.caption = kCaption;
     return failure;

@@ -81,7 +81,7 @@ Outcome WorkRecorder::Run(const std::function<Outcome(DialogContext&)>& operatio
 
     if (const auto failure =
             Append(CompletedRecord(std::move(facts), outcome.Done(), outcome.text, portName, program_)))
-        context.boxes.Show(*failure, "作業記録", panel::BoxButtons::Ok);
+        context.boxes.Show(*failure, "作業記録", BoxButtons::Ok);
     return outcome;
 }
 

@@ -138,13 +138,13 @@ Outcome WithCourse(Outcome outcome, const WriteCourse& course)
 
 }  // namespace
 
-Outcome CheckBeforeWrite(const settings::SettingsValues& values, panel::MessageBoxes& boxes)
+Outcome CheckBeforeWrite(const settings::SettingsValues& values, MessageBoxes& boxes)
 {
     constexpr const char* kWarningCaption = "警告";
     const std::optional<settings::RuleBreak> broken = settings::FirstBrokenRule(values);
     if (!broken)
         return {};
-    boxes.Show(broken->warning, kWarningCaption, panel::BoxButtons::Ok);
+    boxes.Show(broken->warning, kWarningCaption, BoxButtons::Ok);
     return {OutcomeKind::RefusedByRule, std::nullopt, broken->warning, kWarningCaption};
 }
 
@@ -181,17 +181,16 @@ std::optional<Outcome> KeepValuesBefore(DialogContext& context, std::string& bac
 
 Outcome WriteUnit(DialogContext& context)
 {
-    const std::unique_ptr<panel::WaitNotice> notice = context.notices.Make();
+    const std::unique_ptr<WaitNotice> notice = context.notices.Make();
     if (const Outcome checked = CheckBeforeWrite(context.unit.Settings(), context.boxes); !checked.Done())
         return checked;
     if (context.startValues != nullptr && context.startValues->Untouched(context.unit.Settings()) &&
-        !AskYes(context, panel::QuestionKind::Confirm, kStartValuesQuestion, kCaption,
-                panel::BoxButtons::YesNoDefaultNo))
+        !AskYes(context, QuestionKind::Confirm, kStartValuesQuestion, kCaption, BoxButtons::YesNoDefaultNo))
         return Declined(kStartValuesQuestion, kCaption);
     const std::string settingsText = settings::SettingsValuesText(context.unit.Settings());
     const std::string question = StartQuestion(context, SentValues(settings::SplitTextLines(settingsText)));
     notice->Create();
-    if (!AskYes(context, *EntryOf(kOperation).question, question, kCaption, panel::BoxButtons::YesNoDefaultNo)) {
+    if (!AskYes(context, *EntryOf(kOperation).question, question, kCaption, BoxButtons::YesNoDefaultNo)) {
         notice->End();
         return Declined(question, kCaption);
     }
@@ -282,11 +281,11 @@ Outcome QuitDialog(WorkRecorder& recorder, DialogContext& context)
 {
     constexpr const char* kQuitQuestion = "終了前に装置への書き込みを行いますか?";
     constexpr const char* kQuitCaption = "終了";
-    const panel::BoxAnswer answer =
-        context.boxes.Ask(panel::QuestionKind::Confirm, kQuitQuestion, kQuitCaption, panel::BoxButtons::YesNoCancel);
-    if (answer == panel::BoxAnswer::Cancel)
+    const BoxAnswer answer =
+        context.boxes.Ask(QuestionKind::Confirm, kQuitQuestion, kQuitCaption, BoxButtons::YesNoCancel);
+    if (answer == BoxAnswer::Cancel)
         return Declined(kQuitQuestion, kQuitCaption);
-    if (answer != panel::BoxAnswer::Yes)
+    if (answer != BoxAnswer::Yes)
         return recorder.Run(SwitchOffRunningTests, context);
     if (const Outcome checked = CheckBeforeWrite(context.unit.Settings(), context.boxes); !checked.Done())
         return checked;

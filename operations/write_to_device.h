@@ -12,7 +12,7 @@ inline constexpr const char* kUploadFile = "~upload.txt";
 
 /// The check of the unit's rules before a write of `values`: Done when every rule holds; else
 /// RefusedByRule with the warning it showed in a "警告" box.
-Outcome CheckBeforeWrite(const settings::SettingsValues& values, panel::MessageBoxes& boxes);
+Outcome CheckBeforeWrite(const settings::SettingsValues& values, MessageBoxes& boxes);
 
 /// Checks the unit's rules on the settings held, asks, then sends the seventeen set commands, "SAVE\r" and
 /// "EXIT\r"; with `guardedWrite`, reads the unit's values into a dated backup first and reads

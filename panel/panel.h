@@ -1,7 +1,8 @@
 // The panel interface: how the core reads and changes the main dialog's controls.
 // QtPanel (ui/qt) implements it over the Qt dialog's widgets, Win32Panel (ui/win32) over
 // the native dialog's controls, HeadlessPanel in memory for quivo-cli and the tests, and
-// CarriedPanel carries each call to the dialog's thread for an operation that runs off it.
+// the operations' CarriedPanel (operations/carried_services.h) carries each call to the
+// front-end's thread for an operation that runs off it.
 // All keep the same semantics, so every rule of the core runs the same on each.
 #pragma once
 

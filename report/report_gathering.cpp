@@ -15,7 +15,7 @@ UnitRead UnitReadOf(const settings::SettingsValues& values, const protocol::Hist
     return {values, std::move(shown.maximum), std::move(shown.rows), protocol::HistoryFaults(history)};
 }
 
-ReportInput GatherReport(ReportTexts typed, UnitRead unit, const std::string& port, const JobStart& start)
+ReportInput GatherReport(operations::ReportTexts typed, UnitRead unit, const std::string& port, const JobStart& start)
 {
     ReportInput input;
     input.job = std::move(typed);

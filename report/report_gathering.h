@@ -19,6 +19,6 @@ UnitRead UnitReadOf(const settings::SettingsValues& values, const protocol::Hist
 /// job that `start` tells the beginning of, the time now, the version and what the system
 /// knows of the port. A work record that cannot be read is said in the report instead of
 /// what the records tell.
-ReportInput GatherReport(ReportTexts typed, UnitRead unit, const std::string& port, const JobStart& start);
+ReportInput GatherReport(operations::ReportTexts typed, UnitRead unit, const std::string& port, const JobStart& start);
 
 }  // namespace quivo::report

@@ -124,7 +124,7 @@ std::string Header(const ReportInput& input)
 
 std::string FactsSection(const ReportInput& input)
 {
-    const ReportTexts& job = input.job;
+    const operations::ReportTexts& job = input.job;
     return TableOpen("facts") + PairRow("現場", job.site, "住所", job.address) +
            PairRow("設置場所", job.place, "装置の製造番号", job.serial) +
            PairRow("所有者", job.owner, "施工会社", job.contractor) +

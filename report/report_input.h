@@ -5,24 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "operations/report_form.h"
 #include "operations/work_record.h"
 #include "protocol/history_faults.h"
 #include "settings/strict_settings_file.h"
 
 namespace quivo::report {
-
-/// What the report needs of a job and the unit cannot tell, as the user typed it; any text,
-/// markup characters included. Empty where nothing was typed.
-struct ReportTexts {
-    std::string site;        // 現場
-    std::string address;     // 住所
-    std::string place;       // 設置場所: the unit's place in the site
-    std::string serial;      // 装置の製造番号, from the unit's rating plate
-    std::string owner;       // 所有者
-    std::string contractor;  // 施工会社
-    std::string technician;  // 担当者
-    std::string note;        // 備考
-};
 
 /// The read made for the report, as the dialog shows it after the read.
 struct UnitRead {
@@ -34,7 +22,7 @@ struct UnitRead {
 
 struct ReportInput {
     std::string jobId;  // the job's, when it has one
-    ReportTexts job;
+    operations::ReportTexts job;
     /// The job's records through the report's port, oldest first: its reads, writes and
     /// tests. The report's own read is `unit`, not one of them.
     std::vector<operations::WorkRecord> records;

@@ -29,12 +29,12 @@ operations::Outcome ReadForReport(operations::DialogContext& context, operations
 
 // What became of the PDF, said after the page's path. Only the Windows dialog gives no
 // printer: its users print from the browser, whose print dialog offers a PDF printer.
-std::string PdfWords(const std::string& page, const std::string& pdfPath, const PdfPrinter& printPdf)
+std::string PdfWords(const std::string& page, const std::string& pdfPath, operations::PagePrinter* printer)
 {
-    if (!printPdf)
+    if (printer == nullptr)
         return "PDF は作っていません。PDF にするには、ブラウザーで印刷し、プリンターに「Microsoft Print to PDF」"
                "(ブラウザーによっては「PDF に保存」) を選んでください。";
-    const std::optional<std::string> pdf = printPdf(page);
+    const std::optional<std::string> pdf = printer->PrintPdf(page);
     if (!pdf)
         return "PDF は作れませんでした。PDF にするには、ブラウザーで印刷し、「PDF に保存」を選んでください。";
     const platform::ReplaceOutcome written = platform::ReplaceFileContent(pdfPath, *pdf, platform::FileLinks::Follow);
@@ -53,10 +53,9 @@ std::string PdfPathBeside(const std::string& htmlPath)
     return htmlPath + ".pdf";
 }
 
-operations::Outcome MakeReport(operations::DialogContext& context, ReportTextsDialog& texts, BrowserOpener& browser,
-                               const std::string& openedAt, const PdfPrinter& printPdf)
+operations::Outcome MakeReport(operations::DialogContext& context, const std::string& openedAt)
 {
-    const std::optional<ReportTexts> typed = texts.Ask();
+    const std::optional<operations::ReportTexts> typed = context.reportForm->Ask();
     if (!typed)
         return {OutcomeKind::RefusedByUser};
     operations::WorkRecord facts;
@@ -66,8 +65,8 @@ operations::Outcome MakeReport(operations::DialogContext& context, ReportTextsDi
         return operations::Tell(context, OutcomeKind::CommunicationError, "装置から読み込んだ値がありません",
                                 kReportCaption);
 
-    const std::optional<std::string> path =
-        context.files.Choose({panel::FileDialogKind::Save, "名前を付けて保存:報告書", context.startDirectory, "html"});
+    const std::optional<std::string> path = context.files.Choose(
+        {operations::FileDialogKind::Save, "名前を付けて保存:報告書", context.startDirectory, "html"});
     if (!path)
         return {OutcomeKind::RefusedByUser};
     const std::string port = context.unit.PortName();
@@ -78,13 +77,13 @@ operations::Outcome MakeReport(operations::DialogContext& context, ReportTextsDi
         return operations::Tell(context, OutcomeKind::LocalFileError,
                                 *path + " に書き込めません: " + settings::SystemErrorText(written.error),
                                 kReportCaption);
-    const std::string pdfWords = PdfWords(page, PdfPathBeside(*path), printPdf);
-    if (!browser.Open(*path))
+    const std::string pdfWords = PdfWords(page, PdfPathBeside(*path), context.pdfPrinter);
+    if (!context.browser->Open(*path))
         return operations::Tell(context, OutcomeKind::LocalFileError,
                                 *path + " に報告書を書き込みましたが、ブラウザーで開けませんでした\n" + pdfWords,
                                 kReportCaption);
     context.boxes.Show("報告書を書き込み、ブラウザーで開きました: " + *path + "\n" + pdfWords, kReportCaption,
-                       panel::BoxButtons::Ok);
+                       operations::BoxButtons::Ok);
     return {};
 }
 

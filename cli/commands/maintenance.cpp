@@ -32,8 +32,8 @@ int RunDeleteHistory(CommandRun& run)
 
 int RunPcExit(CommandRun& run)
 {
-    if (run.boxes().Ask(panel::QuestionKind::Confirm, "PCモードを解除しますか?", "",
-                        panel::BoxButtons::YesNoDefaultNo) != panel::BoxAnswer::Yes)
+    if (run.boxes().Ask(operations::QuestionKind::Confirm, "PCモードを解除しますか?", "",
+                        operations::BoxButtons::YesNoDefaultNo) != operations::BoxAnswer::Yes)
         return run.boxes().exitStatus();
     return RunMaintenance(run, operations::Operation::ReleasePcMode, "PCモードを解除しました");
 }

@@ -27,7 +27,7 @@ ReportPage ReportPageOf(const CliOptions& options, const std::string& port, cons
         options.since.empty() ? report::JobStart{report::JobStart::Kind::CommandLineReadWrite, report::StartOfToday()}
                               : report::JobStart{report::JobStart::Kind::At, SinceTime(options.since)};
     report::UnitRead unit{reading.values, reading.maximum, reading.history, reading.historyFaults};
-    const report::ReportTexts texts{options.site,  options.address,    options.place,      options.serial,
+    const operations::ReportTexts texts{options.site,  options.address,    options.place,      options.serial,
                                     options.owner, options.contractor, options.technician, options.note};
     const report::ReportInput input = report::GatherReport(texts, std::move(unit), port, start);
     return {report::CommissioningReportHtml(input), input.recordFault};

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "operations/message_boxes.h"
 #include "panel/headless_panel.h"
-#include "panel/message_boxes.h"
 #include "panel/panel_settings.h"
 #include "panel/panel_template.h"
 #include "panel/start_state.h"

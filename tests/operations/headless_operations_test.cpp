@@ -5,13 +5,13 @@
 #include <functional>
 #include <optional>
 
+#include "operations/headless_wait_notice.h"
 #include "operations/operation_table.h"
 #include "operations/panel_unit_view.h"
 #include "operations/tests_off_at_end.h"
 #include "operations/work_recorder.h"
 #include "operations/write_to_device.h"
 #include "panel/headless_panel.h"
-#include "panel/headless_wait_notice.h"
 #include "panel/start_state.h"
 #include "tests/operations/operation_cases.h"
 
@@ -62,8 +62,8 @@ public:
 private:
     panel::HeadlessPanel panel_;
     PanelUnitView view_{panel_};
-    panel::HeadlessWindowState window_;
-    panel::HeadlessWaitNotices notices_{window_};
+    HeadlessWindowState window_;
+    HeadlessWaitNotices notices_{window_};
     link::SerialPort port_;
     DialogContext context_{view_, boxes, files, notices_, port_, std::filesystem::current_path().string() + "/"};
     std::optional<StartValues> startValues_;

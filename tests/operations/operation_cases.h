@@ -26,8 +26,6 @@
 
 namespace quivo::operations::testing {
 
-using panel::BoxAnswer;
-using panel::BoxButtons;
 using protocol::DeviceError;
 using res::ControlId;
 using sim::Fault;
@@ -865,7 +863,7 @@ TYPED_TEST_P(OperationCases, ClearMaximumAndDeleteHistory)
         EXPECT_EQ(this->Boxes()[0].caption, c.caption);
         EXPECT_EQ(this->Boxes()[0].buttons, BoxButtons::YesNoDefaultNo) << "Enter by habit must not erase";
         ASSERT_FALSE(this->dialog_->boxes.kinds.empty());
-        EXPECT_EQ(this->dialog_->boxes.kinds.back(), panel::QuestionKind::Confirm) << "asked on the command line too";
+        EXPECT_EQ(this->dialog_->boxes.kinds.back(), QuestionKind::Confirm) << "asked on the command line too";
         this->ExpectOutcome(OutcomeKind::RefusedByUser, std::nullopt, &this->Boxes()[0]);
         EXPECT_TRUE(this->unit_.ReceivedText().empty());
 
@@ -1103,9 +1101,9 @@ TYPED_TEST_P(OperationCases, ImportAndExport)
     EXPECT_TRUE(this->Boxes().empty());
     EXPECT_FALSE(std::filesystem::exists(csv));
     ASSERT_EQ(this->dialog_->files.requests.size(), 2u);
-    EXPECT_EQ(this->dialog_->files.requests[0].kind, panel::FileDialogKind::Open);
+    EXPECT_EQ(this->dialog_->files.requests[0].kind, FileDialogKind::Open);
     EXPECT_EQ(this->dialog_->files.requests[0].title, "名前を付けて保存:インポート");
-    EXPECT_EQ(this->dialog_->files.requests[1].kind, panel::FileDialogKind::Save);
+    EXPECT_EQ(this->dialog_->files.requests[1].kind, FileDialogKind::Save);
     EXPECT_EQ(this->dialog_->files.requests[1].title, "名前を付けて保存:エクスポート");
     EXPECT_EQ(this->dialog_->files.requests[1].startFolder, this->dialog_->StartDirectory());
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "operations/file_chooser.h"
+#include "operations/message_boxes.h"
 #include "operations/outcome.h"
-#include "panel/file_chooser.h"
-#include "panel/message_boxes.h"
 #include "panel/panel.h"
 #include "res/control_id.h"
 
@@ -21,24 +21,24 @@ namespace quivo::operations::testing {
 struct ShownBox {
     std::string text;
     std::string caption;
-    panel::BoxButtons buttons;
+    BoxButtons buttons;
     bool noticeVisible;
     bool dialogEnabled;
     bool portOpen;
 };
 
 /// Answers question boxes from a script (Yes once the script is empty) and records every box.
-class ScriptedBoxes : public panel::MessageBoxes {
+class ScriptedBoxes : public MessageBoxes {
 public:
-    panel::BoxAnswer Show(const std::string& text, const std::string& caption, panel::BoxButtons buttons) override
+    BoxAnswer Show(const std::string& text, const std::string& caption, BoxButtons buttons) override
     {
         shown.push_back({text, caption, buttons, state ? state->noticeVisible() : false,
                          state ? state->dialogEnabled() : true, state ? state->portOpen() : false});
-        if (buttons == panel::BoxButtons::Ok)
-            return panel::BoxAnswer::Ok;
+        if (buttons == BoxButtons::Ok)
+            return BoxAnswer::Ok;
         if (answers.empty())
-            return panel::BoxAnswer::Yes;
-        const panel::BoxAnswer answer = answers.front();
+            return BoxAnswer::Yes;
+        const BoxAnswer answer = answers.front();
         answers.pop_front();
         return answer;
     }
@@ -49,29 +49,28 @@ public:
         std::function<bool()> portOpen;
     };
 
-    panel::BoxAnswer Ask(panel::QuestionKind kind, const std::string& text, const std::string& caption,
-                         panel::BoxButtons buttons) override
+    BoxAnswer Ask(QuestionKind kind, const std::string& text, const std::string& caption, BoxButtons buttons) override
     {
         kinds.push_back(kind);
         return Show(text, caption, buttons);
     }
 
-    std::deque<panel::BoxAnswer> answers;
-    std::vector<panel::QuestionKind> kinds;  // of the questions asked, in order
+    std::deque<BoxAnswer> answers;
+    std::vector<QuestionKind> kinds;  // of the questions asked, in order
     std::vector<ShownBox> shown;
     std::optional<StateProbe> state;
 };
 
 /// Hands out the next scripted path, or nothing (the user cancelled).
-class ScriptedFiles : public panel::FileChooser {
+class ScriptedFiles : public FileChooser {
 public:
-    std::optional<std::string> Choose(const panel::FileDialogRequest& request) override
+    std::optional<std::string> Choose(const FileDialogRequest& request) override
     {
         requests.push_back(request);
         return next;
     }
     std::optional<std::string> next;
-    std::vector<panel::FileDialogRequest> requests;
+    std::vector<FileDialogRequest> requests;
 };
 
 class OperationHarness {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "report/report_job.h"
+#include "operations/browser_opener.h"
 #include "tests/operations/operation_harness.h"
 
 namespace quivo::report::testing {
@@ -21,7 +21,7 @@ inline constexpr const char* kTypedPlace = "B1 電気室";
 inline constexpr const char* kTypedTechnician = "山田";
 
 /// Records the files it is asked to open and opens none.
-class RecordingBrowser final : public BrowserOpener {
+class RecordingBrowser final : public operations::BrowserOpener {
 public:
     bool Open(const std::string& path) override
     {

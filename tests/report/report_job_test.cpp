@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
 #include "link/serial_port.h"
+#include "operations/headless_wait_notice.h"
 #include "operations/panel_unit_view.h"
 #include "operations/work_recorder.h"
 #include "panel/headless_panel.h"
-#include "panel/headless_wait_notice.h"
 #include "panel/start_state.h"
 #include "report/report_job.h"
 #include "sim/demo_unit.h"
@@ -19,21 +20,21 @@
 namespace quivo::report {
 namespace {
 
-using panel::BoxAnswer;
+using operations::BoxAnswer;
 using res::ControlId;
 
-class ScriptedTexts final : public ReportTextsDialog {
+class ScriptedTexts final : public operations::ReportTextsDialog {
 public:
-    std::optional<ReportTexts> Ask() override
+    std::optional<operations::ReportTexts> Ask() override
     {
         ++asked;
         return texts;
     }
-    std::optional<ReportTexts> texts;
+    std::optional<operations::ReportTexts> texts;
     int asked = 0;
 };
 
-class RecordingBrowser final : public BrowserOpener {
+class RecordingBrowser final : public operations::BrowserOpener {
 public:
     bool Open(const std::string& path) override
     {
@@ -44,25 +45,25 @@ public:
     bool opens = true;
 };
 
-class AnsweringBoxes final : public panel::MessageBoxes {
+class AnsweringBoxes final : public operations::MessageBoxes {
 public:
-    BoxAnswer Show(const std::string& text, const std::string& caption, panel::BoxButtons buttons) override
+    BoxAnswer Show(const std::string& text, const std::string& caption, operations::BoxButtons buttons) override
     {
         shown.push_back(caption + ": " + text);
-        return buttons == panel::BoxButtons::Ok ? BoxAnswer::Ok : answer;
+        return buttons == operations::BoxButtons::Ok ? BoxAnswer::Ok : answer;
     }
     std::vector<std::string> shown;
     BoxAnswer answer = BoxAnswer::Yes;
 };
 
-class ChosenFile final : public panel::FileChooser {
+class ChosenFile final : public operations::FileChooser {
 public:
-    std::optional<std::string> Choose(const panel::FileDialogRequest& request) override
+    std::optional<std::string> Choose(const operations::FileDialogRequest& request) override
     {
         requests.push_back(request);
         return path;
     }
-    std::vector<panel::FileDialogRequest> requests;
+    std::vector<operations::FileDialogRequest> requests;
     std::optional<std::string> path;
 };
 
@@ -71,6 +72,18 @@ std::string FileText(const std::filesystem::path& path)
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
+
+// Prints as the function it holds does.
+class FunctionPrinter final : public operations::PagePrinter {
+public:
+    explicit FunctionPrinter(std::function<std::optional<std::string>(const std::string&)> print)
+        : print_(std::move(print))
+    {}
+    std::optional<std::string> PrintPdf(const std::string& html) override { return print_(html); }
+
+private:
+    std::function<std::optional<std::string>(const std::string&)> print_;
+};
 
 class ReportJob : public ::testing::Test {
 protected:
@@ -87,7 +100,7 @@ protected:
         panel::ApplyStartState(panel_);
         panel_.SetItems(ControlId::PortList, {unit_->DevicePath()});
         panel_.SetSelection(ControlId::PortList, 0);
-        texts_.texts = ReportTexts{"中央ビル <1>", "東京都", "B1", "TX-1", "オーナー", "施工", "山田", "メモ"};
+        texts_.texts = operations::ReportTexts{"中央ビル <1>", "東京都", "B1", "TX-1", "オーナー", "施工", "山田", "メモ"};
         files_.path = (dir_ / "report.html").string();
     }
 
@@ -97,9 +110,17 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
-    operations::Outcome Make(const PdfPrinter& printPdf = {})
+    operations::Outcome Make(std::function<std::optional<std::string>(const std::string&)> print = {})
     {
-        return MakeReport(context_, texts_, browser_, "2000-01-01T00:00:00Z", printPdf);
+        context_.reportForm = &texts_;
+        context_.browser = &browser_;
+        std::optional<FunctionPrinter> printer;
+        if (print)
+            printer.emplace(std::move(print));
+        context_.pdfPrinter = printer ? &*printer : nullptr;
+        const operations::Outcome outcome = MakeReport(context_, "2000-01-01T00:00:00Z");
+        context_.pdfPrinter = nullptr;
+        return outcome;
     }
 
     std::filesystem::path home_;
@@ -108,8 +129,8 @@ protected:
     std::unique_ptr<sim::SimulatedUnit> unit_;
     panel::HeadlessPanel panel_;
     operations::PanelUnitView view_{panel_};
-    panel::HeadlessWindowState window_;
-    panel::HeadlessWaitNotices notices_{window_};
+    operations::HeadlessWindowState window_;
+    operations::HeadlessWaitNotices notices_{window_};
     link::SerialPort serial_;
     AnsweringBoxes boxes_;
     ChosenFile files_;
@@ -123,7 +144,7 @@ TEST_F(ReportJob, WritesTheReportOfTheReadAndOpensItInTheBrowser)
 {
     ASSERT_TRUE(Make().Done()) << (boxes_.shown.empty() ? "" : boxes_.shown.back());
     ASSERT_EQ(files_.requests.size(), 1u);
-    EXPECT_EQ(files_.requests[0].kind, panel::FileDialogKind::Save);
+    EXPECT_EQ(files_.requests[0].kind, operations::FileDialogKind::Save);
     EXPECT_EQ(files_.requests[0].extension, "html");
     ASSERT_EQ(browser_.opened, std::vector<std::string>{*files_.path});
     const std::string html = FileText(*files_.path);
@@ -185,7 +206,7 @@ TEST_F(ReportJob, EndsWithoutReadingOrWritingWhenTheUserStops)
     EXPECT_EQ(Make().kind, operations::OutcomeKind::RefusedByUser);
     EXPECT_TRUE(boxes_.shown.empty());
 
-    texts_.texts = ReportTexts{};
+    texts_.texts = operations::ReportTexts{};
     boxes_.answer = BoxAnswer::No;
     EXPECT_EQ(Make().kind, operations::OutcomeKind::RefusedByUser);
     EXPECT_TRUE(files_.requests.empty());

@@ -26,9 +26,9 @@ protected:
 
 }  // namespace
 
-std::optional<std::string> DialogFileChooser::Choose(const panel::FileDialogRequest& request)
+std::optional<std::string> DialogFileChooser::Choose(const operations::FileDialogRequest& request)
 {
-    const bool save = request.kind == panel::FileDialogKind::Save;
+    const bool save = request.kind == operations::FileDialogKind::Save;
     PatternRefusingFileDialog dialog(&owner_, QString::fromStdString(request.title),
                                      QString::fromStdString(request.startFolder));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

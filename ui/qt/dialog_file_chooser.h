@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "panel/file_chooser.h"
+#include "operations/file_chooser.h"
 
 namespace quivo::ui {
 
@@ -13,10 +13,10 @@ namespace quivo::ui {
 /// question before a file is overwritten. The open dialog too returns a name that names no
 /// file. A pattern in the name field ("*.csv") is not taken as the chosen file.
 /// It leaves the process's current directory as it is. UI thread only.
-class DialogFileChooser final : public panel::FileChooser {
+class DialogFileChooser final : public operations::FileChooser {
 public:
     explicit DialogFileChooser(QWidget& owner) : owner_(owner) {}
-    std::optional<std::string> Choose(const panel::FileDialogRequest& request) override;
+    std::optional<std::string> Choose(const operations::FileDialogRequest& request) override;
 
 private:
     QWidget& owner_;

@@ -8,30 +8,30 @@
 namespace quivo::ui {
 namespace {
 
-QMessageBox::StandardButtons ButtonsOf(panel::BoxButtons buttons)
+QMessageBox::StandardButtons ButtonsOf(operations::BoxButtons buttons)
 {
     switch (buttons) {
-    case panel::BoxButtons::Ok:
+    case operations::BoxButtons::Ok:
         return QMessageBox::Ok;
-    case panel::BoxButtons::YesNo:
-    case panel::BoxButtons::YesNoDefaultNo:
+    case operations::BoxButtons::YesNo:
+    case operations::BoxButtons::YesNoDefaultNo:
         return QMessageBox::Yes | QMessageBox::No;
-    case panel::BoxButtons::YesNoCancel:
+    case operations::BoxButtons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
 
-QMessageBox::StandardButton DefaultOf(panel::BoxButtons buttons)
+QMessageBox::StandardButton DefaultOf(operations::BoxButtons buttons)
 {
     switch (buttons) {
-    case panel::BoxButtons::YesNo:
+    case operations::BoxButtons::YesNo:
         return QMessageBox::Yes;
-    case panel::BoxButtons::YesNoDefaultNo:
+    case operations::BoxButtons::YesNoDefaultNo:
         return QMessageBox::No;
-    case panel::BoxButtons::YesNoCancel:
+    case operations::BoxButtons::YesNoCancel:
         return QMessageBox::Cancel;
-    case panel::BoxButtons::Ok:
+    case operations::BoxButtons::Ok:
         break;
     }
     return QMessageBox::Ok;
@@ -42,12 +42,12 @@ QMessageBox::StandardButton DefaultOf(panel::BoxButtons buttons)
 // a question with キャンセル takes both as its cancel, which sends nothing.
 class OwnedBox final : public QMessageBox {
 public:
-    OwnedBox(panel::BoxButtons buttons, const QString& caption, const QString& text, QWidget* owner)
+    OwnedBox(operations::BoxButtons buttons, const QString& caption, const QString& text, QWidget* owner)
         : QMessageBox(QMessageBox::NoIcon, caption, text, ButtonsOf(buttons), owner),
-          withoutCancel_(buttons == panel::BoxButtons::YesNo || buttons == panel::BoxButtons::YesNoDefaultNo)
+          withoutCancel_(buttons == operations::BoxButtons::YesNo || buttons == operations::BoxButtons::YesNoDefaultNo)
     {
         setTextFormat(Qt::PlainText);
-        if (buttons != panel::BoxButtons::Ok)
+        if (buttons != operations::BoxButtons::Ok)
             setDefaultButton(DefaultOf(buttons));
         if (withoutCancel_)
             setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -74,19 +74,19 @@ private:
 
 }  // namespace
 
-panel::BoxAnswer DialogMessageBoxes::Show(const std::string& text, const std::string& caption,
-                                          panel::BoxButtons buttons)
+operations::BoxAnswer DialogMessageBoxes::Show(const std::string& text, const std::string& caption,
+                                               operations::BoxButtons buttons)
 {
     OwnedBox box(buttons, QString::fromStdString(caption), QString::fromStdString(text), &owner_);
     // A window made while its owner is disabled starts disabled too.
     box.setEnabled(true);
     const int pressed = box.exec();
-    if (buttons == panel::BoxButtons::Ok)
-        return panel::BoxAnswer::Ok;
+    if (buttons == operations::BoxButtons::Ok)
+        return operations::BoxAnswer::Ok;
     if (pressed == QMessageBox::Yes)
-        return panel::BoxAnswer::Yes;
-    return pressed == QMessageBox::No || buttons != panel::BoxButtons::YesNoCancel ? panel::BoxAnswer::No
-                                                                                   : panel::BoxAnswer::Cancel;
+        return operations::BoxAnswer::Yes;
+    return pressed == QMessageBox::No || buttons != operations::BoxButtons::YesNoCancel ? operations::BoxAnswer::No
+                                                                                        : operations::BoxAnswer::Cancel;
 }
 
 }  // namespace quivo::ui

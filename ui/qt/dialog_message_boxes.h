@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "panel/message_boxes.h"
+#include "operations/message_boxes.h"
 
 namespace quivo::ui {
 
@@ -12,10 +12,11 @@ namespace quivo::ui {
 /// have no cancel button and no close box; Yes/No/Cancel boxes with Cancel also by Escape
 /// and the close box. A box stays usable while its owner is disabled
 /// by a wait notice. UI thread only.
-class DialogMessageBoxes final : public panel::MessageBoxes {
+class DialogMessageBoxes final : public operations::MessageBoxes {
 public:
     explicit DialogMessageBoxes(QWidget& owner) : owner_(owner) {}
-    panel::BoxAnswer Show(const std::string& text, const std::string& caption, panel::BoxButtons buttons) override;
+    operations::BoxAnswer Show(const std::string& text, const std::string& caption,
+                               operations::BoxButtons buttons) override;
 
 private:
     QWidget& owner_;

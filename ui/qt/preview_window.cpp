@@ -14,7 +14,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "panel/panel_settings.h"
 #include "preview/panel_preview.h"
 #include "ui/qt/preview_painter.h"
 
@@ -29,7 +28,8 @@ constexpr QSize kFrame(16, 48);
 
 }  // namespace
 
-CPreviewDlg::CPreviewDlg(QWidget& dialog, const panel::Panel& panel) : QDialog(&dialog), m_panel(panel)
+CPreviewDlg::CPreviewDlg(QWidget& dialog, operations::SettingsSource settings)
+    : QDialog(&dialog), m_settings(std::move(settings))
 {
     setWindowTitle(QStringLiteral("動作図"));
     setModal(false);
@@ -81,7 +81,7 @@ void CPreviewDlg::Refresh()
 {
     const int row = std::max(m_courses->currentRow(), 0);
     preview::PanelPreview shown =
-        preview::PreviewOfValues(panel::SettingsOnPanel(m_panel), m_list.At(static_cast<std::size_t>(row)));
+        preview::PreviewOfValues(m_settings(), m_list.At(static_cast<std::size_t>(row)));
     m_fault->setText(QString::fromStdString(shown.fault));
     m_fault->setVisible(!shown.fault.empty());
     m_view->SetPicture(std::move(shown.picture));
@@ -131,15 +131,14 @@ QString CPreviewDlg::RecordFault() const
     return m_recordFault->text();
 }
 
-CPreviewDlg& ShowPreviewWindow(QWidget& dialog, const panel::Panel& panel)
+void PreviewWindowOpener::Open(operations::SettingsSource settings)
 {
-    auto* window = dialog.findChild<CPreviewDlg*>();
+    auto* window = dialog_.findChild<CPreviewDlg*>();
     if (window == nullptr)
-        window = new CPreviewDlg(dialog, panel);
+        window = new CPreviewDlg(dialog_, std::move(settings));
     window->show();
     window->raise();
     window->activateWindow();
-    return *window;
 }
 
 }  // namespace quivo::ui

@@ -1,6 +1,6 @@
-// The preview window "動作図": what the panel's current values would do in an earthquake,
+// The preview window "動作図": what the dialog's current values would do in an earthquake,
 // for a shaking chosen from a list: the built-in ones, and the strong-motion records the user
-// opens. It follows every change of the panel and never talks to the unit.
+// opens. It follows every change of the dialog's controls and never talks to the unit.
 #pragma once
 
 #include <QDialog>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "panel/panel.h"
+#include "operations/preview_opener.h"
 #include "preview/course_list.h"
 
 class QLabel;
@@ -24,11 +24,11 @@ class CPreviewDlg : public QDialog {
     Q_OBJECT
 
 public:
-    /// Shows the preview of `panel`, whose controls are the children of `dialog`; redraws
-    /// whenever one of them changes. The window fits the screen it opens on.
-    CPreviewDlg(QWidget& dialog, const panel::Panel& panel);
+    /// Shows the preview of the values `settings` hands it, asked anew whenever one of the
+    /// controls of `dialog` changes.
+    CPreviewDlg(QWidget& dialog, operations::SettingsSource settings);
 
-    /// Draws the preview anew for the panel and the chosen course.
+    /// Draws the preview anew for the values and the chosen course.
     void Refresh();
 
     /// Reads the record `paths` name, adds it to the list and shows it; or says beside the
@@ -38,7 +38,7 @@ public:
     QListWidget& Courses() const { return *m_courses; }
     QPushButton& OpenRecordButton() const { return *m_openRecord; }
     const PreviewView& View() const { return *m_view; }
-    /// Why the panel's values give no preview; empty while the picture shows.
+    /// Why the values give no preview; empty while the picture shows.
     QString Fault() const;
     /// Why the record last opened was refused; empty once one is read.
     QString RecordFault() const;
@@ -46,7 +46,7 @@ public:
 private:
     void ChooseRecord();
 
-    const panel::Panel& m_panel;
+    operations::SettingsSource m_settings;
     preview::CourseList m_list;
     QListWidget* m_courses = nullptr;
     QPushButton* m_openRecord = nullptr;
@@ -55,7 +55,15 @@ private:
     PreviewView* m_view = nullptr;
 };
 
-/// Opens the dialog's preview window, or brings the open one forward.
-CPreviewDlg& ShowPreviewWindow(QWidget& dialog, const panel::Panel& panel);
+/// The preview window of one dialog, as the core opens it.
+class PreviewWindowOpener final : public operations::PreviewOpener {
+public:
+    explicit PreviewWindowOpener(QWidget& dialog) : dialog_(dialog) {}
+    /// Opens the dialog's preview window, or brings the open one forward.
+    void Open(operations::SettingsSource settings) override;
+
+private:
+    QWidget& dialog_;
+};
 
 }  // namespace quivo::ui

@@ -1,6 +1,8 @@
 // CQuivoDlg: the main dialog, the program's one window.
 #include "ui/qt/quivo_dlg.h"
 
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -9,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QThread>
 #include <QTimer>
 
 #include "operations/button_dispatch.h"
@@ -30,7 +33,6 @@
 #include "ui/qt/history_list.h"
 #include "ui/qt/num_edit.h"
 #include "ui/qt/port_list_view.h"
-#include "ui/qt/preview_window.h"
 #include "ui/qt/scrolled_page.h"
 #include "ui/qt/seismic_class_dlg.h"
 #include "ui/qt/spin_button_ctrl.h"
@@ -50,12 +52,36 @@ std::string StartDirectory()
     return directory.toStdString();
 }
 
+bool IsUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::ContextMenu:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 CQuivoDlg::CQuivoDlg(std::string pinnedPort, std::string pinnedDescription, QWidget* parent)
     : QDialog(parent), m_appIcon(AppIcon()), m_strWorkDir(StartDirectory()), m_boxes(*this), m_files(*this),
-      m_notices(*this), m_openedAt(operations::LocalTimeText(std::chrono::system_clock::now())), m_reportTexts(*this),
-      m_systemBrowser(*this), m_pinnedPort{std::move(pinnedPort), std::move(pinnedDescription)}
+      m_notices(*this), m_reportTexts(*this), m_preview(*this),
+      m_openedAt(operations::LocalTimeText(std::chrono::system_clock::now())), m_pinnedPort{
+                                                                                   std::move(pinnedPort),
+                                                                                   std::move(pinnedDescription)}
 {
     // No close box and no maximize box; the size is fixed.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -65,7 +91,7 @@ CQuivoDlg::CQuivoDlg(std::string pinnedPort, std::string pinnedDescription, QWid
     FitToScreen(*this, *m_page);
     OnInitDialog();
     ConnectControls();
-    SetDialogServices(m_boxes, m_files);
+    m_runner.emplace(*this, m_port, m_strWorkDir, &*m_startValues);
 }
 
 CQuivoDlg::~CQuivoDlg() = default;
@@ -78,7 +104,7 @@ void CQuivoDlg::OnInitDialog()
         QString::fromUtf8(res::kIdsAboutBox.data(), static_cast<qsizetype>(res::kIdsAboutBox.size())));
     connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
     QAction* preview = m_sysMenu->addAction(QStringLiteral("動作図..."));
-    connect(preview, &QAction::triggered, this, [this] { ShowPreviewWindow(*this, *m_panel); });
+    connect(preview, &QAction::triggered, this, [this] { operations::OpenPreview(*this); });
     QAction* report = m_sysMenu->addAction(QStringLiteral("報告書を作成..."));
     connect(report, &QAction::triggered, this, [this] { OnMakeReport(); });
 
@@ -111,9 +137,16 @@ void CQuivoDlg::RegisterToolTips()
 
 bool CQuivoDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!watched->isWidgetType())
+        return QDialog::eventFilter(watched, event);
+    const auto* widget = static_cast<QWidget*>(watched);
+    // While an operation runs, input meant for the dialog (or its children) is dropped; boxes
+    // and file dialogs the operation opens are windows of their own and take input as usual.
+    if (m_inputHeld && IsUserInput(event->type()) && widget->window() == this)
+        return true;
     // A disabled control shows no tooltip: the range of a set time that does not apply
     // is no help. (Qt would show it.)
-    if (event->type() == QEvent::ToolTip && !static_cast<QWidget*>(watched)->isEnabled())
+    if (event->type() == QEvent::ToolTip && !widget->isEnabled())
         return true;
     return QDialog::eventFilter(watched, event);
 }
@@ -169,21 +202,63 @@ void CQuivoDlg::Quit()
 void CQuivoDlg::reject()
 {
     // Escape, a close by the program and the program's stop all end here; the dialog is
-    // already gone when the runner passes a stop on after an operation that ended it.
+    // already gone when the runner passes a stop on after an operation that ended it. While
+    // an operation runs, the runner ends the dialog after a stop once the operation has ended.
     if (!isVisible())
         return;
     bool end = false;
-    m_runner->Run([this, &end](operations::DialogContext& context) {
+    const bool ran = m_runner->Run([this, &end](operations::DialogContext& context) {
         end = m_recorder.Run(operations::SwitchOffRunningTests, context).Done();
     });
-    if (end || ProgramStop().Requested())
+    if (ran && (end || ProgramStop().Requested()))
         QDialog::reject();
 }
 
-void CQuivoDlg::SetDialogServices(panel::MessageBoxes& boxes, panel::FileChooser& files)
+void CQuivoDlg::SetDialogServices(operations::MessageBoxes& boxes, operations::FileChooser& files)
 {
-    m_runner = std::make_unique<OperationRunner>(
-        *this, operations::DialogServices{*m_panel, boxes, files, m_notices, m_port, m_strWorkDir, &*m_startValues});
+    m_operationBoxes = &boxes;
+    m_operationFiles = &files;
+}
+
+void CQuivoDlg::Carry(const std::function<void()>& call)
+{
+    if (QThread::currentThread() == thread()) {
+        call();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [&call] {
+            call();
+            // The serving loop may be about to wait for the next event; it looks at its end first.
+            QAbstractEventDispatcher::instance()->wakeUp();
+        },
+        Qt::BlockingQueuedConnection);
+}
+
+void CQuivoDlg::ServeUntil(const std::function<bool()>& done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void CQuivoDlg::HoldInput(bool held)
+{
+    m_inputHeld = held;
+    if (held)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+const operations::StopRequest* CQuivoDlg::ProgramStopRequest() const
+{
+    return &ProgramStop();
+}
+
+void CQuivoDlg::EndAfterStop()
+{
+    QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
 }
 
 void CQuivoDlg::OnBnClickedOk()
@@ -213,11 +288,7 @@ void CQuivoDlg::OnSysCommand(unsigned command)
 void CQuivoDlg::OnMakeReport()
 {
     m_runner->Run([this](operations::DialogContext& context) {
-        m_recorder.Run(
-            [this](operations::DialogContext& job) {
-                return report::MakeReport(job, m_reportTexts, *m_browser, m_openedAt, PdfPrinterOn(*this));
-            },
-            context);
+        m_recorder.Run([this](operations::DialogContext& job) { return report::MakeReport(job, m_openedAt); }, context);
     });
 }
 

@@ -11,13 +11,15 @@
 #include <string>
 
 #include "link/serial_port.h"
+#include "operations/front_end.h"
+#include "operations/operation_runner.h"
 #include "operations/start_values.h"
 #include "operations/work_recorder.h"
 #include "panel/port_list.h"
 #include "res/control_id.h"
 #include "ui/qt/dialog_file_chooser.h"
 #include "ui/qt/dialog_message_boxes.h"
-#include "ui/qt/operation_runner.h"
+#include "ui/qt/preview_window.h"
 #include "ui/qt/qt_panel.h"
 #include "ui/qt/report_services.h"
 #include "ui/qt/wait_notice_dialog.h"
@@ -29,10 +31,11 @@ namespace quivo::ui {
 /// Template 102 in its start state, with the tooltips, the icon and the about box; the
 /// option groups follow their use boxes and condition lists, GetPortButton refills the port list and
 /// SeismicClassButton opens the intensity class table. It owns the one serial link, which it closes when
-/// destroyed, and the boxes, file dialogs and wait notices that operations show over it.
+/// destroyed, and the boxes, file dialogs and wait notices that operations show over it; it is
+/// the Qt front-end the operations run with, off its thread.
 /// Escape ends it (rejected) once the tests still running are switched off; it has no close
 /// box. UI thread only.
-class CQuivoDlg : public QDialog {
+class CQuivoDlg : public QDialog, public operations::FrontEnd {
     Q_OBJECT
 
 public:
@@ -42,14 +45,25 @@ public:
     explicit CQuivoDlg(std::string pinnedPort = {}, std::string pinnedDescription = {}, QWidget* parent = nullptr);
     ~CQuivoDlg() override;
 
-    /// The panel over this dialog's controls.
-    panel::Panel& Controls() { return *m_panel; }
-    /// The message boxes owned by this dialog.
-    panel::MessageBoxes& Boxes() { return m_boxes; }
-    /// The import and export file dialogs over this dialog.
-    panel::FileChooser& Files() { return m_files; }
-    /// The wait notices that disable this dialog while an operation runs.
-    panel::WaitNotices& Notices() { return m_notices; }
+    // The front-end: the services the operations use, its own unless a test set others.
+    panel::Panel& Controls() override { return *m_panel; }
+    operations::MessageBoxes& Boxes() override { return *m_operationBoxes; }
+    operations::FileChooser& Files() override { return *m_operationFiles; }
+    operations::WaitNotices& Notices() override { return m_notices; }
+    operations::ReportTextsDialog& ReportForm() override { return m_reportTexts; }
+    operations::BrowserOpener& Browser() override { return *m_browser; }
+    operations::PagePrinter* PdfPrinter() override { return &m_pdfPrinter; }
+    operations::PreviewOpener& Preview() override { return m_preview; }
+    /// A call from another thread is a queued call to this dialog, waited for.
+    void Carry(const std::function<void()>& call) override;
+    void ServeUntil(const std::function<bool()>& done) override;
+    /// An event filter on the application drops the input meant for this dialog's window.
+    void HoldInput(bool held) override;
+    /// The signals' stop (stop_signals.h).
+    const operations::StopRequest* ProgramStopRequest() const override;
+    /// The dialog ends once the event under way has been handled.
+    void EndAfterStop() override;
+
     /// The one serial link; closed when the dialog is destroyed.
     link::SerialPort& Port() { return m_port; }
     /// The current directory when the dialog was made, with a trailing '/'.
@@ -65,9 +79,9 @@ public:
 
     /// The boxes and file dialogs the operations show (the dialog's own ones at first);
     /// tests answer them from a script.
-    void SetDialogServices(panel::MessageBoxes& boxes, panel::FileChooser& files);
+    void SetDialogServices(operations::MessageBoxes& boxes, operations::FileChooser& files);
     /// What opens the written report (the system's browser at first); tests record it.
-    void SetBrowserOpener(report::BrowserOpener& browser) { m_browser = &browser; }
+    void SetBrowserOpener(operations::BrowserOpener& browser) { m_browser = &browser; }
 
     /// The quit button: its handler, or else the write offer and the end of the dialog.
     void OnBnClickedOk();
@@ -112,16 +126,21 @@ private:
     DialogMessageBoxes m_boxes;
     DialogFileChooser m_files;
     ProgDialogs m_notices;
+    DialogReportTexts m_reportTexts;
+    SystemBrowser m_systemBrowser;
+    QtPagePrinter m_pdfPrinter;
+    PreviewWindowOpener m_preview;
+    operations::MessageBoxes* m_operationBoxes = &m_boxes;
+    operations::FileChooser* m_operationFiles = &m_files;
+    operations::BrowserOpener* m_browser = &m_systemBrowser;
+    bool m_inputHeld = false;
     QMenu* m_sysMenu = nullptr;
     QWidget* m_page = nullptr;  // holds the template's items, in a scroll area
     std::string m_openedAt;     // local with its offset, as the work record writes times
-    DialogReportTexts m_reportTexts;
-    SystemBrowser m_systemBrowser;
-    report::BrowserOpener* m_browser = &m_systemBrowser;
     panel::PortChoice m_pinnedPort;
     std::map<res::ControlId, std::function<void()>> m_clickHandlers;
-    operations::WorkRecorder m_recorder{"quivo"};  // every operation's record, kept on the runner's thread
-    std::unique_ptr<OperationRunner> m_runner;
+    operations::WorkRecorder m_recorder{"quivo"};         // every operation's record, kept on the runner's thread
+    std::optional<operations::OperationRunner> m_runner;  // once the start values are known
 };
 
 }  // namespace quivo::ui

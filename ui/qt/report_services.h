@@ -4,32 +4,32 @@
 
 #include <QWidget>
 
-#include "report/report_job.h"
+#include "operations/browser_opener.h"
+#include "operations/page_printer.h"
+#include "operations/report_form.h"
 
 namespace quivo::ui {
 
-/// Template 133 over one window, modal. The job asks from the operation's thread; the
-/// dialog is shown on the window's thread all the same.
-class DialogReportTexts final : public report::ReportTextsDialog {
+/// Template 133 over one window, modal. UI thread only.
+class DialogReportTexts final : public operations::ReportTextsDialog {
 public:
     explicit DialogReportTexts(QWidget& owner) : owner_(owner) {}
-    std::optional<report::ReportTexts> Ask() override;
+    std::optional<operations::ReportTexts> Ask() override;
 
 private:
     QWidget& owner_;
 };
 
-/// The desktop's handler of local files, asked on the window's thread of `owner`.
-class SystemBrowser final : public report::BrowserOpener {
+/// The desktop's handler of local files. UI thread only.
+class SystemBrowser final : public operations::BrowserOpener {
 public:
-    explicit SystemBrowser(QWidget& owner) : owner_(owner) {}
     bool Open(const std::string& path) override;
-
-private:
-    QWidget& owner_;
 };
 
-/// The page printed to PDF by Qt's PDF writer (PrintPageToPdf), on the window's thread of `owner`.
-report::PdfPrinter PdfPrinterOn(QWidget& owner);
+/// The page printed to PDF by Qt's PDF writer (PrintPageToPdf). UI thread only.
+class QtPagePrinter final : public operations::PagePrinter {
+public:
+    std::optional<std::string> PrintPdf(const std::string& html) override;
+};
 
 }  // namespace quivo::ui

@@ -25,10 +25,10 @@ CReportTextsDlg::CReportTextsDlg(QWidget* owner) : QDialog(owner)
     m_site->setFocus();
 }
 
-report::ReportTexts CReportTextsDlg::Texts() const
+operations::ReportTexts CReportTextsDlg::Texts() const
 {
     // The form asks these four of the job's details; the others stay empty.
-    report::ReportTexts texts;
+    operations::ReportTexts texts;
     texts.site = m_site->text().toStdString();
     texts.place = m_place->text().toStdString();
     texts.technician = m_technician->text().toStdString();

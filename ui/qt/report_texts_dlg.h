@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "report/report_input.h"
+#include "operations/report_form.h"
 
 class QLineEdit;
 
@@ -18,7 +18,7 @@ public:
     explicit CReportTextsDlg(QWidget* owner = nullptr);
 
     /// The four texts as they stand now.
-    report::ReportTexts Texts() const;
+    operations::ReportTexts Texts() const;
 
 private:
     QLineEdit* m_site;

@@ -32,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "operations/front_end.h"
 #include "sim/demo_unit.h"
 #include "sim/simulated_unit.h"
 #include "ui/qt/preview_window.h"
@@ -89,17 +90,17 @@ QWidget* VisibleNotice(CQuivoDlg& dialog)
 // Answers the operations' questions with yes and their notices with OK, unseen. The next
 // notice is shown through the dialog's own boxes when `onShown` is set, the next question
 // when `onQuestion` is; the action then runs once the box is open and must answer it.
-class PictureBoxes final : public quivo::panel::MessageBoxes {
+class PictureBoxes final : public quivo::operations::MessageBoxes {
 public:
-    explicit PictureBoxes(quivo::panel::MessageBoxes& real) : real_(real) {}
+    explicit PictureBoxes(quivo::operations::MessageBoxes& real) : real_(real) {}
 
-    quivo::panel::BoxAnswer Show(const std::string& text, const std::string& caption,
-                                 quivo::panel::BoxButtons buttons) override
+    quivo::operations::BoxAnswer Show(const std::string& text, const std::string& caption,
+                                      quivo::operations::BoxButtons buttons) override
     {
-        const bool question = buttons != quivo::panel::BoxButtons::Ok;
+        const bool question = buttons != quivo::operations::BoxButtons::Ok;
         std::function<void(QWidget&)>& pending = question ? onQuestion : onShown;
         if (!pending)
-            return question ? quivo::panel::BoxAnswer::Yes : quivo::panel::BoxAnswer::Ok;
+            return question ? quivo::operations::BoxAnswer::Yes : quivo::operations::BoxAnswer::Ok;
         QTimer::singleShot(0, [act = std::exchange(pending, nullptr)] {
             if (QWidget* box = QApplication::activeModalWidget())
                 act(*box);
@@ -111,7 +112,7 @@ public:
     std::function<void(QWidget&)> onQuestion;
 
 private:
-    quivo::panel::MessageBoxes& real_;
+    quivo::operations::MessageBoxes& real_;
 };
 
 }  // namespace
@@ -167,7 +168,8 @@ int main(int argc, char** argv)
     download->click();
     noticeWatch.stop();
     if (previewRecord) {
-        quivo::ui::CPreviewDlg& preview = quivo::ui::ShowPreviewWindow(dialog, dialog.Controls());
+        quivo::operations::OpenPreview(dialog);
+        quivo::ui::CPreviewDlg& preview = *dialog.findChild<quivo::ui::CPreviewDlg*>();
         if (!preview.OpenRecord({argv[2]})) {
             std::fprintf(stderr, "quivo-screenshots: %s\n", preview.RecordFault().toLocal8Bit().constData());
             return 1;
@@ -207,7 +209,8 @@ int main(int argc, char** argv)
     saved = saved && errorSaved;
 
     // The panel holds the unit's settings since the first read.
-    quivo::ui::CPreviewDlg& preview = quivo::ui::ShowPreviewWindow(dialog, dialog.Controls());
+    quivo::operations::OpenPreview(dialog);
+    quivo::ui::CPreviewDlg& preview = *dialog.findChild<quivo::ui::CPreviewDlg*>();
     preview.Courses().setCurrentRow(2);
     QApplication::processEvents();
     saved = saved && SavePixmap(preview.grab(), directory, "preview-window.png");

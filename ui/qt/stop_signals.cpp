@@ -11,7 +11,6 @@
 #include <cerrno>
 
 #include "platform/process/stop_events.h"
-#include "ui/qt/operation_runner.h"
 
 namespace quivo::ui {
 namespace {
@@ -83,9 +82,9 @@ void DialogEndOnStop::OnStop()
         if (box == QApplication::activeModalWidget())
             break;
     }
-    // An operation under way ends the dialog itself when it has ended.
-    if (!OperationRunner::AnyRunning())
-        dialog_.reject();
+    // The main dialog ignores this while an operation runs: the runner ends it once the
+    // operation has ended.
+    dialog_.reject();
 }
 
 }  // namespace quivo::ui

@@ -25,8 +25,9 @@ int CatchStopSignals();
 int ExitStatusAfterStop();
 
 /// Ends `dialog` once a signal has arrived: the boxes and file dialogs over it are closed
-/// unanswered (a question as No), and an operation under way ends first. Make it after the
-/// QApplication, on its thread; a signal that came before is acted on at once.
+/// unanswered (a question as No), and an operation under way ends first (the main dialog's
+/// reject does nothing while one runs). Make it after the QApplication, on its thread; a
+/// signal that came before is acted on at once.
 class DialogEndOnStop final : public QObject {
     Q_OBJECT
 

@@ -74,7 +74,7 @@ void CProgDialog::PaintNow()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-std::unique_ptr<panel::WaitNotice> ProgDialogs::Make()
+std::unique_ptr<operations::WaitNotice> ProgDialogs::Make()
 {
     return std::make_unique<CProgDialog>(&owner_);
 }

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QPointer>
 
-#include "panel/wait_notice.h"
+#include "operations/wait_notice.h"
 
 namespace quivo::ui {
 
@@ -13,7 +13,7 @@ namespace quivo::ui {
 /// it was enabled) → End, optional (hidden; the owner stays disabled) → destroyed (the owner
 /// enabled again if this notice disabled it). It must not outlive its owner.
 /// UI thread only.
-class CProgDialog final : public QDialog, public panel::WaitNotice {
+class CProgDialog final : public QDialog, public operations::WaitNotice {
     Q_OBJECT
 
 public:
@@ -37,10 +37,10 @@ private:
 };
 
 /// Makes the notices of one owner, the main dialog.
-class ProgDialogs final : public panel::WaitNotices {
+class ProgDialogs final : public operations::WaitNotices {
 public:
     explicit ProgDialogs(QWidget& owner) : owner_(owner) {}
-    std::unique_ptr<panel::WaitNotice> Make() override;
+    std::unique_ptr<operations::WaitNotice> Make() override;
 
 private:
     QWidget& owner_;

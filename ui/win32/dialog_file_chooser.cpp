@@ -38,7 +38,7 @@ UINT_PTR CALLBACK KeepClassicStyle(HWND, UINT, WPARAM, LPARAM)
 
 }  // namespace
 
-std::optional<std::string> DialogFileChooser::Choose(const panel::FileDialogRequest& request)
+std::optional<std::string> DialogFileChooser::Choose(const operations::FileDialogRequest& request)
 {
     std::vector<wchar_t> path(kPathLimit, L'\0');
     const std::wstring extension = platform::Utf16FromUtf8(request.extension).value_or(L"");
@@ -60,8 +60,8 @@ std::optional<std::string> DialogFileChooser::Choose(const panel::FileDialogRequ
     dialog.lpstrDefExt = extension.c_str();
     dialog.lpfnHook = KeepClassicStyle;
     dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR | OFN_EXPLORER | OFN_ENABLEHOOK;
-    const bool chosen = request.kind == panel::FileDialogKind::Save ? GetSaveFileNameW(&dialog) != FALSE
-                                                                    : GetOpenFileNameW(&dialog) != FALSE;
+    const bool chosen = request.kind == operations::FileDialogKind::Save ? GetSaveFileNameW(&dialog) != FALSE
+                                                                         : GetOpenFileNameW(&dialog) != FALSE;
     if (!chosen)
         return std::nullopt;
     return platform::Utf8FromUtf16(path.data());

@@ -1,7 +1,7 @@
 // The import and export file dialogs: the common open and save dialogs.
 #pragma once
 
-#include "panel/file_chooser.h"
+#include "operations/file_chooser.h"
 #include "ui/win32/template_dialog.h"
 
 namespace quivo::ui {
@@ -12,10 +12,10 @@ namespace quivo::ui {
 /// extension, and a question
 /// before a file is overwritten. No flag demands that the file exist. It leaves the process's
 /// current directory as it is. UI thread only.
-class DialogFileChooser final : public panel::FileChooser {
+class DialogFileChooser final : public operations::FileChooser {
 public:
     explicit DialogFileChooser(const TemplateDialog& owner) : owner_(owner) {}
-    std::optional<std::string> Choose(const panel::FileDialogRequest& request) override;
+    std::optional<std::string> Choose(const operations::FileDialogRequest& request) override;
 
 private:
     const TemplateDialog& owner_;

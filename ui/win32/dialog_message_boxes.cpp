@@ -45,31 +45,31 @@ LRESULT CALLBACK OnWindowCreation(int code, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
-panel::BoxAnswer DialogMessageBoxes::Show(const std::string& text, const std::string& caption,
-                                          panel::BoxButtons buttons)
+operations::BoxAnswer DialogMessageBoxes::Show(const std::string& text, const std::string& caption,
+                                               operations::BoxButtons buttons)
 {
     const std::wstring wideText = platform::Utf16FromUtf8(text).value_or(L"");
     const std::wstring wideCaption = platform::Utf16FromUtf8(caption).value_or(L"");
-    if (buttons == panel::BoxButtons::Ok) {
+    if (buttons == operations::BoxButtons::Ok) {
         MessageBoxW(owner_.GetSafeHwnd(), wideText.c_str(), wideCaption.c_str(), MB_OK);
-        return panel::BoxAnswer::Ok;
+        return operations::BoxAnswer::Ok;
     }
-    if (buttons == panel::BoxButtons::YesNoCancel) {
+    if (buttons == operations::BoxButtons::YesNoCancel) {
         // Its cancel button takes Escape and the close box, as the system has it: both lead
         // back to the dialog with nothing sent.
         const int pressed =
             MessageBoxW(owner_.GetSafeHwnd(), wideText.c_str(), wideCaption.c_str(), MB_YESNOCANCEL | MB_DEFBUTTON3);
         if (pressed == IDYES)
-            return panel::BoxAnswer::Yes;
-        return pressed == IDNO ? panel::BoxAnswer::No : panel::BoxAnswer::Cancel;
+            return operations::BoxAnswer::Yes;
+        return pressed == IDNO ? operations::BoxAnswer::No : operations::BoxAnswer::Cancel;
     }
     const HHOOK hook = SetWindowsHookExW(WH_CBT, OnWindowCreation, nullptr, GetCurrentThreadId());
-    const UINT defaultButton = buttons == panel::BoxButtons::YesNoDefaultNo ? MB_DEFBUTTON2 : MB_DEFBUTTON1;
+    const UINT defaultButton = buttons == operations::BoxButtons::YesNoDefaultNo ? MB_DEFBUTTON2 : MB_DEFBUTTON1;
     const int pressed =
         MessageBoxW(owner_.GetSafeHwnd(), wideText.c_str(), wideCaption.c_str(), MB_YESNO | defaultButton);
     if (hook != nullptr)
         UnhookWindowsHookEx(hook);
-    return pressed == IDYES ? panel::BoxAnswer::Yes : panel::BoxAnswer::No;
+    return pressed == IDYES ? operations::BoxAnswer::Yes : operations::BoxAnswer::No;
 }
 
 }  // namespace quivo::ui

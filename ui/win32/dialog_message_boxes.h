@@ -1,7 +1,7 @@
 // The main dialog's message boxes, shown with MessageBoxW.
 #pragma once
 
-#include "panel/message_boxes.h"
+#include "operations/message_boxes.h"
 #include "ui/win32/template_dialog.h"
 
 namespace quivo::ui {
@@ -11,11 +11,12 @@ namespace quivo::ui {
 /// close box, only with Yes or No (Escape does nothing, also under Wine); Yes/No/Cancel boxes
 /// also with Cancel, by Escape and the close box. A box stays usable while its owner is
 /// disabled by a wait notice, and leaves it disabled. UI thread only.
-class DialogMessageBoxes final : public panel::MessageBoxes {
+class DialogMessageBoxes final : public operations::MessageBoxes {
 public:
     /// The owner's window is taken at each box, so that the boxes can be made before it.
     explicit DialogMessageBoxes(const TemplateDialog& owner) : owner_(owner) {}
-    panel::BoxAnswer Show(const std::string& text, const std::string& caption, panel::BoxButtons buttons) override;
+    operations::BoxAnswer Show(const std::string& text, const std::string& caption,
+                               operations::BoxButtons buttons) override;
 
 private:
     const TemplateDialog& owner_;

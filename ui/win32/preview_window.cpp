@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "panel/panel_settings.h"
 #include "platform/system_text/wide_text_win32.h"
 #include "ui/win32/preview_picture_view.h"
 #include "ui/win32/window_class.h"
@@ -63,21 +62,27 @@ std::vector<std::string> ChosenPaths(const std::vector<wchar_t>& names)
 
 }  // namespace
 
-CPreviewWindow& CPreviewWindow::Show(HWND owner, const panel::Panel& panel)
+CPreviewWindow* CPreviewWindow::Of(HWND owner)
 {
     for (HWND window = FindWindowExW(nullptr, nullptr, kWindowClass, nullptr); window != nullptr;
-         window = FindWindowExW(nullptr, window, kWindowClass, nullptr)) {
-        if (GetWindow(window, GW_OWNER) == owner) {
-            ShowWindow(window, SW_SHOWNORMAL);
-            SetForegroundWindow(window);
-            return *reinterpret_cast<CPreviewWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        }
-    }
-    // The window deletes its object when it is destroyed, with its owner at the latest.
-    return *new CPreviewWindow(owner, panel);
+         window = FindWindowExW(nullptr, window, kWindowClass, nullptr))
+        if (GetWindow(window, GW_OWNER) == owner)
+            return reinterpret_cast<CPreviewWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return nullptr;
 }
 
-CPreviewWindow::CPreviewWindow(HWND owner, const panel::Panel& panel) : m_panel(panel)
+CPreviewWindow& CPreviewWindow::Show(HWND owner, operations::SettingsSource settings)
+{
+    if (CPreviewWindow* open = Of(owner)) {
+        ShowWindow(open->m_window, SW_SHOWNORMAL);
+        SetForegroundWindow(open->m_window);
+        return *open;
+    }
+    // The window deletes its object when it is destroyed, with its owner at the latest.
+    return *new CPreviewWindow(owner, std::move(settings));
+}
+
+CPreviewWindow::CPreviewWindow(HWND owner, operations::SettingsSource settings) : m_settings(std::move(settings))
 {
     RegisterWindowClass(kWindowClass, &CPreviewWindow::Procedure, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     const RECT work = WorkAreaOf(owner);
@@ -114,7 +119,7 @@ void CPreviewWindow::PlacePicture()
 
 void CPreviewWindow::Refresh()
 {
-    const settings::SettingsValues values = panel::SettingsOnPanel(m_panel);
+    const settings::SettingsValues values = m_settings();
     const int course = std::max(0, static_cast<int>(SendMessageW(m_courses, LB_GETCURSEL, 0, 0)));
     if (values == m_values && course == m_course)
         return;
@@ -205,6 +210,11 @@ LRESULT CPreviewWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return DefWindowProcW(m_window, message, wParam, lParam);
     }
+}
+
+void PreviewWindowOpener::Open(operations::SettingsSource settings)
+{
+    CPreviewWindow::Show(owner_.GetSafeHwnd(), std::move(settings));
 }
 
 }  // namespace quivo::ui

@@ -1,6 +1,6 @@
-// The preview window "動作図": what the panel's current values would do in an earthquake,
+// The preview window "動作図": what the dialog's current values would do in an earthquake,
 // for a shaking chosen from a list: the built-in ones, and the strong-motion records the user
-// opens. It follows the panel and never talks to the unit.
+// opens. It follows the dialog's values and never talks to the unit.
 #pragma once
 
 #include <windows.h>
@@ -8,31 +8,34 @@
 #include <string>
 #include <vector>
 
-#include "panel/panel.h"
+#include "operations/preview_opener.h"
 #include "preview/course_list.h"
 #include "preview/panel_preview.h"
+#include "ui/win32/template_dialog.h"
 
 namespace quivo::ui {
 
 /// A window owned by the main dialog, not modal; it goes with its owner. UI thread only.
 class CPreviewWindow {
 public:
-    /// Opens `owner`'s preview window for `panel` (the owner's panel, which outlives it), or
-    /// brings the open one forward. The window fits the work area of the owner's screen.
-    static CPreviewWindow& Show(HWND owner, const panel::Panel& panel);
+    /// Opens `owner`'s preview window over the values `settings` hands it, or brings the open
+    /// one forward. The window fits the work area of the owner's screen.
+    static CPreviewWindow& Show(HWND owner, operations::SettingsSource settings);
+    /// `owner`'s preview window while it is open, else null.
+    static CPreviewWindow* Of(HWND owner);
 
     HWND Window() const { return m_window; }
     /// The list box of the courses.
     HWND Courses() const { return m_courses; }
     /// The button 「記録を開く...」.
     HWND OpenRecordButton() const { return m_openRecord; }
-    /// What the window shows: the picture, or why the panel's values give none.
+    /// What the window shows: the picture, or why the values give none.
     const preview::PanelPreview& Shown() const { return m_shown; }
     /// Why the record last opened was refused; empty once one is read.
     const std::string& RecordFault() const { return m_recordFaultText; }
 
-    /// Reads the panel and redraws when its values or the course have changed since. The
-    /// window does it on its timer, since a selection set by code sends no notification.
+    /// Asks for the values and redraws when they or the course have changed since. The window
+    /// does it on its timer, since a selection set by code in the dialog sends no notification.
     void Refresh();
 
     /// Reads the record `paths` name, adds it to the list and shows it; or says below the
@@ -40,13 +43,13 @@ public:
     bool OpenRecord(const std::vector<std::string>& paths);
 
 private:
-    CPreviewWindow(HWND owner, const panel::Panel& panel);
+    CPreviewWindow(HWND owner, operations::SettingsSource settings);
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ChooseRecord();
     void PlacePicture();
 
-    const panel::Panel& m_panel;
+    operations::SettingsSource m_settings;
     preview::CourseList m_list;
     HWND m_window = nullptr;
     HWND m_courses = nullptr;
@@ -57,6 +60,17 @@ private:
     settings::SettingsValues m_values{};
     int m_course = -1;
     preview::PanelPreview m_shown;
+};
+
+/// The preview window of one dialog, as the core opens it.
+class PreviewWindowOpener final : public operations::PreviewOpener {
+public:
+    /// The owner's window is taken at each opening, so that the opener can be made before it.
+    explicit PreviewWindowOpener(const TemplateDialog& owner) : owner_(owner) {}
+    void Open(operations::SettingsSource settings) override;
+
+private:
+    const TemplateDialog& owner_;
 };
 
 }  // namespace quivo::ui

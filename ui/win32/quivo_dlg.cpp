@@ -21,16 +21,19 @@
 #include "res/tool_tips.h"
 #include "ui/win32/about_dlg.h"
 #include "ui/win32/history_list.h"
+#include "ui/win32/message_serving.h"
 #include "ui/win32/port_list_drawing.h"
-#include "ui/win32/preview_window.h"
 #include "ui/win32/report_list.h"
-#include "ui/win32/report_services.h"
 #include "ui/win32/seismic_class_dlg.h"
 #include "ui/win32/system_menu.h"
 
 namespace quivo::ui {
 namespace {
 
+// Sent to the dialog with a pointer to a call to run on its thread (lParam).
+constexpr UINT kCarriedCall = WM_APP + 0x51;
+// Posted once a carried call has run, to wake the loop that serves the dialog meanwhile.
+constexpr UINT kCarriedCallRan = WM_APP + 0x52;
 // Posted from WM_DPICHANGED: the dialog is fitted to the screen again once it is scaled.
 constexpr UINT kFitAfterDpiChange = WM_APP + 0x60;
 // Posted from WM_NEXTDLGCTL (Tab, Shift+Tab): the control that took the focus is scrolled into view.
@@ -63,8 +66,8 @@ std::string StartDirectory()
 
 CQuivoDlg::CQuivoDlg(std::string pinnedPort, std::string pinnedDescription)
     : TemplateDialog(res::MainPanelTemplate(), kMainDialogStyle), m_appIcon(LoadAppIcon(SM_CXICON, SM_CYICON)),
-      m_smallIcon(LoadAppIcon(SM_CXSMICON, SM_CYSMICON)), m_boxes(*this), m_files(*this),
-      m_notices(*this), m_pinnedPort{std::move(pinnedPort), std::move(pinnedDescription)},
+      m_smallIcon(LoadAppIcon(SM_CXSMICON, SM_CYSMICON)), m_boxes(*this), m_files(*this), m_notices(*this),
+      m_reportTexts(*this), m_preview(*this), m_pinnedPort{std::move(pinnedPort), std::move(pinnedDescription)},
       m_openedAt(operations::LocalTimeText(std::chrono::system_clock::now()))
 {}
 
@@ -80,7 +83,6 @@ BOOL CQuivoDlg::OnInitDialog()
 {
     m_strWorkDir = StartDirectory();
     m_panel = std::make_unique<Win32Panel>(m_hWnd);
-    m_runner = std::make_unique<OperationRunner>(m_hWnd);
     // The lists hold their items as soon as the dialog exists, before the start state.
     for (ControlId list : panel::ListControls())
         m_panel->SetItems(list, panel::ListItems(list));
@@ -94,6 +96,7 @@ BOOL CQuivoDlg::OnInitDialog()
 
     panel::ApplyStartState(*m_panel);
     m_startValues.emplace(panel::SettingsOnPanel(*m_panel));
+    m_runner.emplace(*this, m_port, m_strWorkDir, &*m_startValues);
     SetUpHistoryList(Control(ControlId::HistoryList));
     OnBnClickedButtonGetPort();
     RegisterToolTips();
@@ -156,21 +159,41 @@ void CQuivoDlg::OnPortToolTip(NMTTDISPINFOW& tip)
     tip.lpszText = m_portTip.data();
 }
 
-void CQuivoDlg::SetDialogServices(panel::MessageBoxes& boxes, panel::FileChooser& files)
+void CQuivoDlg::SetDialogServices(operations::MessageBoxes& boxes, operations::FileChooser& files)
 {
     m_operationBoxes = &boxes;
     m_operationFiles = &files;
 }
 
-operations::DialogServices CQuivoDlg::Services()
+void CQuivoDlg::Carry(const std::function<void()>& call)
 {
-    // The dialog offers no way to stop an operation.
-    return {*m_panel, *m_operationBoxes, *m_operationFiles, m_notices, m_port, m_strWorkDir, &*m_startValues};
+    SendMessageW(m_hWnd, kCarriedCall, 0, reinterpret_cast<LPARAM>(&call));
+}
+
+void CQuivoDlg::ServeUntil(const std::function<bool()>& done)
+{
+    ServeMessagesUntil(done, m_inputHeld ? m_hWnd : nullptr);
+}
+
+void CQuivoDlg::HoldInput(bool held)
+{
+    // Keys and clicks that came while the operation ran would otherwise reach the dialog
+    // now, after the operation they were given during.
+    if (!held)
+        DropQueuedInput(m_hWnd);
+    m_inputHeld = held;
 }
 
 std::optional<INT_PTR> CQuivoDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case kCarriedCall:
+        (*reinterpret_cast<const std::function<void()>*>(lParam))();
+        // The serving loop wakes for posted messages only; this one makes it look at its end.
+        PostMessageW(m_hWnd, kCarriedCallRan, 0, 0);
+        return TRUE;
+    case kCarriedCallRan:
+        return TRUE;
     case WM_COMMAND:
         if (OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)))
             return TRUE;
@@ -272,11 +295,9 @@ void CQuivoDlg::OnButtonClicked(ControlId button)
     operations::ClickButton(button, {[this] { OnBnClickedOk(); }, [this] { OnBnClickedButtonGetPort(); },
                                      [this] { OnBnClickedButtonSeismicClass(); },
                                      [this](const operations::OperationEntry& operation) {
-                                         m_runner->Run(
-                                             [this, &operation](operations::DialogContext& context) {
-                                                 m_recorder.Run(operation.run, context);
-                                             },
-                                             Services());
+                                         m_runner->Run([this, &operation](operations::DialogContext& context) {
+                                             m_recorder.Run(operation.run, context);
+                                         });
                                      }});
 }
 
@@ -284,8 +305,7 @@ void CQuivoDlg::OnBnClickedOk()
 {
     bool end = false;
     const bool ran = m_runner->Run(
-        [this, &end](operations::DialogContext& context) { end = operations::QuitDialog(m_recorder, context).Done(); },
-        Services());
+        [this, &end](operations::DialogContext& context) { end = operations::QuitDialog(m_recorder, context).Done(); });
     if (ran && end)
         EndDialog(IDOK);
 }
@@ -293,11 +313,9 @@ void CQuivoDlg::OnBnClickedOk()
 bool CQuivoDlg::SwitchOffRunningTests()
 {
     bool off = false;
-    const bool ran = m_runner->Run(
-        [this, &off](operations::DialogContext& context) {
-            off = m_recorder.Run(operations::SwitchOffRunningTests, context).Done();
-        },
-        Services());
+    const bool ran = m_runner->Run([this, &off](operations::DialogContext& context) {
+        off = m_recorder.Run(operations::SwitchOffRunningTests, context).Done();
+    });
     return ran && off;
 }
 
@@ -327,7 +345,7 @@ bool CQuivoDlg::OnSysCommand(UINT command)
         return true;
     }
     if ((command & 0xFFF0) == IDM_PREVIEW) {
-        CPreviewWindow::Show(m_hWnd, *m_panel);
+        operations::OpenPreview(*this);
         return true;
     }
     if ((command & 0xFFF0) == IDM_REPORT) {
@@ -341,16 +359,9 @@ bool CQuivoDlg::OnSysCommand(UINT command)
 
 void CQuivoDlg::OnMakeReport()
 {
-    DialogReportTexts texts(m_hWnd, *m_runner);
-    SystemBrowser systemBrowser(*m_runner);
-    report::BrowserOpener& browser = m_browser != nullptr ? *m_browser : systemBrowser;
-    m_runner->Run(
-        [&](operations::DialogContext& context) {
-            m_recorder.Run(
-                [&](operations::DialogContext& job) { return report::MakeReport(job, texts, browser, m_openedAt); },
-                context);
-        },
-        Services());
+    m_runner->Run([this](operations::DialogContext& context) {
+        m_recorder.Run([this](operations::DialogContext& job) { return report::MakeReport(job, m_openedAt); }, context);
+    });
 }
 
 bool CQuivoDlg::OnPaint()

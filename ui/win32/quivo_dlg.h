@@ -11,16 +11,18 @@
 #include <string>
 
 #include "link/serial_port.h"
+#include "operations/front_end.h"
+#include "operations/operation_runner.h"
 #include "operations/start_values.h"
 #include "operations/work_recorder.h"
 #include "panel/port_list.h"
-#include "report/report_job.h"
 #include "res/control_id.h"
 #include "ui/win32/dialog_file_chooser.h"
 #include "ui/win32/dialog_message_boxes.h"
 #include "ui/win32/dialog_scroller.h"
 #include "ui/win32/num_edit.h"
-#include "ui/win32/operation_runner.h"
+#include "ui/win32/preview_window.h"
+#include "ui/win32/report_services.h"
 #include "ui/win32/template_dialog.h"
 #include "ui/win32/wait_notice_dialog.h"
 #include "ui/win32/win32_panel.h"
@@ -32,10 +34,11 @@ namespace quivo::ui {
 /// the port list, SeismicClassButton opens the intensity class table, and the device, file and test
 /// buttons run their operations off the dialog's thread. It owns the one serial link, which
 /// it closes when destroyed, and the boxes, file dialogs and wait notices that operations
-/// show over it. Escape ends it (IDCANCEL) once the tests still running are switched off; its
-/// close box is greyed. The quit button offers a write and then ends it (IDOK). At the end of
-/// the user's session the running tests are switched off too. UI thread only.
-class CQuivoDlg final : public TemplateDialog {
+/// show over it; it is the Win32 front-end the operations run with. Escape ends it (IDCANCEL)
+/// once the tests still running are switched off; its close box is greyed. The quit button
+/// offers a write and then ends it (IDOK). At the end of the user's session the running tests
+/// are switched off too. UI thread only.
+class CQuivoDlg final : public TemplateDialog, public operations::FrontEnd {
 public:
     /// pinnedPort, when not empty, stands first in the port list after every refill (the
     /// simulated unit of --demo, or the port given with --port), described as pinnedDescription
@@ -43,8 +46,20 @@ public:
     explicit CQuivoDlg(std::string pinnedPort = {}, std::string pinnedDescription = {});
     ~CQuivoDlg() override;
 
+    // The front-end: the services the operations use, its own unless a test set others.
     /// The panel over this dialog's controls, once the window exists.
-    panel::Panel& Controls() { return *m_panel; }
+    panel::Panel& Controls() override { return *m_panel; }
+    operations::MessageBoxes& Boxes() override { return *m_operationBoxes; }
+    operations::FileChooser& Files() override { return *m_operationFiles; }
+    operations::WaitNotices& Notices() override { return m_notices; }
+    operations::ReportTextsDialog& ReportForm() override { return m_reportTexts; }
+    operations::BrowserOpener& Browser() override { return *m_browser; }
+    operations::PreviewOpener& Preview() override { return m_preview; }
+    /// A message sent to the dialog that carries the call.
+    void Carry(const std::function<void()>& call) override;
+    void ServeUntil(const std::function<bool()>& done) override;
+    void HoldInput(bool held) override;
+
     /// The one serial link; closed when the dialog is destroyed.
     link::SerialPort& Port() { return m_port; }
     /// The current directory when the window was made, with a trailing backslash.
@@ -53,14 +68,12 @@ public:
     HWND Control(res::ControlId id) const { return GetDlgItem(m_hWnd, static_cast<int>(id)); }
     /// The balloon tooltips of the panel.
     HWND ToolTips() const { return m_toolTip; }
-    /// True while an operation runs.
-    bool OperationRunning() const { return m_runner != nullptr && m_runner->Running(); }
 
     /// The boxes and file dialogs the operations show (the dialog's own ones at first);
     /// tests answer them from a script.
-    void SetDialogServices(panel::MessageBoxes& boxes, panel::FileChooser& files);
-    /// What opens the written report instead of the system's browser; tests record it.
-    void SetBrowserOpener(report::BrowserOpener& browser) { m_browser = &browser; }
+    void SetDialogServices(operations::MessageBoxes& boxes, operations::FileChooser& files);
+    /// What opens the written report (the system's browser at first); tests record it.
+    void SetBrowserOpener(operations::BrowserOpener& browser) { m_browser = &browser; }
 
     /// The quit button: the write offer, then the end of the dialog when the operation says so.
     void OnBnClickedOk();
@@ -92,7 +105,6 @@ private:
     bool OnPaint();
     /// Runs SwitchOffRunningTests; true when the dialog may end.
     bool SwitchOffRunningTests();
-    operations::DialogServices Services();
 
     HICON m_appIcon;
     HICON m_smallIcon;
@@ -106,13 +118,17 @@ private:
     DialogMessageBoxes m_boxes;
     DialogFileChooser m_files;
     ProgDialogs m_notices;
-    panel::MessageBoxes* m_operationBoxes = &m_boxes;
-    panel::FileChooser* m_operationFiles = &m_files;
+    DialogReportTexts m_reportTexts;
+    SystemBrowser m_systemBrowser;
+    PreviewWindowOpener m_preview;
+    operations::MessageBoxes* m_operationBoxes = &m_boxes;
+    operations::FileChooser* m_operationFiles = &m_files;
+    operations::BrowserOpener* m_browser = &m_systemBrowser;
+    bool m_inputHeld = false;
     panel::PortChoice m_pinnedPort;
-    std::string m_openedAt;                        // local with its offset, as the work record writes times
-    report::BrowserOpener* m_browser = nullptr;    // the system's browser when none is set
-    operations::WorkRecorder m_recorder{"quivo"};  // every operation's record, kept on the runner's thread
-    std::unique_ptr<OperationRunner> m_runner;
+    std::string m_openedAt;                               // local with its offset, as the work record writes times
+    operations::WorkRecorder m_recorder{"quivo"};         // every operation's record, kept on the runner's thread
+    std::optional<operations::OperationRunner> m_runner;  // once the window and the start values exist
 };
 
 }  // namespace quivo::ui

@@ -8,27 +8,20 @@
 
 namespace quivo::ui {
 
-std::optional<report::ReportTexts> DialogReportTexts::Ask()
+std::optional<operations::ReportTexts> DialogReportTexts::Ask()
 {
-    std::optional<report::ReportTexts> texts;
-    runner_.Carry([&] {
-        CReportTextsDlg dialog;
-        if (dialog.DoModal(owner_) == IDOK)
-            texts = dialog.Texts();
-    });
-    return texts;
+    CReportTextsDlg dialog;
+    if (dialog.DoModal(owner_.GetSafeHwnd()) != IDOK)
+        return std::nullopt;
+    return dialog.Texts();
 }
 
 bool SystemBrowser::Open(const std::string& path)
 {
     // The shell answers with a number above 32 when it started the file's handler.
-    bool opened = false;
-    runner_.Carry([&] {
-        const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(
-            nullptr, L"open", platform::Utf16FromUtf8(path).value_or(L"").c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-        opened = result > 32;
-    });
-    return opened;
+    const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(
+        nullptr, L"open", platform::Utf16FromUtf8(path).value_or(L"").c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    return result > 32;
 }
 
 }  // namespace quivo::ui

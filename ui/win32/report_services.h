@@ -3,31 +3,27 @@
 
 #include <windows.h>
 
-#include "report/report_job.h"
-#include "ui/win32/operation_runner.h"
+#include "operations/browser_opener.h"
+#include "operations/report_form.h"
+#include "ui/win32/template_dialog.h"
 
 namespace quivo::ui {
 
-/// Template 133 modal over `owner`. The job asks from the operation's thread; the runner
-/// carries the dialog to the owner's thread.
-class DialogReportTexts final : public report::ReportTextsDialog {
+/// Template 133 modal over one window. UI thread only.
+class DialogReportTexts final : public operations::ReportTextsDialog {
 public:
-    DialogReportTexts(HWND owner, const OperationRunner& runner) : owner_(owner), runner_(runner) {}
-    std::optional<report::ReportTexts> Ask() override;
+    /// The owner's window is taken at each question, so that the form can be made before it.
+    explicit DialogReportTexts(const TemplateDialog& owner) : owner_(owner) {}
+    std::optional<operations::ReportTexts> Ask() override;
 
 private:
-    HWND owner_;
-    const OperationRunner& runner_;
+    const TemplateDialog& owner_;
 };
 
-/// The shell's "open" of the file, as a file: the handler of .html, the browser.
-class SystemBrowser final : public report::BrowserOpener {
+/// The shell's "open" of the file, as a file: the handler of .html, the browser. UI thread only.
+class SystemBrowser final : public operations::BrowserOpener {
 public:
-    explicit SystemBrowser(const OperationRunner& runner) : runner_(runner) {}
     bool Open(const std::string& path) override;
-
-private:
-    const OperationRunner& runner_;
 };
 
 }  // namespace quivo::ui

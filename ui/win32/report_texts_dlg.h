@@ -1,7 +1,7 @@
 // CReportTextsDlg: the texts the commissioning report carries, as the user types them.
 #pragma once
 
-#include "report/report_input.h"
+#include "operations/report_form.h"
 #include "ui/win32/template_dialog.h"
 
 namespace quivo::ui {
@@ -14,13 +14,13 @@ public:
     CReportTextsDlg();
 
     /// The texts as they stood at OK; empty before.
-    const report::ReportTexts& Texts() const { return m_texts; }
+    const operations::ReportTexts& Texts() const { return m_texts; }
 
 protected:
     std::optional<INT_PTR> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    report::ReportTexts m_texts;
+    operations::ReportTexts m_texts;
 };
 
 }  // namespace quivo::ui

@@ -34,29 +34,29 @@ namespace {
 // Answers the questions with yes and the notices with OK, unseen, so that only the dialog is
 // on the screen; the next question is shown through the dialog's own boxes when `showNext`
 // is set.
-class PictureBoxes final : public quivo::panel::MessageBoxes {
+class PictureBoxes final : public quivo::operations::MessageBoxes {
 public:
-    explicit PictureBoxes(quivo::panel::MessageBoxes& real) : real_(real) {}
+    explicit PictureBoxes(quivo::operations::MessageBoxes& real) : real_(real) {}
 
-    quivo::panel::BoxAnswer Show(const std::string& text, const std::string& caption,
-                                 quivo::panel::BoxButtons buttons) override
+    quivo::operations::BoxAnswer Show(const std::string& text, const std::string& caption,
+                                      quivo::operations::BoxButtons buttons) override
     {
-        if (buttons == quivo::panel::BoxButtons::Ok)
-            return quivo::panel::BoxAnswer::Ok;
+        if (buttons == quivo::operations::BoxButtons::Ok)
+            return quivo::operations::BoxAnswer::Ok;
         if (std::exchange(showNext, false))
             return real_.Show(text, caption, buttons);
-        return quivo::panel::BoxAnswer::Yes;
+        return quivo::operations::BoxAnswer::Yes;
     }
 
     bool showNext = false;
 
 private:
-    quivo::panel::MessageBoxes& real_;
+    quivo::operations::MessageBoxes& real_;
 };
 
-class NoFiles final : public quivo::panel::FileChooser {
+class NoFiles final : public quivo::operations::FileChooser {
 public:
-    std::optional<std::string> Choose(const quivo::panel::FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> Choose(const quivo::operations::FileDialogRequest&) override { return std::nullopt; }
 };
 
 void Pump()
@@ -198,7 +198,7 @@ int main(int argc, char** argv)
         return 0;
 
     SendMessageW(dialog.GetSafeHwnd(), WM_SYSCOMMAND, quivo::ui::IDM_PREVIEW, 0);
-    quivo::ui::CPreviewWindow& preview = quivo::ui::CPreviewWindow::Show(dialog.GetSafeHwnd(), dialog.Controls());
+    quivo::ui::CPreviewWindow& preview = *quivo::ui::CPreviewWindow::Of(dialog.GetSafeHwnd());
     if (previewRecord) {
         if (!preview.OpenRecord({arguments[2]})) {
             std::fprintf(stderr, "quivo-screenshots: %s\n", preview.RecordFault().c_str());

@@ -92,7 +92,7 @@ void CProgDialog::End()
     ShowWindow(m_hWnd, SW_HIDE);
 }
 
-std::unique_ptr<panel::WaitNotice> ProgDialogs::Make()
+std::unique_ptr<operations::WaitNotice> ProgDialogs::Make()
 {
     return std::make_unique<CProgDialog>(owner_.GetSafeHwnd());
 }

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "panel/wait_notice.h"
+#include "operations/wait_notice.h"
 #include "ui/win32/template_dialog.h"
 
 namespace quivo::ui {
@@ -14,7 +14,7 @@ namespace quivo::ui {
 /// owner stays disabled) → destroyed (the owner and its controls enabled again if this
 /// notice disabled it, before the notice's window goes). It must not outlive its owner.
 /// UI thread only.
-class CProgDialog final : public TemplateDialog, public panel::WaitNotice {
+class CProgDialog final : public TemplateDialog, public operations::WaitNotice {
 public:
     /// A notice for the operation of `owner`'s window, or for none when it is null.
     explicit CProgDialog(HWND owner);
@@ -39,10 +39,10 @@ private:
 };
 
 /// Makes the notices of one owner, the main dialog.
-class ProgDialogs final : public panel::WaitNotices {
+class ProgDialogs final : public operations::WaitNotices {
 public:
     explicit ProgDialogs(const TemplateDialog& owner) : owner_(owner) {}
-    std::unique_ptr<panel::WaitNotice> Make() override;
+    std::unique_ptr<operations::WaitNotice> Make() override;
 
 private:
     const TemplateDialog& owner_;

@@ -91,7 +91,7 @@ TEST_F(Boxes, OkBoxShowsCaptionAndTextExactlyWithoutIcon)
         seen.escapeClosed = !box.isVisible();
     });
     const std::string text = "通信エラーです。\n<b>PCモード解除</b>ボタンを押してください";
-    EXPECT_EQ(boxes_.Show(text, "OnBnClickedButtonClrSeismic", panel::BoxButtons::Ok), panel::BoxAnswer::Ok);
+    EXPECT_EQ(boxes_.Show(text, "OnBnClickedButtonClrSeismic", operations::BoxButtons::Ok), operations::BoxAnswer::Ok);
     EXPECT_EQ(seen.caption, QStringLiteral("OnBnClickedButtonClrSeismic"));
     EXPECT_EQ(seen.text.toStdString(), text);
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
@@ -102,8 +102,8 @@ TEST_F(Boxes, OkBoxShowsCaptionAndTextExactlyWithoutIcon)
 
 TEST_F(Boxes, QuestionIsAnsweredOnlyByYesOrNo)
 {
-    for (auto [pressed, answer] :
-         {std::pair{QMessageBox::Yes, panel::BoxAnswer::Yes}, std::pair{QMessageBox::No, panel::BoxAnswer::No}}) {
+    for (auto [pressed, answer] : {std::pair{QMessageBox::Yes, operations::BoxAnswer::Yes},
+                                   std::pair{QMessageBox::No, operations::BoxAnswer::No}}) {
         BoxSeen seen;
         bool openAfterEscape = false;
         bool yesIsDefault = false;
@@ -116,7 +116,7 @@ TEST_F(Boxes, QuestionIsAnsweredOnlyByYesOrNo)
             EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
             QTest::mouseClick(box.button(pressed), Qt::LeftButton);
         });
-        EXPECT_EQ(boxes_.Show("開始しますか?", "装置からの読み込み", panel::BoxButtons::YesNo), answer);
+        EXPECT_EQ(boxes_.Show("開始しますか?", "装置からの読み込み", operations::BoxButtons::YesNo), answer);
         EXPECT_EQ(seen.caption, QStringLiteral("装置からの読み込み"));
         EXPECT_EQ(seen.text, QStringLiteral("開始しますか?"));
         EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
@@ -132,17 +132,17 @@ TEST_F(Boxes, QuestionWithCancelGoesBackOnEscapeAndTheCloseBox)
     struct Case {
         const char* name;
         std::function<void(QMessageBox&)> act;
-        panel::BoxAnswer answer;
+        operations::BoxAnswer answer;
     };
     const Case cases[] = {
         {"キャンセル", [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Cancel), Qt::LeftButton); },
-         panel::BoxAnswer::Cancel},
-        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, panel::BoxAnswer::Cancel},
-        {"close box", [](QMessageBox& box) { box.close(); }, panel::BoxAnswer::Cancel},
+         operations::BoxAnswer::Cancel},
+        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, operations::BoxAnswer::Cancel},
+        {"close box", [](QMessageBox& box) { box.close(); }, operations::BoxAnswer::Cancel},
         {"いいえ", [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton); },
-         panel::BoxAnswer::No},
+         operations::BoxAnswer::No},
         {"はい", [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton); },
-         panel::BoxAnswer::Yes},
+         operations::BoxAnswer::Yes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,7 +152,7 @@ TEST_F(Boxes, QuestionWithCancelGoesBackOnEscapeAndTheCloseBox)
             seen = Inspect(box);
             c.act(box);
         });
-        EXPECT_EQ(boxes_.Show("終了前に装置への書き込みを行いますか?", "終了", panel::BoxButtons::YesNoCancel),
+        EXPECT_EQ(boxes_.Show("終了前に装置への書き込みを行いますか?", "終了", operations::BoxButtons::YesNoCancel),
                   c.answer);
         std::sort(seen.buttons.begin(), seen.buttons.end());
         EXPECT_EQ(seen.buttons,
@@ -167,14 +167,14 @@ TEST_F(Boxes, QuestionWithCancelGoesBackOnEscapeAndTheCloseBox)
 TEST_F(Boxes, EnterAnswersEachKindOfQuestionWithItsDefaultButton)
 {
     struct Case {
-        panel::BoxButtons buttons;
+        operations::BoxButtons buttons;
         QMessageBox::StandardButton defaultButton;
-        panel::BoxAnswer enterAnswer;
+        operations::BoxAnswer enterAnswer;
     };
     const Case cases[] = {
-        {panel::BoxButtons::YesNo, QMessageBox::Yes, panel::BoxAnswer::Yes},
-        {panel::BoxButtons::YesNoDefaultNo, QMessageBox::No, panel::BoxAnswer::No},
-        {panel::BoxButtons::YesNoCancel, QMessageBox::Cancel, panel::BoxAnswer::Cancel},
+        {operations::BoxButtons::YesNo, QMessageBox::Yes, operations::BoxAnswer::Yes},
+        {operations::BoxButtons::YesNoDefaultNo, QMessageBox::No, operations::BoxAnswer::No},
+        {operations::BoxButtons::YesNoCancel, QMessageBox::Cancel, operations::BoxAnswer::Cancel},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.buttons));
@@ -199,7 +199,7 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(QDir::currentPath(), start_) << "the current directory moved"; }
 
-    panel::FileDialogRequest Request(panel::FileDialogKind kind, const char* title)
+    operations::FileDialogRequest Request(operations::FileDialogKind kind, const char* title)
     {
         return {kind, title, (folder_.path() + "/").toStdString()};
     }
@@ -228,7 +228,7 @@ TEST_F(Files, SaveDialogOffersCsvInTheStartFolderAndAddsTheSuffix)
         NameField(dialog)->setText("settings");
         QTest::keyClick(NameField(dialog), Qt::Key_Return);
     });
-    const auto chosen = files_.Choose(Request(panel::FileDialogKind::Save, "名前を付けて保存:エクスポート"));
+    const auto chosen = files_.Choose(Request(operations::FileDialogKind::Save, "名前を付けて保存:エクスポート"));
     EXPECT_TRUE(options & QFileDialog::DontUseNativeDialog);
     EXPECT_EQ(title, QStringLiteral("名前を付けて保存:エクスポート"));
     EXPECT_EQ(folder, folder_.path());
@@ -247,7 +247,7 @@ TEST_F(Files, SaveDialogOffersTheRequestedExtension)
         name = NameField(dialog)->text();
         filter = dialog.selectedNameFilter();
     });
-    panel::FileDialogRequest request = Request(panel::FileDialogKind::Save, "名前を付けて保存:報告書");
+    operations::FileDialogRequest request = Request(operations::FileDialogKind::Save, "名前を付けて保存:報告書");
     request.extension = "html";
     EXPECT_FALSE(files_.Choose(request).has_value());
     EXPECT_EQ(suffix, QStringLiteral("html"));
@@ -276,7 +276,7 @@ TEST_F(Files, SaveOverAnExistingFileAsksFirst)
         EXPECT_TRUE(dialog.isVisible()) << "declining the overwrite keeps the file dialog open";
         dialog.reject();
     });
-    EXPECT_FALSE(files_.Choose(Request(panel::FileDialogKind::Save, "名前を付けて保存:エクスポート")).has_value());
+    EXPECT_FALSE(files_.Choose(Request(operations::FileDialogKind::Save, "名前を付けて保存:エクスポート")).has_value());
     EXPECT_TRUE(asked);
 }
 
@@ -304,7 +304,7 @@ TEST_F(Files, OpenDialogReturnsTheNameGivenWithTheSuffixOrNothing)
             ModalWatch qtBox([&refused](QWidget&) { refused = true; }, &dialog, false);
             QTest::keyClick(NameField(dialog), Qt::Key_Return);
         });
-        const auto chosen = files_.Choose(Request(panel::FileDialogKind::Open, "名前を付けて保存:インポート"));
+        const auto chosen = files_.Choose(Request(operations::FileDialogKind::Open, "名前を付けて保存:インポート"));
         EXPECT_FALSE(refused) << c.typed << ": Qt's own box over the file dialog";
         EXPECT_EQ(mode, QFileDialog::AcceptOpen) << c.typed;
         EXPECT_EQ(title, QStringLiteral("名前を付けて保存:インポート")) << c.typed;
@@ -312,7 +312,7 @@ TEST_F(Files, OpenDialogReturnsTheNameGivenWithTheSuffixOrNothing)
         EXPECT_EQ(*chosen, folder_.filePath(QString::fromUtf8(c.returned)).toStdString());
     }
     ModalWatch watch([](QWidget& modal) { qobject_cast<QFileDialog*>(&modal)->reject(); });
-    EXPECT_FALSE(files_.Choose(Request(panel::FileDialogKind::Open, "名前を付けて保存:インポート")).has_value());
+    EXPECT_FALSE(files_.Choose(Request(operations::FileDialogKind::Open, "名前を付けて保存:インポート")).has_value());
 }
 
 TEST_F(Files, ImportOfANameThatNamesNoFileSaysItCannotBeOpened)
@@ -349,7 +349,7 @@ TEST_F(Files, FiltersShowTheirNamesAndAllFilesListsEveryFile)
         QFile file(folder_.filePath(QString::fromUtf8(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    for (panel::FileDialogKind kind : {panel::FileDialogKind::Open, panel::FileDialogKind::Save}) {
+    for (operations::FileDialogKind kind : {operations::FileDialogKind::Open, operations::FileDialogKind::Save}) {
         QStringList shown, csvListed, allListed;
         int chosenAtStart = -1;
         ModalWatch watch([&](QWidget& modal) {
@@ -398,7 +398,7 @@ TEST_F(Files, PatternInTheNameFieldIsNoChoice)
         stayedOpen = dialog.isVisible();
         dialog.reject();
     });
-    const auto chosen = files_.Choose(Request(panel::FileDialogKind::Save, "名前を付けて保存:エクスポート"));
+    const auto chosen = files_.Choose(Request(operations::FileDialogKind::Save, "名前を付けて保存:エクスポート"));
     EXPECT_TRUE(stayedOpen);
     EXPECT_FALSE(chosen.has_value()) << (chosen ? *chosen : std::string{});
 }
@@ -459,11 +459,11 @@ QString LatinTexts(QWidget& window, const QString& name = {})
 TEST_F(QtJapanese, MessageBoxButtonsAreJapanese)
 {
     struct Case {
-        panel::BoxButtons buttons;
+        operations::BoxButtons buttons;
         const char* texts;
     };
-    for (const Case& c : {Case{panel::BoxButtons::YesNo, "はい|いいえ"}, Case{panel::BoxButtons::Ok, "OK"},
-                          Case{panel::BoxButtons::YesNoCancel, "はい|いいえ|キャンセル"}}) {
+    for (const Case& c : {Case{operations::BoxButtons::YesNo, "はい|いいえ"}, Case{operations::BoxButtons::Ok, "OK"},
+                          Case{operations::BoxButtons::YesNoCancel, "はい|いいえ|キャンセル"}}) {
         QStringList texts;
         ModalWatch watch([&texts](QWidget& modal) {
             auto& box = *qobject_cast<QMessageBox*>(&modal);
@@ -484,10 +484,11 @@ TEST_F(QtJapanese, FileDialogsAndTheOverwriteQuestionAreJapanese)
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.close();
     struct Case {
-        panel::FileDialogKind kind;
+        operations::FileDialogKind kind;
         const char* accept;
     };
-    for (const Case& c : {Case{panel::FileDialogKind::Open, "開く"}, Case{panel::FileDialogKind::Save, "保存"}}) {
+    for (const Case& c :
+         {Case{operations::FileDialogKind::Open, "開く"}, Case{operations::FileDialogKind::Save, "保存"}}) {
         QStringList buttons;
         QString latin, question;
         ModalWatch watch([&](QWidget& modal) {
@@ -495,7 +496,7 @@ TEST_F(QtJapanese, FileDialogsAndTheOverwriteQuestionAreJapanese)
             for (QPushButton* button : dialog.findChildren<QPushButton*>())
                 buttons.push_back(WithoutAccessKey(button->text()));
             latin = LatinTexts(dialog);
-            if (c.kind != panel::FileDialogKind::Save)
+            if (c.kind != operations::FileDialogKind::Save)
                 return;
             NameField(dialog)->setText("old.csv");
             ModalWatch asked(

@@ -180,7 +180,7 @@ TEST(MainDialog, EnterPressesTheQuitButton)
         CQuivoDlg dialog;
         operations::testing::ScriptedBoxes boxes;
         operations::testing::ScriptedFiles files;
-        boxes.answers = {panel::BoxAnswer::No};
+        boxes.answers = {operations::BoxAnswer::No};
         dialog.SetDialogServices(boxes, files);
         int handled = 0;
         if (c.withHandler)

@@ -130,7 +130,8 @@ TEST_F(WaitNotice, MessageBoxStaysUsableWhileTheOwnerIsDisabled)
         auto* box = qobject_cast<QMessageBox*>(&modal);
         QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
     });
-    EXPECT_EQ(boxes.Show("開始しますか?", "装置からの読み込み", panel::BoxButtons::YesNo), panel::BoxAnswer::Yes);
+    EXPECT_EQ(boxes.Show("開始しますか?", "装置からの読み込み", operations::BoxButtons::YesNo),
+              operations::BoxAnswer::Yes);
     EXPECT_TRUE(enabled);
 }
 

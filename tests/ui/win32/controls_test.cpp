@@ -190,21 +190,21 @@ TEST(MessageBoxes, OwnedByTheDialogWithoutIconAndAnsweredByItsButtons)
     const auto dialog = OpenMainDialog();
     DialogMessageBoxes boxes(*dialog);
     struct Case {
-        panel::BoxButtons buttons;
+        operations::BoxButtons buttons;
         int press;
-        panel::BoxAnswer answer;
+        operations::BoxAnswer answer;
         std::vector<int> shownButtons;
     };
     const Case cases[] = {
-        {panel::BoxButtons::Ok, IDOK, panel::BoxAnswer::Ok, {IDOK}},
-        {panel::BoxButtons::YesNo, IDYES, panel::BoxAnswer::Yes, {IDYES, IDNO}},
-        {panel::BoxButtons::YesNo, IDNO, panel::BoxAnswer::No, {IDYES, IDNO}},
-        {panel::BoxButtons::YesNoCancel, IDNO, panel::BoxAnswer::No, {IDYES, IDNO, IDCANCEL}},
-        {panel::BoxButtons::YesNoCancel, IDCANCEL, panel::BoxAnswer::Cancel, {IDYES, IDNO, IDCANCEL}},
+        {operations::BoxButtons::Ok, IDOK, operations::BoxAnswer::Ok, {IDOK}},
+        {operations::BoxButtons::YesNo, IDYES, operations::BoxAnswer::Yes, {IDYES, IDNO}},
+        {operations::BoxButtons::YesNo, IDNO, operations::BoxAnswer::No, {IDYES, IDNO}},
+        {operations::BoxButtons::YesNoCancel, IDNO, operations::BoxAnswer::No, {IDYES, IDNO, IDCANCEL}},
+        {operations::BoxButtons::YesNoCancel, IDCANCEL, operations::BoxAnswer::Cancel, {IDYES, IDNO, IDCANCEL}},
     };
     for (const Case& c : cases) {
         SeenBox seen;
-        panel::BoxAnswer answer{};
+        operations::BoxAnswer answer{};
         {
             ModalWatch watch(dialog->GetSafeHwnd(), [&](HWND box) {
                 seen = ReadBox(box);
@@ -228,18 +228,18 @@ TEST(MessageBoxes, EnterAnswersEachKindOfQuestionWithItsDefaultButton)
     const auto dialog = OpenMainDialog();
     DialogMessageBoxes boxes(*dialog);
     struct Case {
-        panel::BoxButtons buttons;
+        operations::BoxButtons buttons;
         int defaultButton;
-        panel::BoxAnswer enterAnswer;
+        operations::BoxAnswer enterAnswer;
     };
     const Case cases[] = {
-        {panel::BoxButtons::YesNo, IDYES, panel::BoxAnswer::Yes},
-        {panel::BoxButtons::YesNoDefaultNo, IDNO, panel::BoxAnswer::No},
-        {panel::BoxButtons::YesNoCancel, IDCANCEL, panel::BoxAnswer::Cancel},
+        {operations::BoxButtons::YesNo, IDYES, operations::BoxAnswer::Yes},
+        {operations::BoxButtons::YesNoDefaultNo, IDNO, operations::BoxAnswer::No},
+        {operations::BoxButtons::YesNoCancel, IDCANCEL, operations::BoxAnswer::Cancel},
     };
     for (const Case& c : cases) {
         bool drawnAsDefault = false;
-        panel::BoxAnswer answer{};
+        operations::BoxAnswer answer{};
         {
             ModalWatch watch(dialog->GetSafeHwnd(), [&](HWND box) {
                 drawnAsDefault = DrawnAsDefault(box, c.defaultButton);
@@ -259,7 +259,7 @@ TEST(MessageBoxes, AQuestionCannotBeEscaped)
     const auto dialog = OpenMainDialog();
     DialogMessageBoxes boxes(*dialog);
     bool stillOpenAfterEscape = false;
-    panel::BoxAnswer answer{};
+    operations::BoxAnswer answer{};
     {
         ModalWatch watch(dialog->GetSafeHwnd(), [&](HWND box) {
             PostMessageW(GetDlgItem(box, IDYES), WM_KEYDOWN, VK_ESCAPE, 0);
@@ -269,10 +269,10 @@ TEST(MessageBoxes, AQuestionCannotBeEscaped)
             stillOpenAfterEscape = IsWindow(box) && IsWindowVisible(box);
             PressButton(box, IDNO);
         });
-        answer = boxes.Show("書き込みますか?", "終了", panel::BoxButtons::YesNo);
+        answer = boxes.Show("書き込みますか?", "終了", operations::BoxButtons::YesNo);
     }
     EXPECT_TRUE(stillOpenAfterEscape);
-    EXPECT_EQ(answer, panel::BoxAnswer::No);
+    EXPECT_EQ(answer, operations::BoxAnswer::No);
 }
 
 // The quit question's way back: Escape and the close box give Cancel.
@@ -281,7 +281,7 @@ TEST(MessageBoxes, EscapeOnAQuestionWithCancelGoesBack)
     const auto dialog = OpenMainDialog();
     DialogMessageBoxes boxes(*dialog);
     for (const bool byCloseBox : {false, true}) {
-        panel::BoxAnswer answer{};
+        operations::BoxAnswer answer{};
         {
             ModalWatch watch(dialog->GetSafeHwnd(), [&](HWND box) {
                 if (byCloseBox) {
@@ -291,9 +291,9 @@ TEST(MessageBoxes, EscapeOnAQuestionWithCancelGoesBack)
                     PostMessageW(GetDlgItem(box, IDYES), WM_KEYUP, VK_ESCAPE, 0);
                 }
             });
-            answer = boxes.Show("終了前に装置への書き込みを行いますか?", "終了", panel::BoxButtons::YesNoCancel);
+            answer = boxes.Show("終了前に装置への書き込みを行いますか?", "終了", operations::BoxButtons::YesNoCancel);
         }
-        EXPECT_EQ(answer, panel::BoxAnswer::Cancel) << (byCloseBox ? "close box" : "Escape");
+        EXPECT_EQ(answer, operations::BoxAnswer::Cancel) << (byCloseBox ? "close box" : "Escape");
     }
 }
 

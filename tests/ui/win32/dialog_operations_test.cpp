@@ -291,10 +291,10 @@ TEST(Win32DialogHarness, QuitWithoutWritingEndsTheDialog)
 {
     ui::testing::OwnFolder folder;
     Win32DialogHarness harness;
-    harness.boxes.answers = {panel::BoxAnswer::No};
+    harness.boxes.answers = {operations::BoxAnswer::No};
     harness.Click(res::ControlId::QuitButton);
     ASSERT_EQ(harness.boxes.shown.size(), 1u);
-    EXPECT_EQ(harness.boxes.shown[0].buttons, panel::BoxButtons::YesNoCancel);
+    EXPECT_EQ(harness.boxes.shown[0].buttons, operations::BoxButtons::YesNoCancel);
     EXPECT_TRUE(harness.Ended());
 }
 
@@ -306,7 +306,7 @@ TEST(Win32DialogHarness, OperationRunsOffTheDialogThreadWithItsNotice)
     Win32DialogHarness harness;
     harness.Panel().SetItems(res::ControlId::PortList, {unit.DevicePath()});
     harness.Panel().SetSelection(res::ControlId::PortList, 0);
-    harness.boxes.answers = {panel::BoxAnswer::Yes};
+    harness.boxes.answers = {operations::BoxAnswer::Yes};
     harness.Click(res::ControlId::DownloadButton);
     ASSERT_EQ(harness.boxes.shown.size(), 2u);
     EXPECT_TRUE(harness.boxes.shown[0].noticeVisible);

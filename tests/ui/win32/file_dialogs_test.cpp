@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
-    panel::FileDialogRequest Request(panel::FileDialogKind kind, const char* title) const
+    operations::FileDialogRequest Request(operations::FileDialogKind kind, const char* title) const
     {
         return {kind, title, platform::Utf8FromUtf16(folder_.wstring()) + "\\"};
     }
@@ -53,8 +53,8 @@ protected:
 TEST_F(FileDialogs, CancelGivesNothingAndShowsTitleAndPattern)
 {
     DialogFileChooser files(*dialog_);
-    for (auto [kind, title] : {std::pair{panel::FileDialogKind::Open, "名前を付けて保存:インポート"},
-                               std::pair{panel::FileDialogKind::Save, "名前を付けて保存:エクスポート"}}) {
+    for (auto [kind, title] : {std::pair{operations::FileDialogKind::Open, "名前を付けて保存:インポート"},
+                               std::pair{operations::FileDialogKind::Save, "名前を付けて保存:エクスポート"}}) {
         std::string caption;
         std::string name;
         std::optional<std::string> chosen;
@@ -82,7 +82,7 @@ TEST_F(FileDialogs, ANameWithoutExtensionGetsCsvInTheStartFolder)
             SetWindowTextW(NameField(dialog), L"設定");
             PressButton(dialog, IDOK);
         });
-        chosen = files.Choose(Request(panel::FileDialogKind::Save, "名前を付けて保存:エクスポート"));
+        chosen = files.Choose(Request(operations::FileDialogKind::Save, "名前を付けて保存:エクスポート"));
     }
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(std::filesystem::path(platform::Utf16FromUtf8(*chosen).value()), folder_ / L"設定.csv");
@@ -92,7 +92,7 @@ TEST_F(FileDialogs, ANameWithoutExtensionGetsCsvInTheStartFolder)
 TEST_F(FileDialogs, TheRequestedExtensionIsOfferedAndAdded)
 {
     DialogFileChooser files(*dialog_);
-    panel::FileDialogRequest request = Request(panel::FileDialogKind::Save, "名前を付けて保存:報告書");
+    operations::FileDialogRequest request = Request(operations::FileDialogKind::Save, "名前を付けて保存:報告書");
     request.extension = "html";
     std::string name;
     std::optional<std::string> chosen;

@@ -1,9 +1,9 @@
 // A wait notice without a screen: it keeps the same owner rules as the dialog's notice.
 #pragma once
 
-#include "panel/wait_notice.h"
+#include "operations/wait_notice.h"
 
-namespace quivo::panel {
+namespace quivo::operations {
 
 /// The owner's enabled state and whether a notice is on screen, as a headless dialog keeps them.
 struct HeadlessWindowState {
@@ -20,4 +20,4 @@ private:
     HeadlessWindowState& state_;
 };
 
-}  // namespace quivo::panel
+}  // namespace quivo::operations

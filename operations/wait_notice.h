@@ -3,7 +3,7 @@
 
 #include <memory>
 
-namespace quivo::panel {
+namespace quivo::operations {
 
 /// One notice's life: Create shows it and disables the main dialog (if it was enabled),
 /// End hides it, destruction enables the main dialog again if Create disabled it.
@@ -21,4 +21,4 @@ public:
     virtual std::unique_ptr<WaitNotice> Make() = 0;
 };
 
-}  // namespace quivo::panel
+}  // namespace quivo::operations

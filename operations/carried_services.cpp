@@ -1,7 +1,7 @@
-// The dialog's services as seen from an operation that runs off the dialog's thread.
-#include "panel/carried_panel.h"
+// A front-end's services as seen from an operation that runs off the front-end's thread.
+#include "operations/carried_services.h"
 
-namespace quivo::panel {
+namespace quivo::operations {
 namespace {
 
 class CarriedNotice final : public WaitNotice {
@@ -34,4 +34,4 @@ std::unique_ptr<WaitNotice> CarriedNotices::Make()
     return std::make_unique<CarriedNotice>(Carried(carry_, [this] { return t_.Make(); }), carry_);
 }
 
-}  // namespace quivo::panel
+}  // namespace quivo::operations

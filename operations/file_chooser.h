@@ -1,10 +1,10 @@
-// File choice for import and export.
+// File choice for import, export and the report.
 #pragma once
 
 #include <optional>
 #include <string>
 
-namespace quivo::panel {
+namespace quivo::operations {
 
 enum class FileDialogKind { Open, Save };
 
@@ -24,4 +24,4 @@ public:
     virtual std::optional<std::string> Choose(const FileDialogRequest& request) = 0;
 };
 
-}  // namespace quivo::panel
+}  // namespace quivo::operations

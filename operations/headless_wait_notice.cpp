@@ -1,7 +1,7 @@
 // A wait notice without a screen.
-#include "panel/headless_wait_notice.h"
+#include "operations/headless_wait_notice.h"
 
-namespace quivo::panel {
+namespace quivo::operations {
 namespace {
 
 class HeadlessWaitNotice : public WaitNotice {
@@ -40,4 +40,4 @@ std::unique_ptr<WaitNotice> HeadlessWaitNotices::Make()
     return std::make_unique<HeadlessWaitNotice>(state_);
 }
 
-}  // namespace quivo::panel
+}  // namespace quivo::operations

@@ -1,10 +1,10 @@
-// Message boxes owned by the main dialog: the Qt dialog shows real ones; tests and the
+// Message boxes owned by the main dialog: the dialogs show real ones; tests and the
 // command-line tool answer them from a script or a prompt.
 #pragma once
 
 #include <string>
 
-namespace quivo::panel {
+namespace quivo::operations {
 
 /// YesNo has Yes as its default button (Enter answers Yes); YesNoDefaultNo has No, for a
 /// question whose Yes changes the unit or the building, so that Enter pressed by habit
@@ -33,4 +33,4 @@ public:
     }
 };
 
-}  // namespace quivo::panel
+}  // namespace quivo::operations
