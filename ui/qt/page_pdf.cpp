@@ -18,11 +18,14 @@ std::optional<std::string> PrintPageToPdf(const std::string& html)
         return std::nullopt;
     {
         QPdfWriter writer(&buffer);
-        // The page's own margins; Qt's rich text reads no @page rule.
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(14, 12, 14, 12),
+        // The page's own margins, less at the top and bottom than the page's @page rule asks,
+        // which Qt's rich text does not read: its tables take more height than a browser's, and
+        // a normal job stays on one sheet.
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(14, 8, 14, 8),
                                          QPageLayout::Millimeter));
         writer.setCreator(QStringLiteral("Quivo"));
         QTextDocument document;
+        document.setDocumentMargin(0);
         document.setHtml(QString::fromStdString(html));
         writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
         // Laid out in the writer's own units and given its page size, the document is printed
