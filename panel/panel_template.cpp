@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "res/dialog_template.h"
 #include "settings/parameter_table.h"
 
 namespace quivo::panel {
@@ -84,24 +85,15 @@ const std::vector<res::ControlId>& CheckControls()
 
 const std::vector<res::ControlId>& InteractiveControls()
 {
-    using enum res::ControlId;
-    // In the groups of the template, as control_id.h lists them.
-    static const std::vector<res::ControlId> controls = {
-        QuitButton, PortList, ImportButton, ExportButton, DownloadButton, UploadButton, PcExitButton, GetPortButton,
-        // A alarm relay
-        ARelayCheck, AIntensityList, AContinuationList, AOffList, AMillisecondList, ASetTimeEdit, ASetTimeSpin,
-        // B alarm relay
-        BRelayCheck, BIntensityList, BContinuationList, BOffList, BMillisecondList, BSetTimeEdit, BSetTimeSpin,
-        // C release relay
-        CRelayCheck, CIntensityList, CContinuationList, COnList, COffList, CMillisecondList, CSetTimeEdit, CSetTimeSpin,
-        // Buzzer
-        BuzzerCheck, BuzzerConditionList, BuzzerSetTimeEdit, BuzzerSetTimeSpin,
-        // Recording and history
-        RecordCheck, RecordStartList, RecordEndList, MaxIntensityBox, ClearMaxButton, DeleteHistoryButton, HistoryList,
-        SeismicClassButton,
-        // Relay and buzzer tests
-        ATestRunButton, ATestStopButton, BTestRunButton, BTestStopButton, CTestRunButton, CTestStopButton,
-        BuzzerTestRunButton, BuzzerTestStopButton};
+    // Every control of the template with an id of its own, in template order: the labels and
+    // group frames have none.
+    static const std::vector<res::ControlId> controls = [] {
+        std::vector<res::ControlId> ids;
+        for (const res::DialogItem& item : res::MainPanelTemplate().items)
+            if (item.id != res::kStaticId)
+                ids.push_back(static_cast<res::ControlId>(item.id));
+        return ids;
+    }();
     return controls;
 }
 

@@ -52,11 +52,11 @@ TEST_F(CliCommands, ReportTakesTheJobsDetailsAndWritesThePdfWhereItCan)
                                               "--owner",   "オーナー", "--contractor", "施工"};
     std::vector<std::string> argv = {"report", "-o", "report.html", "--pdf", "report.pdf"};
     argv.insert(argv.end(), details.begin(), details.end());
-    EXPECT_EQ(Run({"report", "-o", "report.html", "--pdf", "report.html"}), kExitRefused);
-    EXPECT_TRUE(Has(status_.str(), "--pdf には -o と別のファイルを指定してください")) << status_.str();
-    if (!PdfUnavailableReason().empty()) {
-        EXPECT_EQ(Run(argv), kExitRefused) << status_.str();
-        EXPECT_FALSE(std::filesystem::exists("report.html"));
+    if (PdfUnavailableReason().empty()) {
+        EXPECT_EQ(Run({"report", "-o", "report.html", "--pdf", "report.html"}), kExitRefused);
+        EXPECT_TRUE(Has(status_.str(), "--pdf には -o と別のファイルを指定してください")) << status_.str();
+    } else {
+        // Refused as the command line is read (CliReportOptions): the report is made without.
         argv.erase(argv.begin() + 3, argv.begin() + 5);
     }
     ASSERT_EQ(Run(argv), kExitDone) << status_.str();

@@ -115,7 +115,7 @@ public:
     std::optional<ReportTexts> Ask() override
     {
         log_.Add("form");
-        return ReportTexts{"site", "place", "technician", "note"};
+        return ReportTexts{.site = "site", .place = "place", .technician = "technician", .note = "note"};
     }
 
 private:
@@ -304,10 +304,11 @@ TEST(OperationRunner, CarriesEveryCallToTheFrontEndsThreadInTheOperationsOrder)
          false,
          {},
          [&](DialogContext& context, Log& log, StopRequest&) {
-             log.Add(context.stop == nullptr ? "no stop" : "a stop");
+             // Logged after a carried call, so that the front-end's thread is serving by then.
              context.boxes.Show("told", "", BoxButtons::Ok);
+             log.Add(context.stop == nullptr ? "no stop" : "a stop");
          },
-         {"hold", "serve", "no stop", "box told", "release"}},
+         {"hold", "serve", "box told", "no stop", "release"}},
         {"after the program's stop no box is shown, a question is No, the dialog ends after",
          true,
          {BoxAnswer::Yes},
