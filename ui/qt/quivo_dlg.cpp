@@ -26,6 +26,7 @@
 #include "panel/start_state.h"
 #include "report/report_job.h"
 #include "res/dialog_template.h"
+#include "res/menu_commands.h"
 #include "res/string_table.h"
 #include "res/tool_tips.h"
 #include "ui/qt/about_dlg.h"
@@ -102,7 +103,7 @@ void CQuivoDlg::OnInitDialog()
     m_sysMenu->addSeparator();
     QAction* about = m_sysMenu->addAction(
         QString::fromUtf8(res::kIdsAboutBox.data(), static_cast<qsizetype>(res::kIdsAboutBox.size())));
-    connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
+    connect(about, &QAction::triggered, this, [this] { OnSysCommand(res::IDM_ABOUTBOX); });
     QAction* preview = m_sysMenu->addAction(QStringLiteral("動作図..."));
     connect(preview, &QAction::triggered, this, [this] { operations::OpenPreview(*this); });
     QAction* report = m_sysMenu->addAction(QStringLiteral("報告書を作成..."));
@@ -279,7 +280,7 @@ void CQuivoDlg::OnBnClickedButtonSeismicClass()
 
 void CQuivoDlg::OnSysCommand(unsigned command)
 {
-    if ((command & 0xFFF0) == IDM_ABOUTBOX) {
+    if ((command & 0xFFF0) == res::IDM_ABOUTBOX) {
         CAboutDlg about(this);
         about.exec();
     }

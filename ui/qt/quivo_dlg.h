@@ -95,8 +95,6 @@ public:
     /// Window commands: the about command (0x0010, low four bits ignored) opens the about box.
     void OnSysCommand(unsigned command);
 
-    /// The about command of the dialog's menu.
-    static constexpr unsigned IDM_ABOUTBOX = 0x0010;
     /// Makes the commissioning report: asks its texts, reads the unit, writes the file the
     /// user names and opens it in the browser, with the tests made since the dialog opened.
     void OnMakeReport();

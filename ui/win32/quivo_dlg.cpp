@@ -339,16 +339,16 @@ void CQuivoDlg::OnBnClickedButtonSeismicClass()
 
 bool CQuivoDlg::OnSysCommand(UINT command)
 {
-    if ((command & 0xFFF0) == IDM_ABOUTBOX) {
+    if ((command & 0xFFF0) == res::IDM_ABOUTBOX) {
         CAboutDlg about;
         about.DoModal(m_hWnd);
         return true;
     }
-    if ((command & 0xFFF0) == IDM_PREVIEW) {
+    if ((command & 0xFFF0) == res::IDM_PREVIEW) {
         operations::OpenPreview(*this);
         return true;
     }
-    if ((command & 0xFFF0) == IDM_REPORT) {
+    if ((command & 0xFFF0) == res::IDM_REPORT) {
         OnMakeReport();
         return true;
     }

@@ -197,7 +197,7 @@ int main(int argc, char** argv)
     if (scrolledToEnd || portList)
         return 0;
 
-    SendMessageW(dialog.GetSafeHwnd(), WM_SYSCOMMAND, quivo::ui::IDM_PREVIEW, 0);
+    SendMessageW(dialog.GetSafeHwnd(), WM_SYSCOMMAND, quivo::res::IDM_PREVIEW, 0);
     quivo::ui::CPreviewWindow& preview = *quivo::ui::CPreviewWindow::Of(dialog.GetSafeHwnd());
     if (previewRecord) {
         if (!preview.OpenRecord({arguments[2]})) {

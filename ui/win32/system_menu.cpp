@@ -11,19 +11,19 @@ void AppendAboutItem(HWND window, std::string_view text)
     if (menu == nullptr || text.empty())
         return;
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING, IDM_ABOUTBOX, platform::Utf16FromUtf8(text).value_or(L"").c_str());
+    AppendMenuW(menu, MF_STRING, res::IDM_ABOUTBOX, platform::Utf16FromUtf8(text).value_or(L"").c_str());
 }
 
 void AppendPreviewItem(HWND window)
 {
     if (const HMENU menu = GetSystemMenu(window, FALSE))
-        AppendMenuW(menu, MF_STRING, IDM_PREVIEW, L"動作図...");
+        AppendMenuW(menu, MF_STRING, res::IDM_PREVIEW, L"動作図...");
 }
 
 void AppendReportItem(HWND window)
 {
     if (const HMENU menu = GetSystemMenu(window, FALSE))
-        AppendMenuW(menu, MF_STRING, IDM_REPORT, L"報告書を作成...");
+        AppendMenuW(menu, MF_STRING, res::IDM_REPORT, L"報告書を作成...");
 }
 
 void GreyCloseCommand(HWND window)

@@ -124,16 +124,16 @@ TEST_F(MainDialog, SystemMenuHoldsTheAboutItemAndAGreyedClose)
     const HMENU menu = GetSystemMenu(Window(), FALSE);
     ASSERT_NE(menu, nullptr);
     wchar_t text[64] = {};
-    ASSERT_GT(GetMenuStringW(menu, IDM_ABOUTBOX, text, 64, MF_BYCOMMAND), 0);
+    ASSERT_GT(GetMenuStringW(menu, res::IDM_ABOUTBOX, text, 64, MF_BYCOMMAND), 0);
     EXPECT_EQ(platform::Utf8FromUtf16(text), "バージョン情報 Quivo(&A)...");
     // A separator, then the about item; the preview's and others follow it.
     int about = -1;
     for (int i = 0; i < GetMenuItemCount(menu); ++i)
-        if (GetMenuItemID(menu, i) == IDM_ABOUTBOX)
+        if (GetMenuItemID(menu, i) == res::IDM_ABOUTBOX)
             about = i;
     ASSERT_GT(about, 0);
     EXPECT_TRUE(GetMenuState(menu, about - 1, MF_BYPOSITION) & MF_SEPARATOR);
-    ASSERT_GT(GetMenuStringW(menu, IDM_PREVIEW, text, 64, MF_BYCOMMAND), 0);
+    ASSERT_GT(GetMenuStringW(menu, res::IDM_PREVIEW, text, 64, MF_BYCOMMAND), 0);
     EXPECT_EQ(platform::Utf8FromUtf16(text), "動作図...");
     EXPECT_TRUE(GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED);
 }
@@ -149,7 +149,7 @@ TEST(SystemMenu, EmptyAboutTextAddsNothing)
 
 TEST_F(MainDialog, AboutCommandOpensTheAboutBoxWhateverItsLowBits)
 {
-    for (UINT command : {IDM_ABOUTBOX, IDM_ABOUTBOX | 0x000F}) {
+    for (UINT command : {res::IDM_ABOUTBOX, res::IDM_ABOUTBOX | 0x000F}) {
         std::string caption;
         std::string name;
         std::string build;
