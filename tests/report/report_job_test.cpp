@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "link/serial_port.h"
@@ -25,12 +25,14 @@ using res::ControlId;
 
 class ScriptedTexts final : public operations::ReportTextsDialog {
 public:
-    std::optional<operations::ReportTexts> Ask() override
+    std::optional<operations::ReportTexts> Ask(const operations::ReportTexts& given) override
     {
         ++asked;
+        filled = given;
         return texts;
     }
     std::optional<operations::ReportTexts> texts;
+    operations::ReportTexts filled;  // as the last ask was given it
     int asked = 0;
 };
 
@@ -100,7 +102,8 @@ protected:
         panel::ApplyStartState(panel_);
         panel_.SetItems(ControlId::PortList, {unit_->DevicePath()});
         panel_.SetSelection(ControlId::PortList, 0);
-        texts_.texts = operations::ReportTexts{"中央ビル <1>", "東京都", "B1", "TX-1", "オーナー", "施工", "山田", "メモ"};
+        texts_.texts =
+            operations::ReportTexts{"中央ビル <1>", "東京都", "B1", "TX-1", "オーナー", "施工", "山田", "メモ"};
         files_.path = (dir_ / "report.html").string();
     }
 

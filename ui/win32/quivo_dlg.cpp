@@ -359,9 +359,8 @@ bool CQuivoDlg::OnSysCommand(UINT command)
 
 void CQuivoDlg::OnMakeReport()
 {
-    m_runner->Run([this](operations::DialogContext& context) {
-        m_recorder.Run([this](operations::DialogContext& job) { return report::MakeReport(job, m_openedAt); }, context);
-    });
+    m_runner->Run(
+        [this](operations::DialogContext& context) { report::MakeRecordedReport(context, m_recorder, m_openedAt); });
 }
 
 bool CQuivoDlg::OnPaint()
