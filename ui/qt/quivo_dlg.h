@@ -54,7 +54,7 @@ public:
     operations::FileChooser& Files() override { return *m_operationFiles; }
     operations::WaitNotices& Notices() override { return m_notices; }
     operations::ReportTextsDialog& ReportForm() override { return m_reportTexts; }
-    operations::JobDetailsDialog& JobForm() override { return m_jobForm; }
+    operations::JobDetailsDialog& JobForm() override { return *m_operationJobForm; }
     operations::BrowserOpener& Browser() override { return *m_browser; }
     operations::PagePrinter* PdfPrinter() override { return &m_pdfPrinter; }
     operations::PreviewOpener& Preview() override { return m_preview; }
@@ -86,6 +86,8 @@ public:
     /// The boxes and file dialogs the operations show (the dialog's own ones at first);
     /// tests answer them from a script.
     void SetDialogServices(operations::MessageBoxes& boxes, operations::FileChooser& files);
+    /// What asks a job's details (template 134 at first); tests answer it from a script.
+    void SetJobForm(operations::JobDetailsDialog& form) { m_operationJobForm = &form; }
     /// What opens the written report (the system's browser at first); tests record it.
     void SetBrowserOpener(operations::BrowserOpener& browser) { m_browser = &browser; }
 
@@ -155,6 +157,7 @@ private:
     QMenu* m_sysMenu = nullptr;
     QMenuBar* m_menuBar = nullptr;
     DialogJobForm m_jobForm;
+    operations::JobDetailsDialog* m_operationJobForm = &m_jobForm;
     CJobChecklistWindow* m_checklist = nullptr;
     QWidget* m_page = nullptr;  // holds the template's items, in a scroll area
     std::string m_openedAt;     // local with its offset, as the work record writes times

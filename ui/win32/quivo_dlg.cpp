@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "operations/button_dispatch.h"
+#include "operations/dialog_job.h"
 #include "operations/present_ports.h"
 #include "operations/record_time.h"
 #include "operations/tests_off_at_end.h"
@@ -67,7 +68,8 @@ std::string StartDirectory()
 CQuivoDlg::CQuivoDlg(std::string pinnedPort, std::string pinnedDescription)
     : TemplateDialog(res::MainPanelTemplate(), kMainDialogStyle), m_appIcon(LoadAppIcon(SM_CXICON, SM_CYICON)),
       m_smallIcon(LoadAppIcon(SM_CXSMICON, SM_CYSMICON)), m_boxes(*this), m_files(*this), m_notices(*this),
-      m_reportTexts(*this), m_preview(*this), m_pinnedPort{std::move(pinnedPort), std::move(pinnedDescription)},
+      m_reportTexts(*this), m_preview(*this),
+      m_jobForm(*this), m_pinnedPort{std::move(pinnedPort), std::move(pinnedDescription)},
       m_openedAt(operations::LocalTimeText(std::chrono::system_clock::now()))
 {}
 
@@ -101,6 +103,8 @@ BOOL CQuivoDlg::OnInitDialog()
     OnBnClickedButtonGetPort();
     RegisterToolTips();
     GreyCloseCommand(m_hWnd);
+    AddToolsMenuBar(m_hWnd);
+    m_checklist = std::make_unique<CJobChecklistWindow>(m_hWnd, [this] { OnEndJob(); });
     FitToWorkArea();
     // The focus goes to the first tab stop, the port list.
     return TRUE;
@@ -195,6 +199,9 @@ std::optional<INT_PTR> CQuivoDlg::OnMessage(UINT message, WPARAM wParam, LPARAM 
     case kCarriedCallRan:
         return TRUE;
     case WM_COMMAND:
+        // The menu bar's commands: no control, notification 0.
+        if (lParam == 0 && HIWORD(wParam) == 0 && OnSysCommand(LOWORD(wParam)))
+            return TRUE;
         if (OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)))
             return TRUE;
         break;
@@ -352,6 +359,14 @@ bool CQuivoDlg::OnSysCommand(UINT command)
         OnMakeReport();
         return true;
     }
+    if ((command & 0xFFF0) == res::IDM_JOB_START) {
+        OnStartJob();
+        return true;
+    }
+    if ((command & 0xFFF0) == res::IDM_JOB_STATUS) {
+        ShowJobStatus();
+        return true;
+    }
     // The close command is greyed; Alt+F4 must not reach it either, since a dialog turns a
     // close into its cancel command.
     return (command & 0xFFF0) == SC_CLOSE;
@@ -361,6 +376,31 @@ void CQuivoDlg::OnMakeReport()
 {
     m_runner->Run(
         [this](operations::DialogContext& context) { report::MakeRecordedReport(context, m_recorder, m_openedAt); });
+}
+
+void CQuivoDlg::OnStartJob()
+{
+    bool started = false;
+    m_runner->Run(
+        [&started](operations::DialogContext& context) { started = operations::StartDialogJob(context).Done(); });
+    if (started)
+        ShowJobStatus();
+}
+
+void CQuivoDlg::ShowJobStatus()
+{
+    m_checklist->ShowStatus(operations::ReadJobStatus());
+    m_checklist->BringForward();
+}
+
+void CQuivoDlg::OnEndJob()
+{
+    m_runner->Run([](operations::DialogContext& context) { operations::EndDialogJob(context); });
+}
+
+void CQuivoDlg::AfterOperation()
+{
+    m_checklist->ShowStatus(operations::ReadJobStatus());
 }
 
 bool CQuivoDlg::OnPaint()

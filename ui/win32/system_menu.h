@@ -1,4 +1,5 @@
-// The main dialog's system menu: the about, preview and report items, and the close command greyed.
+// The main dialog's menus: its menu bar 「ツール」, and in its system menu the about, preview and
+// report items and the close command greyed.
 #pragma once
 
 #include <windows.h>
@@ -18,6 +19,10 @@ void AppendPreviewItem(HWND window);
 
 /// Appends the report item "報告書を作成..." to the window's system menu.
 void AppendReportItem(HWND window);
+
+/// Gives the window the menu bar 「ツール」 with the items of res::kToolsMenu; their commands come
+/// as WM_COMMAND from a menu (no control, notification 0).
+void AddToolsMenuBar(HWND window);
 
 /// Greys the close command, which also disables the caption's close box.
 void GreyCloseCommand(HWND window);
