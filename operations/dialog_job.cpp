@@ -61,4 +61,23 @@ JobStatus ReadJobStatus()
     return status;
 }
 
+void StartJobFromMenu(OperationRunner& runner, JobChecklistView& checklist)
+{
+    bool started = false;
+    runner.Run([&started](DialogContext& context) { started = StartDialogJob(context).Done(); });
+    if (started)
+        ShowJobChecklist(checklist);
+}
+
+void ShowJobChecklist(JobChecklistView& checklist)
+{
+    checklist.ShowStatus(ReadJobStatus());
+    checklist.BringForward();
+}
+
+void EndJobFromChecklist(OperationRunner& runner)
+{
+    runner.Run([](DialogContext& context) { EndDialogJob(context); });
+}
+
 }  // namespace quivo::operations

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "operations/dialog_context.h"
+#include "operations/operation_runner.h"
 #include "operations/outcome.h"
 
 namespace quivo::operations {
@@ -40,5 +41,22 @@ struct JobStatus {
 
 /// The open job's checklist from the work record, read now.
 JobStatus ReadJobStatus();
+
+/// The front-end's checklist window 「作業の状況」. UI thread only.
+class JobChecklistView {
+public:
+    virtual ~JobChecklistView() = default;
+    /// Shows `status`: the job in words and its steps; 「作業を終了」 only while a job is open.
+    virtual void ShowStatus(const JobStatus& status) = 0;
+    /// Shows the window beside the dialog, where the screen has room, and brings it forward.
+    virtual void BringForward() = 0;
+};
+
+/// 「作業を開始...」 run by `runner`; the checklist comes forward once the job has started.
+void StartJobFromMenu(OperationRunner& runner, JobChecklistView& checklist);
+/// 「作業の状況」: the checklist as the work record holds it now, brought forward.
+void ShowJobChecklist(JobChecklistView& checklist);
+/// 「作業を終了」 run by `runner`.
+void EndJobFromChecklist(OperationRunner& runner);
 
 }  // namespace quivo::operations

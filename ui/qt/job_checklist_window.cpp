@@ -24,6 +24,8 @@ CJobChecklistWindow::CJobChecklistWindow(QWidget& dialog, std::function<void()> 
     m_title->setTextFormat(Qt::PlainText);
     m_steps->setHorizontalHeaderLabels({QStringLiteral("手順"), QStringLiteral("状況")});
     m_steps->verticalHeader()->hide();
+    // Every step in sight at once, a line each.
+    m_steps->verticalHeader()->setDefaultSectionSize(m_steps->fontMetrics().height() + 8);
     m_steps->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_steps->setSelectionMode(QAbstractItemView::NoSelection);
     m_steps->setFocusPolicy(Qt::NoFocus);
@@ -34,7 +36,7 @@ CJobChecklistWindow::CJobChecklistWindow(QWidget& dialog, std::function<void()> 
     layout->addWidget(m_steps, 1);
     layout->addWidget(m_end, 0, Qt::AlignRight);
     connect(m_end, &QPushButton::clicked, this, [endJob = std::move(endJob)] { endJob(); });
-    resize(300, 460);
+    resize(320, 480);
 }
 
 void CJobChecklistWindow::ShowStatus(const operations::JobStatus& status)

@@ -15,18 +15,16 @@ class QTableWidget;
 namespace quivo::ui {
 
 /// A tool window of the main dialog, not modal; it goes with the dialog. UI thread only.
-class CJobChecklistWindow final : public QWidget {
+class CJobChecklistWindow final : public QWidget, public operations::JobChecklistView {
     Q_OBJECT
 
 public:
     /// `endJob` runs when 「作業を終了」 is clicked.
     CJobChecklistWindow(QWidget& dialog, std::function<void()> endJob);
 
-    /// Shows `status`: the job in words and its steps; 「作業を終了」 only while a job is open.
-    void ShowStatus(const operations::JobStatus& status);
-    /// Shows the window to the dialog's right where the screen has room, else where it fits
-    /// best, and brings it forward.
-    void BringForward();
+    void ShowStatus(const operations::JobStatus& status) override;
+    /// To the dialog's right where the screen has room, else where it fits best (PlaceBeside).
+    void BringForward() override;
 
     /// The table of steps: the step's name and its state in each row.
     const QTableWidget& Steps() const { return *m_steps; }

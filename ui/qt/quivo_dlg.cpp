@@ -297,10 +297,10 @@ void CQuivoDlg::OnSysCommand(unsigned command)
         OnMakeReport();
         break;
     case res::IDM_JOB_START:
-        OnStartJob();
+        operations::StartJobFromMenu(*m_runner, *m_checklist);
         break;
     case res::IDM_JOB_STATUS:
-        ShowJobStatus();
+        operations::ShowJobChecklist(*m_checklist);
         break;
     default:
         break;
@@ -318,27 +318,7 @@ void CQuivoDlg::AddMenuBar()
         connect(action, &QAction::triggered, this, [this, command = item.command] { OnSysCommand(command); });
     }
     layout()->setMenuBar(m_menuBar);
-    m_checklist = new CJobChecklistWindow(*this, [this] { OnEndJob(); });
-}
-
-void CQuivoDlg::OnStartJob()
-{
-    bool started = false;
-    m_runner->Run(
-        [&started](operations::DialogContext& context) { started = operations::StartDialogJob(context).Done(); });
-    if (started)
-        ShowJobStatus();
-}
-
-void CQuivoDlg::ShowJobStatus()
-{
-    m_checklist->ShowStatus(operations::ReadJobStatus());
-    m_checklist->BringForward();
-}
-
-void CQuivoDlg::OnEndJob()
-{
-    m_runner->Run([](operations::DialogContext& context) { operations::EndDialogJob(context); });
+    m_checklist = new CJobChecklistWindow(*this, [this] { operations::EndJobFromChecklist(*m_runner); });
 }
 
 void CQuivoDlg::AfterOperation()

@@ -112,12 +112,6 @@ public:
     QMenu& SystemMenu() const { return *m_sysMenu; }
 
     // The commissioning job (operations/dialog_job.h).
-    /// 「作業を開始...」: asks the job's details and starts it; its checklist opens then.
-    void OnStartJob();
-    /// 「作業の状況」: brings the job's checklist window forward.
-    void ShowJobStatus();
-    /// 「作業を終了」 of the checklist window: ends the job and tells which steps it misses.
-    void OnEndJob();
     /// The menu bar above the template's page, with 「ツール」.
     QMenuBar& MenuBar() const { return *m_menuBar; }
     /// The job's checklist window; hidden until a job starts or 「作業の状況」 is chosen.

@@ -12,19 +12,17 @@ namespace quivo::ui {
 
 /// A window owned by the main dialog, not modal; its close box hides it, and it goes with its
 /// owner. UI thread only.
-class CJobChecklistWindow {
+class CJobChecklistWindow final : public operations::JobChecklistView {
 public:
     /// Made hidden; `endJob` runs when 「作業を終了」 is clicked.
     CJobChecklistWindow(HWND owner, std::function<void()> endJob);
-    ~CJobChecklistWindow();
+    ~CJobChecklistWindow() override;
     CJobChecklistWindow(const CJobChecklistWindow&) = delete;
     CJobChecklistWindow& operator=(const CJobChecklistWindow&) = delete;
 
-    /// Shows `status`: the job in words and its steps; 「作業を終了」 only while a job is open.
-    void ShowStatus(const operations::JobStatus& status);
-    /// Shows the window to the owner's right where the work area has room, else where it fits
-    /// best, and brings it forward.
-    void BringForward();
+    void ShowStatus(const operations::JobStatus& status) override;
+    /// To the owner's right where the work area has room, else where it fits best (PlaceBeside).
+    void BringForward() override;
 
     HWND Window() const { return m_window; }
     /// The list of steps, one line each: the step's name, a tab, its state.

@@ -104,7 +104,7 @@ BOOL CQuivoDlg::OnInitDialog()
     RegisterToolTips();
     GreyCloseCommand(m_hWnd);
     AddToolsMenuBar(m_hWnd);
-    m_checklist = std::make_unique<CJobChecklistWindow>(m_hWnd, [this] { OnEndJob(); });
+    m_checklist = std::make_unique<CJobChecklistWindow>(m_hWnd, [this] { operations::EndJobFromChecklist(*m_runner); });
     FitToWorkArea();
     // The focus goes to the first tab stop, the port list.
     return TRUE;
@@ -360,11 +360,11 @@ bool CQuivoDlg::OnSysCommand(UINT command)
         return true;
     }
     if ((command & 0xFFF0) == res::IDM_JOB_START) {
-        OnStartJob();
+        operations::StartJobFromMenu(*m_runner, *m_checklist);
         return true;
     }
     if ((command & 0xFFF0) == res::IDM_JOB_STATUS) {
-        ShowJobStatus();
+        operations::ShowJobChecklist(*m_checklist);
         return true;
     }
     // The close command is greyed; Alt+F4 must not reach it either, since a dialog turns a
@@ -376,26 +376,6 @@ void CQuivoDlg::OnMakeReport()
 {
     m_runner->Run(
         [this](operations::DialogContext& context) { report::MakeRecordedReport(context, m_recorder, m_openedAt); });
-}
-
-void CQuivoDlg::OnStartJob()
-{
-    bool started = false;
-    m_runner->Run(
-        [&started](operations::DialogContext& context) { started = operations::StartDialogJob(context).Done(); });
-    if (started)
-        ShowJobStatus();
-}
-
-void CQuivoDlg::ShowJobStatus()
-{
-    m_checklist->ShowStatus(operations::ReadJobStatus());
-    m_checklist->BringForward();
-}
-
-void CQuivoDlg::OnEndJob()
-{
-    m_runner->Run([](operations::DialogContext& context) { operations::EndDialogJob(context); });
 }
 
 void CQuivoDlg::AfterOperation()

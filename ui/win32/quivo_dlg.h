@@ -100,12 +100,6 @@ public:
     void OnMakeReport();
 
     // The commissioning job (operations/dialog_job.h).
-    /// 「作業を開始...」: asks the job's details and starts it; its checklist opens then.
-    void OnStartJob();
-    /// 「作業の状況」: brings the job's checklist window forward.
-    void ShowJobStatus();
-    /// 「作業を終了」 of the checklist window: ends the job and tells which steps it misses.
-    void OnEndJob();
     /// The job's checklist window, once the dialog's window exists; hidden until a job starts
     /// or 「作業の状況」 is chosen.
     CJobChecklistWindow& Checklist() const { return *m_checklist; }
