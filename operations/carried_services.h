@@ -7,9 +7,10 @@
 #include <type_traits>
 
 #include "operations/browser_opener.h"
-#include "operations/page_printer.h"
 #include "operations/file_chooser.h"
+#include "operations/job_form.h"
 #include "operations/message_boxes.h"
+#include "operations/page_printer.h"
 #include "operations/report_form.h"
 #include "operations/wait_notice.h"
 #include "panel/panel.h"
@@ -137,13 +138,26 @@ private:
 class CarriedReportForm final : public ReportTextsDialog {
 public:
     CarriedReportForm(ReportTextsDialog& target, CallCarrier carry) : t_(target), carry_(std::move(carry)) {}
-    std::optional<ReportTexts> Ask() override
+    std::optional<ReportTexts> Ask(const ReportTexts& filled) override
+    {
+        return Carried(carry_, [&] { return t_.Ask(filled); });
+    }
+
+private:
+    ReportTextsDialog& t_;
+    CallCarrier carry_;
+};
+
+class CarriedJobForm final : public JobDetailsDialog {
+public:
+    CarriedJobForm(JobDetailsDialog& target, CallCarrier carry) : t_(target), carry_(std::move(carry)) {}
+    std::optional<JobDetails> Ask() override
     {
         return Carried(carry_, [this] { return t_.Ask(); });
     }
 
 private:
-    ReportTextsDialog& t_;
+    JobDetailsDialog& t_;
     CallCarrier carry_;
 };
 

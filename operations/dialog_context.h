@@ -10,6 +10,7 @@
 #include "operations/browser_opener.h"
 #include "operations/file_chooser.h"
 #include "operations/front_end_wording.h"
+#include "operations/job_form.h"
 #include "operations/message_boxes.h"
 #include "operations/page_printer.h"
 #include "operations/progress_step.h"
@@ -51,6 +52,8 @@ struct DialogContext {
     /// command line, which makes its report without them.
     ReportTextsDialog* reportForm = nullptr;
     BrowserOpener* browser = nullptr;
+    /// The dialogs' form that asks a job's details as it starts; none on the command line.
+    JobDetailsDialog* jobForm = nullptr;
     /// What prints the report's page to PDF; none where the front-end's toolkit makes no PDF.
     PagePrinter* pdfPrinter = nullptr;
 };

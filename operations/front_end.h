@@ -8,6 +8,7 @@
 
 #include "operations/browser_opener.h"
 #include "operations/file_chooser.h"
+#include "operations/job_form.h"
 #include "operations/message_boxes.h"
 #include "operations/page_printer.h"
 #include "operations/preview_opener.h"
@@ -34,6 +35,8 @@ public:
     virtual WaitNotices& Notices() = 0;
     /// The small dialog that asks the report's texts.
     virtual ReportTextsDialog& ReportForm() = 0;
+    /// The small dialog that asks a job's details as it starts.
+    virtual JobDetailsDialog& JobForm() = 0;
     /// What opens a written report.
     virtual BrowserOpener& Browser() = 0;
     /// The preview window.
@@ -58,6 +61,9 @@ public:
     /// The program's stop request (a signal to the Linux program); none for a program that
     /// takes no stop.
     virtual const StopRequest* ProgramStopRequest() const { return nullptr; }
+    /// Told after each operation the runner has run, once it has ended: the work record and
+    /// the open job may have changed (the checklist window shows them again).
+    virtual void AfterOperation() {}
     /// Ends the dialog after the program's stop, once the operation that saw it has ended.
     virtual void EndAfterStop() {}
 };

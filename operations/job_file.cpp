@@ -60,19 +60,9 @@ std::optional<Job> JobOfFile(std::string bytes)
     return Job{start->job, start->time, *start->details};
 }
 
-std::string OpenJobText(const OpenJob& open)
-{
-    if (open.state == JobFileState::Open)
-        return "別の作業が開いています: " + JobWords(open.job) +
-               "\n新しい作業を始める前に、その作業を終了してください。";
-    const std::string why = open.file.error != 0 ? open.file.text : "作業の内容がありません";
-    return "作業ファイル " + open.file.path + " を読めません: " + why +
-           "\n新しい作業を始める前に、その作業を終了してください。";
-}
-
 JobStarted AlreadyOpen(const OpenJob& open)
 {
-    return {JobStartResult::AlreadyOpen, open.job, OpenJobText(open)};
+    return {JobStartResult::AlreadyOpen, open.job, StartRefusalText(open)};
 }
 
 std::string RecordFailureText(const platform::RecordOutcome& outcome)
@@ -92,6 +82,16 @@ std::string EndText(const Job& job, const JobChecklistRead& read)
 }
 
 }  // namespace
+
+std::string StartRefusalText(const OpenJob& open)
+{
+    if (open.state == JobFileState::Open)
+        return "別の作業が開いています: " + JobWords(open.job) +
+               "\n新しい作業を始める前に、その作業を終了してください。";
+    const std::string why = open.file.error != 0 ? open.file.text : "作業の内容がありません";
+    return "作業ファイル " + open.file.path + " を読めません: " + why +
+           "\n新しい作業を始める前に、その作業を終了してください。";
+}
 
 OpenJob ReadOpenJob()
 {
@@ -163,8 +163,9 @@ JobEnded EndJob(const std::string& id, const std::string& program)
         open.state == JobFileState::Open ? open.job.id == id : open.state == JobFileState::Unreadable && id.empty();
     if (!meant) {
         ended.result = JobEndResult::NotOpen;
-        ended.message = open.state == JobFileState::None ? "開いている作業はありません。"
-                                                         : "作業 " + id + " は開いていません。\n" + OpenJobText(open);
+        ended.message = open.state == JobFileState::None
+                            ? "開いている作業はありません。"
+                            : "作業 " + id + " は開いていません。\n" + StartRefusalText(open);
         return ended;
     }
     // The checklist is read while the job is still open, so that a record made meanwhile by

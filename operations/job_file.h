@@ -58,6 +58,10 @@ struct JobStarted {
                           // job is open and how to end it
 };
 
+/// What StartJob says when it refuses because of `open` (a job open, or a file that holds none),
+/// for a form that refuses before it asks.
+std::string StartRefusalText(const OpenJob& open);
+
 /// Starts a job on the unit `details` names: a new id, the time now, its file in the state
 /// folder and a "job-start" record carrying the details, made by `program` ("quivo",
 /// "quivo-cli"). Refused while a job is open. When the record cannot be written the file is

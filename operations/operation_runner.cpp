@@ -61,11 +61,13 @@ bool OperationRunner::Run(const std::function<void(DialogContext&)>& operation)
     CarriedNotices notices(frontEnd_.Notices(), carry);
     CarriedReportForm reportForm(frontEnd_.ReportForm(), carry);
     CarriedBrowser browser(frontEnd_.Browser(), carry);
+    CarriedJobForm jobForm(frontEnd_.JobForm(), carry);
     PanelUnitView unit(panel);
     DialogContext context{unit, boxes, files, notices, port_, startDirectory_, stop};
     context.startValues = startValues_;
     context.reportForm = &reportForm;
     context.browser = &browser;
+    context.jobForm = &jobForm;
     std::optional<CarriedPagePrinter> pdfPrinter;
     if (PagePrinter* printer = frontEnd_.PdfPrinter()) {
         pdfPrinter.emplace(*printer, carry);
@@ -82,6 +84,7 @@ bool OperationRunner::Run(const std::function<void(DialogContext&)>& operation)
     worker.join();
     frontEnd_.HoldInput(false);
     running_ = false;
+    frontEnd_.AfterOperation();
     if (stop != nullptr && stop->Requested())
         frontEnd_.EndAfterStop();
     return true;

@@ -14,7 +14,7 @@
 namespace quivo::operations {
 
 /// The operation runs on a worker thread; every call it makes to the front-end's controls,
-/// boxes, file dialogs, wait notices, report form and browser is carried to the front-end's
+/// boxes, file dialogs, wait notices, report and job forms and browser is carried to the front-end's
 /// thread and runs there, in the operation's order, while that thread keeps serving its
 /// windows. The user's input to the dialog is held back until the operation has ended, and a
 /// click that reaches a handler all the same finds a run under way and runs nothing. The

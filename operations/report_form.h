@@ -23,8 +23,9 @@ struct ReportTexts {
 class ReportTextsDialog {
 public:
     virtual ~ReportTextsDialog() = default;
-    /// The texts as typed, or nothing when the dialog was left without OK.
-    virtual std::optional<ReportTexts> Ask() = 0;
+    /// The texts as typed over `filled` (the open job's details), or nothing when the dialog
+    /// was left without OK; the details the form does not show are kept as `filled` holds them.
+    virtual std::optional<ReportTexts> Ask(const ReportTexts& filled) = 0;
 };
 
 }  // namespace quivo::operations

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "operations/job.h"
 #include "protocol/history_report.h"
 #include "report/job_records.h"
 #include "report/report_input.h"
@@ -20,5 +21,10 @@ UnitRead UnitReadOf(const settings::SettingsValues& values, const protocol::Hist
 /// knows of the port. A work record that cannot be read is said in the report instead of
 /// what the records tell.
 ReportInput GatherReport(operations::ReportTexts typed, UnitRead unit, const std::string& port, const JobStart& start);
+
+/// The same for the open job `job`: its own records, by its id, whatever port or time they
+/// were made at, since it started.
+ReportInput GatherJobReport(operations::ReportTexts typed, UnitRead unit, const std::string& port,
+                            const operations::Job& job);
 
 }  // namespace quivo::report

@@ -2,6 +2,7 @@
 #include "report/report_job.h"
 
 #include "operations/device_session.h"
+#include "operations/job_file.h"
 #include "operations/read_from_device.h"
 #include "report/report_gathering.h"
 #include "report/report_html.h"
@@ -43,6 +44,12 @@ std::string PdfWords(const std::string& page, const std::string& pdfPath, operat
     return "PDF: " + pdfPath;
 }
 
+operations::ReportTexts TextsOf(const operations::JobDetails& details)
+{
+    return {details.site,  details.address,    details.place,      details.serial,
+            details.owner, details.contractor, details.technician, details.note};
+}
+
 }  // namespace
 
 std::string PdfPathBeside(const std::string& htmlPath)
@@ -55,7 +62,10 @@ std::string PdfPathBeside(const std::string& htmlPath)
 
 operations::Outcome MakeReport(operations::DialogContext& context, const std::string& openedAt)
 {
-    const std::optional<operations::ReportTexts> typed = context.reportForm->Ask();
+    const operations::OpenJob open = operations::ReadOpenJob();
+    const bool inJob = open.state == operations::JobFileState::Open;
+    const std::optional<operations::ReportTexts> typed =
+        context.reportForm->Ask(inJob ? TextsOf(open.job.details) : operations::ReportTexts{});
     if (!typed)
         return {OutcomeKind::RefusedByUser};
     operations::WorkRecord facts;
@@ -70,8 +80,10 @@ operations::Outcome MakeReport(operations::DialogContext& context, const std::st
     if (!path)
         return {OutcomeKind::RefusedByUser};
     const std::string port = context.unit.PortName();
+    UnitRead unit = UnitReadOf(*facts.values, *facts.history);
     const std::string page = CommissioningReportHtml(
-        GatherReport(*typed, UnitReadOf(*facts.values, *facts.history), port, {JobStart::Kind::DialogRead, openedAt}));
+        inJob ? GatherJobReport(*typed, std::move(unit), port, open.job)
+              : GatherReport(*typed, std::move(unit), port, {JobStart::Kind::DialogRead, openedAt}));
     const platform::ReplaceOutcome written = settings::ReplaceTextFile(*path, page);
     if (written.result != platform::ReplaceResult::Written)
         return operations::Tell(context, OutcomeKind::LocalFileError,
@@ -85,6 +97,19 @@ operations::Outcome MakeReport(operations::DialogContext& context, const std::st
     context.boxes.Show("報告書を書き込み、ブラウザーで開きました: " + *path + "\n" + pdfWords, kReportCaption,
                        operations::BoxButtons::Ok);
     return {};
+}
+
+operations::Outcome MakeRecordedReport(operations::DialogContext& context, operations::WorkRecorder& recorder,
+                                       const std::string& openedAt)
+{
+    const operations::OpenJob open = operations::ReadOpenJob();
+    const operations::Outcome made =
+        recorder.Run([&](operations::DialogContext& job) { return MakeReport(job, openedAt); }, context);
+    if (!made.Done() || open.state != operations::JobFileState::Open)
+        return made;
+    context.boxes.Show(operations::EndJob(open.job.id, recorder.program()).message, kReportCaption,
+                       operations::BoxButtons::Ok);
+    return made;
 }
 
 }  // namespace quivo::report

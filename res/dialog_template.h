@@ -29,6 +29,7 @@ enum class ItemKind {
     DefaultPushButton,  // pressed by Enter unless another push button has the focus
     ReadOnlyEdit,       // read-only, centred
     TextEdit,           // one line of text the user types, left-aligned
+    NoteEdit,           // lines of text the user types, Enter starting a new one; scrolls down
     ReportList,         // list in report style, bordered
     Icon,               // icon 128
 };
@@ -59,6 +60,8 @@ const DialogTemplate& SeismicClassTemplate();
 const DialogTemplate& WaitNoticeTemplate();
 /// Template 133, the texts of the commissioning report.
 const DialogTemplate& ReportTextsTemplate();
+/// Template 134, the details of a job as it starts.
+const DialogTemplate& JobStartTemplate();
 
 /// Control ids of the small dialogs.
 inline constexpr int kIdOk = 1;
@@ -73,5 +76,8 @@ inline constexpr int kIdReportSite = 1201;
 inline constexpr int kIdReportPlace = 1202;
 inline constexpr int kIdReportTechnician = 1203;
 inline constexpr int kIdReportNote = 1204;
+/// The job start's fields, one for each of the job's details in the order of kJobDetailFields
+/// (operations/job.h): the site's id, then one more for each.
+inline constexpr int kIdJobDetailFirst = 1211;
 
 }  // namespace quivo::res

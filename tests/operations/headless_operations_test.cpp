@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "operations/dialog_job.h"
 #include "operations/headless_wait_notice.h"
 #include "operations/operation_table.h"
 #include "operations/panel_unit_view.h"
@@ -25,6 +26,7 @@ public:
         panel::ApplyStartState(panel_);
         startValues_.emplace(view_.Settings());
         context_.startValues = &*startValues_;
+        context_.jobForm = &jobForm;
         boxes.state =
             ScriptedBoxes::StateProbe{[this] { return window_.noticeVisible; }, [this] { return window_.ownerEnabled; },
                                       [this] { return port_.IsOpen(); }};
@@ -55,6 +57,23 @@ public:
     bool DialogEnabled() const override { return window_.ownerEnabled; }
     bool PortOpen() const override { return port_.IsOpen(); }
     std::string StartDirectory() const override { return context_.startDirectory; }
+
+    // The job's commands as the core runs them; the in-memory dialog has no menu or window.
+    void ChooseCommand(unsigned command) override
+    {
+        if (command == res::IDM_JOB_START)
+            outcome = StartDialogJob(context_);
+        else
+            outcome.reset();
+    }
+    void ClickEndJob() override { outcome = EndDialogJob(context_); }
+    std::vector<std::string> ChecklistShown() override
+    {
+        std::vector<std::string> shown;
+        for (const ChecklistLine& line : ReadJobStatus().lines)
+            shown.push_back(line.step + " " + line.state);
+        return shown;
+    }
 
     /// What only a front-end without the dialog sets: a stop request, its own words.
     DialogContext& Context() { return context_; }

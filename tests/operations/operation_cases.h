@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "operations/test_outputs.h"
 #include "operations/work_record.h"
 #include "panel/panel_settings.h"
+#include "res/menu_commands.h"
 #include "settings/settings_line.h"
 #include "settings/strict_settings_file.h"
 #include "settings/text_file.h"
@@ -1372,6 +1374,65 @@ TYPED_TEST_P(OperationCases, TwoUnitsThroughOnePortEachJobHoldsItsOwnRecords)
     EXPECT_EQ(secondRecords.back().message, secondEnded.message);
 }
 
+// 「作業を開始...」: the form's details start the job and its checklist follows what is done in
+// the dialog; a second start is refused before the form is asked; 「作業を終了」 ends the job
+// whatever it misses and names what it misses.
+TYPED_TEST_P(OperationCases, AJobFromTheMenuFollowsTheWorkAndEndsNamingWhatIsMissing)
+{
+    ScriptedJobForm& form = this->dialog_->jobForm;
+    this->dialog_->ChooseCommand(res::IDM_JOB_START);
+    EXPECT_EQ(form.asked, 1);
+    EXPECT_EQ(ReadOpenJob().state, JobFileState::None) << "left without OK";
+    EXPECT_TRUE(this->Boxes().empty());
+
+    JobDetails details;
+    details.site = "本社ビル";
+    details.serial = "TX-0001";
+    details.note = "1行目\n2行目";
+    form.details = details;
+    this->dialog_->ChooseCommand(res::IDM_JOB_START);
+    const OpenJob open = ReadOpenJob();
+    ASSERT_EQ(open.state, JobFileState::Open);
+    EXPECT_EQ(open.job.details, details);
+    ASSERT_EQ(this->Boxes().size(), 1u);
+    EXPECT_EQ(this->Boxes()[0].caption, "作業");
+    EXPECT_EQ(this->Boxes()[0].text, "作業を開始しました: " + JobWords(open.job));
+    this->ExpectOutcome(OutcomeKind::Done, std::nullopt, &this->Boxes()[0]);
+
+    this->Boxes().clear();
+    this->dialog_->ChooseCommand(res::IDM_JOB_START);
+    EXPECT_EQ(form.asked, 2) << "refused before the form is asked";
+    ASSERT_EQ(this->Boxes().size(), 1u);
+    EXPECT_TRUE(this->Boxes()[0].text.starts_with("別の作業が開いています: ")) << this->Boxes()[0].text;
+    EXPECT_EQ(ReadOpenJob().job.id, open.job.id);
+
+    for (ControlId button : {ControlId::DownloadButton, ControlId::ATestRunButton, ControlId::ATestStopButton})
+        this->dialog_->Click(button);
+    const std::vector<std::string> shown = this->dialog_->ChecklistShown();
+    ASSERT_EQ(shown.size(), kJobStepCount);
+    const std::vector<JobStep> done = {JobStep::Read, JobStep::AOn, JobStep::AOff};
+    std::vector<JobStep> missing;
+    for (std::size_t i = 0; i < kJobStepCount; ++i) {
+        const auto step = static_cast<JobStep>(i);
+        const std::string name(StepName(step));
+        if (std::find(done.begin(), done.end(), step) != done.end()) {
+            EXPECT_TRUE(shown[i].starts_with(name + " 済 ")) << shown[i];
+        } else {
+            EXPECT_EQ(shown[i], name + " 未");
+            missing.push_back(step);
+        }
+    }
+
+    this->Boxes().clear();
+    this->dialog_->ClickEndJob();
+    EXPECT_EQ(ReadOpenJob().state, JobFileState::None);
+    ASSERT_EQ(this->Boxes().size(), 1u);
+    EXPECT_EQ(this->Boxes()[0].caption, "作業");
+    EXPECT_EQ(this->Boxes()[0].text, "作業を終了しました: " + JobWords(open.job) + "\n" + MissingStepsText(missing));
+    EXPECT_TRUE(this->dialog_->ChecklistShown().empty()) << "no job, no steps";
+    this->ExpectIdle();
+}
+
 // A record that cannot be written (the state folder's place is taken by a file) is told
 // once, and the operations go on as if it had been.
 TYPED_TEST_P(OperationCases, ARecordThatCannotBeWrittenIsToldOnce)
@@ -1392,16 +1453,15 @@ TYPED_TEST_P(OperationCases, ARecordThatCannotBeWrittenIsToldOnce)
     this->ExpectIdle();
 }
 
-REGISTER_TYPED_TEST_SUITE_P(OperationCases, ReadAnsweredNoTouchesNothing, ReadLoadsParametersHistoryAndLog,
-                            RefusalsAndSilenceUnderEachCaption, MissingPortFailsToOpen, ReadFailures,
-                            ReadWithTheLineDeadBeforeExit, TemporaryFilesThatCannotBeTakenSendNothing,
-                            DeletedWorkingFolderFailsAtTheFileStep, WriteWithAnEmptyListSendsNothing,
-                            WriteSendsTheStartValuesInOrderWithPauses, WriteFailures, WriteChecksTheRulesFirst,
-                            QuitPath, ChosenValuesAreWrittenWithoutTheStartValuesQuestion,
-                            RelayTestsMayRunTogetherTheBuzzerRunsAlone, TestCommandOutcomeIsNotLookedAt,
-                            ClearMaximumAndDeleteHistory, TestsStillRunningAreSwitchedOffWhenTheDialogEnds,
-                            ASwitchOffThatFailsKeepsTheDialogOpen, PcModeReleaseWithTheUnitSwitchedOffShowsNothing,
-                            ImportAndExport, FileErrorsAfterOpeningAreReported, EveryOperationLeavesItsRecord,
-                            TwoUnitsThroughOnePortEachJobHoldsItsOwnRecords, ARecordThatCannotBeWrittenIsToldOnce);
+REGISTER_TYPED_TEST_SUITE_P(
+    OperationCases, ReadAnsweredNoTouchesNothing, ReadLoadsParametersHistoryAndLog, RefusalsAndSilenceUnderEachCaption,
+    MissingPortFailsToOpen, ReadFailures, ReadWithTheLineDeadBeforeExit, TemporaryFilesThatCannotBeTakenSendNothing,
+    DeletedWorkingFolderFailsAtTheFileStep, WriteWithAnEmptyListSendsNothing, WriteSendsTheStartValuesInOrderWithPauses,
+    WriteFailures, WriteChecksTheRulesFirst, QuitPath, ChosenValuesAreWrittenWithoutTheStartValuesQuestion,
+    RelayTestsMayRunTogetherTheBuzzerRunsAlone, TestCommandOutcomeIsNotLookedAt, ClearMaximumAndDeleteHistory,
+    TestsStillRunningAreSwitchedOffWhenTheDialogEnds, ASwitchOffThatFailsKeepsTheDialogOpen,
+    PcModeReleaseWithTheUnitSwitchedOffShowsNothing, ImportAndExport, FileErrorsAfterOpeningAreReported,
+    EveryOperationLeavesItsRecord, TwoUnitsThroughOnePortEachJobHoldsItsOwnRecords,
+    AJobFromTheMenuFollowsTheWorkAndEndsNamingWhatIsMissing, ARecordThatCannotBeWrittenIsToldOnce);
 
 }  // namespace quivo::operations::testing

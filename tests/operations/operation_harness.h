@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "operations/file_chooser.h"
+#include "operations/job_form.h"
 #include "operations/message_boxes.h"
 #include "operations/outcome.h"
 #include "panel/panel.h"
@@ -73,6 +74,18 @@ public:
     std::vector<FileDialogRequest> requests;
 };
 
+// Answers the job form from a script: `details`, or nothing (キャンセル).
+class ScriptedJobForm : public JobDetailsDialog {
+public:
+    std::optional<JobDetails> Ask() override
+    {
+        ++asked;
+        return details;
+    }
+    std::optional<JobDetails> details;
+    int asked = 0;
+};
+
 class OperationHarness {
 public:
     virtual ~OperationHarness() = default;
@@ -88,9 +101,17 @@ public:
     virtual bool PortOpen() const = 0;
     /// The start-up directory the file dialogs open in.
     virtual std::string StartDirectory() const = 0;
+    /// Chooses the job's start (res::IDM_JOB_START) or its status (res::IDM_JOB_STATUS) as
+    /// the dialog's menu does; returns once what it runs has ended.
+    virtual void ChooseCommand(unsigned command) = 0;
+    /// Clicks 「作業を終了」 in the job's checklist; returns once the end has been told.
+    virtual void ClickEndJob() = 0;
+    /// The job's checklist as it is shown, one step a line: "読み込み 済 14:03", "報告書 未".
+    virtual std::vector<std::string> ChecklistShown() = 0;
 
     ScriptedBoxes boxes;
     ScriptedFiles files;
+    ScriptedJobForm jobForm;
     /// What the last click's operation returned, where the harness is handed it (the
     /// in-memory panel's); the dialogs show it in their boxes and keep none.
     std::optional<Outcome> outcome;

@@ -112,10 +112,25 @@ private:
 class LoggedForm final : public ReportTextsDialog {
 public:
     explicit LoggedForm(Log& log) : log_(log) {}
-    std::optional<ReportTexts> Ask() override
+    std::optional<ReportTexts> Ask(const ReportTexts&) override
     {
         log_.Add("form");
         return ReportTexts{.site = "site", .place = "place", .technician = "technician", .note = "note"};
+    }
+
+private:
+    Log& log_;
+};
+
+class LoggedJobForm final : public JobDetailsDialog {
+public:
+    explicit LoggedJobForm(Log& log) : log_(log) {}
+    std::optional<JobDetails> Ask() override
+    {
+        log_.Add("job form");
+        JobDetails details;
+        details.serial = "TX-1";
+        return details;
     }
 
 private:
@@ -154,6 +169,7 @@ public:
     FileChooser& Files() override { return checkedFiles_; }
     WaitNotices& Notices() override { return checkedNotices_; }
     ReportTextsDialog& ReportForm() override { return checkedForm_; }
+    JobDetailsDialog& JobForm() override { return checkedJobForm_; }
     BrowserOpener& Browser() override { return checkedBrowser_; }
     PreviewOpener& Preview() override { return preview; }
 
@@ -199,6 +215,7 @@ public:
 
     const StopRequest* ProgramStopRequest() const override { return stop_; }
     void EndAfterStop() override { log.Add("end after stop"); }
+    void AfterOperation() override { log.Add("after"); }
 
     bool OnThread() const { return std::this_thread::get_id() == thread_; }
 
@@ -240,6 +257,8 @@ private:
     CarriedNotices checkedNotices_{notices_, Checker()};
     LoggedForm form_{log};
     CarriedReportForm checkedForm_{form_, Checker()};
+    LoggedJobForm jobForm_{log};
+    CarriedJobForm checkedJobForm_{jobForm_, Checker()};
     LoggedBrowser browser_{log};
     CarriedBrowser checkedBrowser_{browser_, Checker()};
 };
@@ -283,15 +302,16 @@ TEST(OperationRunner, CarriesEveryCallToTheFrontEndsThreadInTheOperationsOrder)
              notice->Create();
              context.unit.ShowHistoryDeleted();
              log.Add("chose " + context.files.Choose({FileDialogKind::Save, "save", context.startDirectory}).value());
-             log.Add("site " + context.reportForm->Ask()->site);
+             log.Add("site " + context.reportForm->Ask({})->site);
+             log.Add("serial " + context.jobForm->Ask()->serial);
              context.browser->Open("page.html");
              notice->End();
              notice.reset();
              context.boxes.Show("done", "", BoxButtons::Ok);
          },
          {"hold", "serve", "box go?", "answer Yes", "notice made", "notice shown", "file save",
-          "chose /start/chosen.html", "form", "site site", "browser page.html", "notice ended", "notice gone",
-          "box done", "release"}},
+          "chose /start/chosen.html", "form", "site site", "job form", "serial TX-1", "browser page.html",
+          "notice ended", "notice gone", "box done", "release", "after"}},
         {"a No steers what follows",
          false,
          {BoxAnswer::No, BoxAnswer::Yes},
@@ -299,7 +319,7 @@ TEST(OperationRunner, CarriesEveryCallToTheFrontEndsThreadInTheOperationsOrder)
              question(context, log, "first?");
              question(context, log, "second?");
          },
-         {"hold", "serve", "box first?", "answer No", "box second?", "answer Yes", "release"}},
+         {"hold", "serve", "box first?", "answer No", "box second?", "answer Yes", "release", "after"}},
         {"a front-end without a stop shows every box and is not ended",
          false,
          {},
@@ -308,7 +328,7 @@ TEST(OperationRunner, CarriesEveryCallToTheFrontEndsThreadInTheOperationsOrder)
              context.boxes.Show("told", "", BoxButtons::Ok);
              log.Add(context.stop == nullptr ? "no stop" : "a stop");
          },
-         {"hold", "serve", "box told", "no stop", "release"}},
+         {"hold", "serve", "box told", "no stop", "release", "after"}},
         {"after the program's stop no box is shown, a question is No, the dialog ends after",
          true,
          {BoxAnswer::Yes},
@@ -319,12 +339,12 @@ TEST(OperationRunner, CarriesEveryCallToTheFrontEndsThreadInTheOperationsOrder)
              question(context, log, "after?");
              context.boxes.Show("stop notice", "", BoxButtons::Ok);
          },
-         {"hold", "serve", "box before", "stopped", "answer No", "release", "end after stop"}},
+         {"hold", "serve", "box before", "stopped", "answer No", "release", "after", "end after stop"}},
         {"a stoppable front-end without a stop is not ended",
          true,
          {BoxAnswer::Yes},
          [&](DialogContext& context, Log& log, StopRequest&) { question(context, log, "go?"); },
-         {"hold", "serve", "box go?", "answer Yes", "release"}},
+         {"hold", "serve", "box go?", "answer Yes", "release", "after"}},
     };
     for (const RunnerCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -364,8 +384,8 @@ TEST(OperationRunner, HoldsInputBackAndRunsNothingElseWhileAnOperationRuns)
     EXPECT_TRUE(runner.Run([](DialogContext& context) { context.boxes.Show("running", "", BoxButtons::Ok); }));
 
     EXPECT_FALSE(secondRan);
-    EXPECT_EQ(frontEnd.log.Entries(),
-              (std::vector<std::string>{"hold", "serve", "box running", "input held", "second refused", "release"}));
+    EXPECT_EQ(frontEnd.log.Entries(), (std::vector<std::string>{"hold", "serve", "box running", "input held",
+                                                                "second refused", "release", "after"}));
     frontEnd.boxes.onShow = nullptr;
     EXPECT_TRUE(runner.Run([&](DialogContext&) { secondRan = true; })) << "the runner takes the next one";
     EXPECT_TRUE(secondRan);

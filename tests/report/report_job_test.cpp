@@ -3,16 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "link/serial_port.h"
 #include "operations/headless_wait_notice.h"
+#include "operations/job_file.h"
 #include "operations/panel_unit_view.h"
 #include "operations/work_recorder.h"
 #include "panel/headless_panel.h"
 #include "panel/start_state.h"
+#include "report/report_gathering.h"
 #include "report/report_job.h"
 #include "sim/demo_unit.h"
 #include "tests/support/state_folder.h"
@@ -25,12 +27,14 @@ using res::ControlId;
 
 class ScriptedTexts final : public operations::ReportTextsDialog {
 public:
-    std::optional<operations::ReportTexts> Ask() override
+    std::optional<operations::ReportTexts> Ask(const operations::ReportTexts& given) override
     {
         ++asked;
+        filled = given;
         return texts;
     }
     std::optional<operations::ReportTexts> texts;
+    operations::ReportTexts filled;  // as the last ask was given it
     int asked = 0;
 };
 
@@ -100,7 +104,8 @@ protected:
         panel::ApplyStartState(panel_);
         panel_.SetItems(ControlId::PortList, {unit_->DevicePath()});
         panel_.SetSelection(ControlId::PortList, 0);
-        texts_.texts = operations::ReportTexts{"中央ビル <1>", "東京都", "B1", "TX-1", "オーナー", "施工", "山田", "メモ"};
+        texts_.texts =
+            operations::ReportTexts{"中央ビル <1>", "東京都", "B1", "TX-1", "オーナー", "施工", "山田", "メモ"};
         files_.path = (dir_ / "report.html").string();
     }
 
@@ -186,6 +191,56 @@ TEST_F(ReportJob, PrintsThePageToAPdfBesideItWhereTheFrontEndCan)
     ASSERT_TRUE(Make([](const std::string&) { return std::optional<std::string>(); }).Done());
     EXPECT_FALSE(std::filesystem::exists(dir_ / "report.pdf"));
     EXPECT_NE(boxes_.shown.back().find("\nPDF は作れませんでした。"), std::string::npos) << boxes_.shown.back();
+}
+
+// A test switched through `port` by the dialog, recorded as the dialogs record it.
+void RecordTest(const std::string& port, const char* relay, const char* state)
+{
+    operations::WorkRecord facts;
+    facts.operation = "test";
+    facts.relay = relay;
+    facts.state = state;
+    ASSERT_EQ(operations::AppendWorkRecord(operations::CompletedRecord(facts, true, "", port, "quivo")).error, 0);
+}
+
+// In a job the form opens with the job's details, the report holds the job's records whatever
+// port they were made through and none from before it, and the job ends once the report's own
+// record is written, its checklist counting the report.
+TEST_F(ReportJob, InAJobTheReportTakesItsDetailsAndRecordsAndEndsIt)
+{
+    RecordTest(unit_->DevicePath(), "B", "on");  // before the job, on the same port
+    operations::JobDetails details;
+    details.site = "中央ビル";
+    details.serial = "TX-9";
+    details.note = "1行目\n2行目";
+    const operations::JobStarted started = operations::StartJob(details, "quivo");
+    ASSERT_EQ(started.result, operations::JobStartResult::Started) << started.message;
+    RecordTest("/dev/another-adapter", "A", "on");
+
+    const ReportInput input = GatherJobReport({}, {}, unit_->DevicePath(), started.job);
+    ASSERT_EQ(input.records.size(), 2u) << "the job's start and its test, by the job's id";
+    EXPECT_EQ(input.records[1].relay, "A");
+    EXPECT_EQ(input.since, started.job.started);
+
+    context_.reportForm = &texts_;
+    context_.browser = &browser_;
+    operations::WorkRecorder recorder("quivo");
+    ASSERT_TRUE(MakeRecordedReport(context_, recorder, "2000-01-01T00:00:00Z").Done())
+        << (boxes_.shown.empty() ? "" : boxes_.shown.back());
+    EXPECT_EQ(texts_.filled.site, "中央ビル");
+    EXPECT_EQ(texts_.filled.serial, "TX-9");
+    EXPECT_EQ(texts_.filled.note, "1行目\n2行目");
+    EXPECT_EQ(operations::ReadOpenJob().state, operations::JobFileState::None);
+    ASSERT_FALSE(boxes_.shown.empty());
+    EXPECT_TRUE(boxes_.shown.back().starts_with("報告書を作成: 作業を終了しました: ")) << boxes_.shown.back();
+    EXPECT_EQ(boxes_.shown.back().find("報告書", std::string_view("報告書を作成: ").size()), std::string::npos)
+        << "the report is no missing step: " << boxes_.shown.back();
+
+    // Without a job the form opens empty and nothing is ended.
+    texts_.filled.site = "not asked";
+    ASSERT_TRUE(MakeRecordedReport(context_, recorder, "2000-01-01T00:00:00Z").Done());
+    EXPECT_EQ(texts_.filled.site, "");
+    EXPECT_TRUE(boxes_.shown.back().starts_with("報告書を作成: 報告書を書き込み")) << boxes_.shown.back();
 }
 
 TEST(ReportPdfPath, StandsBesideThePageUnderItsName)

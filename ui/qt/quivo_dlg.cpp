@@ -8,13 +8,16 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QThread>
 #include <QTimer>
 
 #include "operations/button_dispatch.h"
+#include "operations/dialog_job.h"
 #include "operations/present_ports.h"
 #include "operations/record_time.h"
 #include "operations/tests_off_at_end.h"
@@ -26,6 +29,7 @@
 #include "panel/start_state.h"
 #include "report/report_job.h"
 #include "res/dialog_template.h"
+#include "res/menu_commands.h"
 #include "res/string_table.h"
 #include "res/tool_tips.h"
 #include "ui/qt/about_dlg.h"
@@ -78,7 +82,7 @@ bool IsUserInput(QEvent::Type type)
 
 CQuivoDlg::CQuivoDlg(std::string pinnedPort, std::string pinnedDescription, QWidget* parent)
     : QDialog(parent), m_appIcon(AppIcon()), m_strWorkDir(StartDirectory()), m_boxes(*this), m_files(*this),
-      m_notices(*this), m_reportTexts(*this), m_preview(*this),
+      m_notices(*this), m_reportTexts(*this), m_preview(*this), m_jobForm(*this),
       m_openedAt(operations::LocalTimeText(std::chrono::system_clock::now())), m_pinnedPort{
                                                                                    std::move(pinnedPort),
                                                                                    std::move(pinnedDescription)}
@@ -88,6 +92,7 @@ CQuivoDlg::CQuivoDlg(std::string pinnedPort, std::string pinnedDescription, QWid
                    Qt::WindowMinimizeButtonHint);
     m_page = &ScrolledPage(*this);
     m_panel = std::make_unique<QtPanel>(*this, BuildTemplate(*this, *m_page, res::MainPanelTemplate()));
+    AddMenuBar();
     FitToScreen(*this, *m_page);
     OnInitDialog();
     ConnectControls();
@@ -102,11 +107,11 @@ void CQuivoDlg::OnInitDialog()
     m_sysMenu->addSeparator();
     QAction* about = m_sysMenu->addAction(
         QString::fromUtf8(res::kIdsAboutBox.data(), static_cast<qsizetype>(res::kIdsAboutBox.size())));
-    connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
+    connect(about, &QAction::triggered, this, [this] { OnSysCommand(res::IDM_ABOUTBOX); });
     QAction* preview = m_sysMenu->addAction(QStringLiteral("動作図..."));
-    connect(preview, &QAction::triggered, this, [this] { operations::OpenPreview(*this); });
+    connect(preview, &QAction::triggered, this, [this] { OnSysCommand(res::IDM_PREVIEW); });
     QAction* report = m_sysMenu->addAction(QStringLiteral("報告書を作成..."));
-    connect(report, &QAction::triggered, this, [this] { OnMakeReport(); });
+    connect(report, &QAction::triggered, this, [this] { OnSysCommand(res::IDM_REPORT); });
 
     setWindowIcon(m_appIcon);
 
@@ -279,17 +284,52 @@ void CQuivoDlg::OnBnClickedButtonSeismicClass()
 
 void CQuivoDlg::OnSysCommand(unsigned command)
 {
-    if ((command & 0xFFF0) == IDM_ABOUTBOX) {
+    switch (command & 0xFFF0) {
+    case res::IDM_ABOUTBOX: {
         CAboutDlg about(this);
         about.exec();
+        break;
     }
+    case res::IDM_PREVIEW:
+        operations::OpenPreview(*this);
+        break;
+    case res::IDM_REPORT:
+        OnMakeReport();
+        break;
+    case res::IDM_JOB_START:
+        operations::StartJobFromMenu(*m_runner, *m_checklist);
+        break;
+    case res::IDM_JOB_STATUS:
+        operations::ShowJobChecklist(*m_checklist);
+        break;
+    default:
+        break;
+    }
+}
+
+void CQuivoDlg::AddMenuBar()
+{
+    // Above the template's page, in the dialog's layout: the page keeps its size and place.
+    m_menuBar = new QMenuBar(this);
+    QMenu* tools = m_menuBar->addMenu(QString::fromUtf8(res::kToolsMenuTitle.data(), res::kToolsMenuTitle.size()));
+    for (const res::MenuItem& item : res::kToolsMenu) {
+        QAction* action = tools->addAction(QString::fromUtf8(item.text.data(), item.text.size()));
+        action->setData(item.command);
+        connect(action, &QAction::triggered, this, [this, command = item.command] { OnSysCommand(command); });
+    }
+    layout()->setMenuBar(m_menuBar);
+    m_checklist = new CJobChecklistWindow(*this, [this] { operations::EndJobFromChecklist(*m_runner); });
+}
+
+void CQuivoDlg::AfterOperation()
+{
+    m_checklist->ShowStatus(operations::ReadJobStatus());
 }
 
 void CQuivoDlg::OnMakeReport()
 {
-    m_runner->Run([this](operations::DialogContext& context) {
-        m_recorder.Run([this](operations::DialogContext& job) { return report::MakeReport(job, m_openedAt); }, context);
-    });
+    m_runner->Run(
+        [this](operations::DialogContext& context) { report::MakeRecordedReport(context, m_recorder, m_openedAt); });
 }
 
 void CQuivoDlg::contextMenuEvent(QContextMenuEvent* event)

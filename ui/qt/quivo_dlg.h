@@ -19,12 +19,15 @@
 #include "res/control_id.h"
 #include "ui/qt/dialog_file_chooser.h"
 #include "ui/qt/dialog_message_boxes.h"
+#include "ui/qt/job_checklist_window.h"
+#include "ui/qt/job_start_dlg.h"
 #include "ui/qt/preview_window.h"
 #include "ui/qt/qt_panel.h"
 #include "ui/qt/report_services.h"
 #include "ui/qt/wait_notice_dialog.h"
 
 class QMenu;
+class QMenuBar;
 
 namespace quivo::ui {
 
@@ -51,6 +54,7 @@ public:
     operations::FileChooser& Files() override { return *m_operationFiles; }
     operations::WaitNotices& Notices() override { return m_notices; }
     operations::ReportTextsDialog& ReportForm() override { return m_reportTexts; }
+    operations::JobDetailsDialog& JobForm() override { return *m_operationJobForm; }
     operations::BrowserOpener& Browser() override { return *m_browser; }
     operations::PagePrinter* PdfPrinter() override { return &m_pdfPrinter; }
     operations::PreviewOpener& Preview() override { return m_preview; }
@@ -63,6 +67,8 @@ public:
     const operations::StopRequest* ProgramStopRequest() const override;
     /// The dialog ends once the event under way has been handled.
     void EndAfterStop() override;
+    /// The checklist window shows the job as the work record holds it now.
+    void AfterOperation() override;
 
     /// The one serial link; closed when the dialog is destroyed.
     link::SerialPort& Port() { return m_port; }
@@ -80,6 +86,8 @@ public:
     /// The boxes and file dialogs the operations show (the dialog's own ones at first);
     /// tests answer them from a script.
     void SetDialogServices(operations::MessageBoxes& boxes, operations::FileChooser& files);
+    /// What asks a job's details (template 134 at first); tests answer it from a script.
+    void SetJobForm(operations::JobDetailsDialog& form) { m_operationJobForm = &form; }
     /// What opens the written report (the system's browser at first); tests record it.
     void SetBrowserOpener(operations::BrowserOpener& browser) { m_browser = &browser; }
 
@@ -92,17 +100,22 @@ public:
     void OnBnClickedButtonGetPort();
     /// Opens the intensity class table modally.
     void OnBnClickedButtonSeismicClass();
-    /// Window commands: the about command (0x0010, low four bits ignored) opens the about box.
+    /// The menus' commands (res/menu_commands.h, low four bits ignored): the about box, the
+    /// preview, the report, the job's start and its checklist; an id it does not know does nothing.
     void OnSysCommand(unsigned command);
 
-    /// The about command of the dialog's menu.
-    static constexpr unsigned IDM_ABOUTBOX = 0x0010;
     /// Makes the commissioning report: asks its texts, reads the unit, writes the file the
     /// user names and opens it in the browser, with the tests made since the dialog opened.
     void OnMakeReport();
 
     /// The dialog's window menu, opened by a right click on the dialog: it holds the about item.
     QMenu& SystemMenu() const { return *m_sysMenu; }
+
+    // The commissioning job (operations/dialog_job.h).
+    /// The menu bar above the template's page, with 「ツール」.
+    QMenuBar& MenuBar() const { return *m_menuBar; }
+    /// The job's checklist window; hidden until a job starts or 「作業の状況」 is chosen.
+    CJobChecklistWindow& Checklist() const { return *m_checklist; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,6 +127,7 @@ private:
     void OnInitDialog();
     void ConnectControls();
     void RegisterToolTips();
+    void AddMenuBar();
     void OnButtonClicked(res::ControlId button);
     /// The quit button's own action: the write offer, then the dialog's end.
     void Quit();
@@ -135,6 +149,10 @@ private:
     operations::BrowserOpener* m_browser = &m_systemBrowser;
     bool m_inputHeld = false;
     QMenu* m_sysMenu = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    DialogJobForm m_jobForm;
+    operations::JobDetailsDialog* m_operationJobForm = &m_jobForm;
+    CJobChecklistWindow* m_checklist = nullptr;
     QWidget* m_page = nullptr;  // holds the template's items, in a scroll area
     std::string m_openedAt;     // local with its offset, as the work record writes times
     panel::PortChoice m_pinnedPort;

@@ -10,9 +10,9 @@
 
 namespace quivo::ui {
 
-std::optional<operations::ReportTexts> DialogReportTexts::Ask()
+std::optional<operations::ReportTexts> DialogReportTexts::Ask(const operations::ReportTexts& filled)
 {
-    CReportTextsDlg dialog(&owner_);
+    CReportTextsDlg dialog(filled, &owner_);
     // A window made while its owner is disabled starts disabled too.
     dialog.setEnabled(true);
     if (dialog.exec() != QDialog::Accepted)

@@ -14,7 +14,7 @@ namespace quivo::ui {
 class DialogReportTexts final : public operations::ReportTextsDialog {
 public:
     explicit DialogReportTexts(QWidget& owner) : owner_(owner) {}
-    std::optional<operations::ReportTexts> Ask() override;
+    std::optional<operations::ReportTexts> Ask(const operations::ReportTexts& filled) override;
 
 private:
     QWidget& owner_;

@@ -10,7 +10,8 @@
 
 namespace quivo::ui {
 
-CReportTextsDlg::CReportTextsDlg(QWidget* owner) : QDialog(owner)
+CReportTextsDlg::CReportTextsDlg(const operations::ReportTexts& filled, QWidget* owner)
+    : QDialog(owner), m_filled(filled)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -22,17 +23,23 @@ CReportTextsDlg::CReportTextsDlg(QWidget* owner) : QDialog(owner)
     m_note = qobject_cast<QLineEdit*>(controls.at(res::kIdReportNote));
     connect(qobject_cast<QPushButton*>(controls.at(res::kIdOk)), &QPushButton::clicked, this, &QDialog::accept);
     connect(qobject_cast<QPushButton*>(controls.at(res::kIdCancel)), &QPushButton::clicked, this, &QDialog::reject);
+    m_site->setText(QString::fromStdString(filled.site));
+    m_place->setText(QString::fromStdString(filled.place));
+    m_technician->setText(QString::fromStdString(filled.technician));
+    m_note->setText(QString::fromStdString(filled.note));
     m_site->setFocus();
 }
 
 operations::ReportTexts CReportTextsDlg::Texts() const
 {
-    // The form asks these four of the job's details; the others stay empty.
-    operations::ReportTexts texts;
+    // The form asks these four of the job's details; the others stay as filled.
+    operations::ReportTexts texts = m_filled;
     texts.site = m_site->text().toStdString();
     texts.place = m_place->text().toStdString();
     texts.technician = m_technician->text().toStdString();
-    texts.note = m_note->text().toStdString();
+    // A job's note may run to lines, which the one-line field cannot show: kept unless edited.
+    if (m_note->isModified())
+        texts.note = m_note->text().toStdString();
     return texts;
 }
 

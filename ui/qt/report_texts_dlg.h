@@ -10,17 +10,19 @@ class QLineEdit;
 namespace quivo::ui {
 
 /// Template 133: site, place, technician and note, each one line of any text, with OK and
-/// キャンセル. Opens empty with the focus on the site. UI thread only.
+/// キャンセル. Opens with them as `filled` holds them (the open job's details) and the focus on
+/// the site. UI thread only.
 class CReportTextsDlg final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CReportTextsDlg(QWidget* owner = nullptr);
+    explicit CReportTextsDlg(const operations::ReportTexts& filled, QWidget* owner = nullptr);
 
-    /// The four texts as they stand now.
+    /// `filled` with the four texts as they stand now.
     operations::ReportTexts Texts() const;
 
 private:
+    operations::ReportTexts m_filled;
     QLineEdit* m_site;
     QLineEdit* m_place;
     QLineEdit* m_technician;

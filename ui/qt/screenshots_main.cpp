@@ -11,6 +11,9 @@
 // FILE; for a screen too small for the dialog (a scale factor on a small screen).
 // quivo-screenshots --preview-record RECORD FILE: the preview window of the unit's settings
 // after a read, under the strong-motion record RECORD opened as a user opens it, into FILE.
+// quivo-screenshots --job FILE: a job started from 「作業を開始...」, the unit read and A switched on
+// and off, with 「ツール」 open and the checklist window beside the dialog, into FILE. It starts a
+// job in the user's state folder: point XDG_STATE_HOME at a scratch one.
 // Run it in a scratch folder: the reads write their working files into the current folder.
 #include <QAbstractItemView>
 #include <QApplication>
@@ -19,6 +22,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -33,6 +38,7 @@
 #include <vector>
 
 #include "operations/front_end.h"
+#include "res/menu_commands.h"
 #include "sim/demo_unit.h"
 #include "sim/simulated_unit.h"
 #include "ui/qt/preview_window.h"
@@ -78,6 +84,38 @@ QPixmap Composite(QWidget& base, const std::vector<Overlay>& over)
     }
     return picture;
 }
+
+// The windows side by side as they stand on screen, on a white ground, each with a border.
+QPixmap ScreenOf(const std::vector<QWidget*>& windows)
+{
+    QRect all;
+    for (const QWidget* window : windows)
+        all |= QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+    QPixmap picture(all.size() + QSize(2, 2));
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    for (QWidget* window : windows) {
+        const QPoint at = window->mapToGlobal(QPoint(0, 0)) - all.topLeft() + QPoint(1, 1);
+        painter.drawPixmap(at, window->grab());
+        painter.setPen(QPen(QColor(80, 80, 80), 1));
+        painter.drawRect(QRect(at, window->size()).adjusted(-1, -1, 0, 0));
+    }
+    return picture;
+}
+
+// The job's details as an installer types them.
+class PictureJobForm final : public quivo::operations::JobDetailsDialog {
+public:
+    std::optional<quivo::operations::JobDetails> Ask() override
+    {
+        quivo::operations::JobDetails details;
+        details.site = "中央ビル";
+        details.place = "B1 防災センター";
+        details.serial = "TX-20261217";
+        details.technician = "山田";
+        return details;
+    }
+};
 
 QWidget* VisibleNotice(CQuivoDlg& dialog)
 {
@@ -126,15 +164,16 @@ int main(int argc, char** argv)
     quivo::ui::InstallQtJapanese(app);
     const bool scrolledToEnd = argc == 3 && std::string_view(argv[1]) == "--scrolled-to-end";
     const bool previewRecord = argc == 4 && std::string_view(argv[1]) == "--preview-record";
-    if (argc != 2 && !scrolledToEnd && !previewRecord) {
+    const bool job = argc == 3 && std::string_view(argv[1]) == "--job";
+    if (argc != 2 && !scrolledToEnd && !previewRecord && !job) {
         std::fputs(
             "usage: quivo-screenshots DIR | quivo-screenshots --scrolled-to-end FILE\n"
-            "       quivo-screenshots --preview-record RECORD FILE\n",
+            "       quivo-screenshots --preview-record RECORD FILE | quivo-screenshots --job FILE\n",
             stderr);
         return 2;
     }
     const QFileInfo target(QString::fromLocal8Bit(argv[argc - 1]));
-    const QDir directory(scrolledToEnd || previewRecord ? target.path() : target.filePath());
+    const QDir directory(scrolledToEnd || previewRecord || job ? target.path() : target.filePath());
     if (!directory.exists() && !QDir().mkpath(directory.path())) {
         std::fprintf(stderr, "quivo-screenshots: cannot make %s\n", argv[1]);
         return 1;
@@ -163,8 +202,13 @@ int main(int argc, char** argv)
             noticeSaved = SavePixmap(Composite(dialog, {{notice, false}}), directory, "wait-notice.png");
         }
     });
-    if (!scrolledToEnd && !previewRecord)
+    if (!scrolledToEnd && !previewRecord && !job)
         noticeWatch.start(20);
+    PictureJobForm jobForm;
+    if (job) {
+        dialog.SetJobForm(jobForm);
+        dialog.OnSysCommand(quivo::res::IDM_JOB_START);
+    }
     download->click();
     noticeWatch.stop();
     if (previewRecord) {
@@ -177,6 +221,15 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         const QByteArray name = target.fileName().toLocal8Bit();
         return SavePixmap(preview.grab(), directory, name.constData()) ? 0 : 1;
+    }
+    if (job) {
+        for (const auto button : {quivo::res::ControlId::ATestRunButton, quivo::res::ControlId::ATestStopButton})
+            qobject_cast<QPushButton*>(dialog.Control(button))->click();
+        QMenu* tools = dialog.MenuBar().actions().front()->menu();
+        tools->popup(dialog.MenuBar().mapToGlobal(QPoint(0, dialog.MenuBar().height())));
+        QApplication::processEvents();
+        const QByteArray name = target.fileName().toLocal8Bit();
+        return SavePixmap(ScreenOf({&dialog, &dialog.Checklist(), tools}), directory, name.constData()) ? 0 : 1;
     }
     if (scrolledToEnd) {
         auto* area = dialog.findChild<QScrollArea*>();

@@ -1,6 +1,7 @@
 // Lets the user reach all of a dialog that the screen's available area cannot hold.
 #include "ui/qt/scrolled_page.h"
 
+#include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -44,10 +45,14 @@ void FitToScreen(QDialog& dialog, const QWidget& page)
 {
     const QRect available = dialog.screen()->availableGeometry();
     const QSize frame = Frame(dialog);
+    // A menu bar the layout holds stands above the page: the page keeps the room it needs.
+    const QWidget* menuBar = dialog.layout()->menuBar();
+    const int menu = menuBar != nullptr ? menuBar->sizeHint().height() : 0;
     const int bar = dialog.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &dialog);
-    const panel::DialogFit fit = panel::FitDialog(
-        {page.width(), page.height()}, {available.width() - frame.width(), available.height() - frame.height()}, bar);
-    dialog.setFixedSize(fit.client.width, fit.client.height);
+    const panel::DialogFit fit =
+        panel::FitDialog({page.width(), page.height()},
+                         {available.width() - frame.width(), available.height() - frame.height() - menu}, bar);
+    dialog.setFixedSize(fit.client.width, fit.client.height + menu);
 }
 
 }  // namespace quivo::ui

@@ -11,7 +11,8 @@ QWidget& ScrolledPage(QDialog& dialog);
 
 /// Sizes `dialog` (fixed) to show `page` whole where its screen's available area holds it,
 /// and otherwise to the room there is, the scroll area's bars reaching the rest; the layout
-/// stays the template's. Call again once the dialog is shown, when its frame is known.
+/// stays the template's, below the menu bar the dialog's layout holds, if any. Call again once the
+/// dialog is shown, when its frame is known.
 void FitToScreen(QDialog& dialog, const QWidget& page);
 
 }  // namespace quivo::ui

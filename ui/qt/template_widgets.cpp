@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -150,6 +151,11 @@ QWidget* MakeItem(QWidget& page, const DialogItem& item, const DialogUnits& unit
     }
     case ItemKind::TextEdit:
         return new QLineEdit(&page);
+    case ItemKind::NoteEdit: {
+        auto* edit = new QPlainTextEdit(&page);
+        edit->setTabChangesFocus(true);
+        return edit;
+    }
     case ItemKind::ReportList:
         return MakeReportList(page, units);
     case ItemKind::Icon:

@@ -13,7 +13,8 @@ SIZE Decorations(HWND dialog)
     const auto style = static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE)) & ~(WS_VSCROLL | WS_HSCROLL);
     const auto exStyle = static_cast<DWORD>(GetWindowLongW(dialog, GWL_EXSTYLE));
     RECT frame{};
-    AdjustWindowRectExForDpi(&frame, style, FALSE, exStyle, GetDpiForWindow(dialog));
+    // The menu bar is part of the frame: the template's client area stays whole below it.
+    AdjustWindowRectExForDpi(&frame, style, GetMenu(dialog) != nullptr, exStyle, GetDpiForWindow(dialog));
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 

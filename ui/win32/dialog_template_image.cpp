@@ -75,6 +75,7 @@ void WriteClass(Writer& out, ItemKind kind)
     case ItemKind::NumEdit:
     case ItemKind::ReadOnlyEdit:
     case ItemKind::TextEdit:
+    case ItemKind::NoteEdit:
         out.Ordinal(kEditClass);
         break;
     case ItemKind::Spin:
@@ -134,6 +135,8 @@ DWORD ItemStyle(const res::DialogItem& item)
         return child | ES_READONLY | ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
     case ItemKind::TextEdit:
         return child | ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+    case ItemKind::NoteEdit:
+        return child | ES_LEFT | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
     case ItemKind::ReportList:
         return child | LVS_REPORT | LVS_ALIGNLEFT | WS_BORDER | WS_TABSTOP;
     case ItemKind::Icon:

@@ -27,16 +27,6 @@ constexpr SIZE kWishedSize{1270, 900};
 // Long enough for the names of three files in one folder, as the shell hands them back.
 constexpr std::size_t kChosenNamesLimit = 32768;
 
-HWND CreateChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style, RECT place, int id)
-{
-    const HWND child =
-        CreateWindowExW(0, windowClass, text, WS_CHILD | WS_VISIBLE | style, place.left, place.top,
-                        place.right - place.left, place.bottom - place.top, parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
-    return child;
-}
-
 RECT WorkAreaOf(HWND window)
 {
     MONITORINFO monitor{};

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "operations/button_dispatch.h"
+#include "operations/dialog_job.h"
 #include "operations/present_ports.h"
 #include "operations/record_time.h"
 #include "operations/tests_off_at_end.h"
@@ -67,7 +68,8 @@ std::string StartDirectory()
 CQuivoDlg::CQuivoDlg(std::string pinnedPort, std::string pinnedDescription)
     : TemplateDialog(res::MainPanelTemplate(), kMainDialogStyle), m_appIcon(LoadAppIcon(SM_CXICON, SM_CYICON)),
       m_smallIcon(LoadAppIcon(SM_CXSMICON, SM_CYSMICON)), m_boxes(*this), m_files(*this), m_notices(*this),
-      m_reportTexts(*this), m_preview(*this), m_pinnedPort{std::move(pinnedPort), std::move(pinnedDescription)},
+      m_reportTexts(*this), m_preview(*this),
+      m_jobForm(*this), m_pinnedPort{std::move(pinnedPort), std::move(pinnedDescription)},
       m_openedAt(operations::LocalTimeText(std::chrono::system_clock::now()))
 {}
 
@@ -101,6 +103,8 @@ BOOL CQuivoDlg::OnInitDialog()
     OnBnClickedButtonGetPort();
     RegisterToolTips();
     GreyCloseCommand(m_hWnd);
+    AddToolsMenuBar(m_hWnd);
+    m_checklist = std::make_unique<CJobChecklistWindow>(m_hWnd, [this] { operations::EndJobFromChecklist(*m_runner); });
     FitToWorkArea();
     // The focus goes to the first tab stop, the port list.
     return TRUE;
@@ -195,6 +199,9 @@ std::optional<INT_PTR> CQuivoDlg::OnMessage(UINT message, WPARAM wParam, LPARAM 
     case kCarriedCallRan:
         return TRUE;
     case WM_COMMAND:
+        // The menu bar's commands: no control, notification 0.
+        if (lParam == 0 && HIWORD(wParam) == 0 && OnSysCommand(LOWORD(wParam)))
+            return TRUE;
         if (OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)))
             return TRUE;
         break;
@@ -339,17 +346,25 @@ void CQuivoDlg::OnBnClickedButtonSeismicClass()
 
 bool CQuivoDlg::OnSysCommand(UINT command)
 {
-    if ((command & 0xFFF0) == IDM_ABOUTBOX) {
+    if ((command & 0xFFF0) == res::IDM_ABOUTBOX) {
         CAboutDlg about;
         about.DoModal(m_hWnd);
         return true;
     }
-    if ((command & 0xFFF0) == IDM_PREVIEW) {
+    if ((command & 0xFFF0) == res::IDM_PREVIEW) {
         operations::OpenPreview(*this);
         return true;
     }
-    if ((command & 0xFFF0) == IDM_REPORT) {
+    if ((command & 0xFFF0) == res::IDM_REPORT) {
         OnMakeReport();
+        return true;
+    }
+    if ((command & 0xFFF0) == res::IDM_JOB_START) {
+        operations::StartJobFromMenu(*m_runner, *m_checklist);
+        return true;
+    }
+    if ((command & 0xFFF0) == res::IDM_JOB_STATUS) {
+        operations::ShowJobChecklist(*m_checklist);
         return true;
     }
     // The close command is greyed; Alt+F4 must not reach it either, since a dialog turns a
@@ -359,9 +374,13 @@ bool CQuivoDlg::OnSysCommand(UINT command)
 
 void CQuivoDlg::OnMakeReport()
 {
-    m_runner->Run([this](operations::DialogContext& context) {
-        m_recorder.Run([this](operations::DialogContext& job) { return report::MakeReport(job, m_openedAt); }, context);
-    });
+    m_runner->Run(
+        [this](operations::DialogContext& context) { report::MakeRecordedReport(context, m_recorder, m_openedAt); });
+}
+
+void CQuivoDlg::AfterOperation()
+{
+    m_checklist->ShowStatus(operations::ReadJobStatus());
 }
 
 bool CQuivoDlg::OnPaint()

@@ -20,6 +20,8 @@
 #include "ui/win32/dialog_file_chooser.h"
 #include "ui/win32/dialog_message_boxes.h"
 #include "ui/win32/dialog_scroller.h"
+#include "ui/win32/job_checklist_window.h"
+#include "ui/win32/job_start_dlg.h"
 #include "ui/win32/num_edit.h"
 #include "ui/win32/preview_window.h"
 #include "ui/win32/report_services.h"
@@ -53,12 +55,15 @@ public:
     operations::FileChooser& Files() override { return *m_operationFiles; }
     operations::WaitNotices& Notices() override { return m_notices; }
     operations::ReportTextsDialog& ReportForm() override { return m_reportTexts; }
+    operations::JobDetailsDialog& JobForm() override { return *m_operationJobForm; }
     operations::BrowserOpener& Browser() override { return *m_browser; }
     operations::PreviewOpener& Preview() override { return m_preview; }
     /// A message sent to the dialog that carries the call.
     void Carry(const std::function<void()>& call) override;
     void ServeUntil(const std::function<bool()>& done) override;
     void HoldInput(bool held) override;
+    /// The checklist window shows the job as the work record holds it now.
+    void AfterOperation() override;
 
     /// The one serial link; closed when the dialog is destroyed.
     link::SerialPort& Port() { return m_port; }
@@ -72,6 +77,8 @@ public:
     /// The boxes and file dialogs the operations show (the dialog's own ones at first);
     /// tests answer them from a script.
     void SetDialogServices(operations::MessageBoxes& boxes, operations::FileChooser& files);
+    /// What asks a job's details (template 134 at first); tests answer it from a script.
+    void SetJobForm(operations::JobDetailsDialog& form) { m_operationJobForm = &form; }
     /// What opens the written report (the system's browser at first); tests record it.
     void SetBrowserOpener(operations::BrowserOpener& browser) { m_browser = &browser; }
 
@@ -84,12 +91,18 @@ public:
     void OnBnClickedButtonGetPort();
     /// Opens the intensity class table modally.
     void OnBnClickedButtonSeismicClass();
-    /// System commands: the about command (low four bits ignored) opens the about box; the
-    /// close command does nothing (it is greyed); true when handled here.
+    /// The menus' commands (res/menu_commands.h, low four bits ignored): the about box, the
+    /// preview, the report, the job's start and its checklist; the close command does nothing
+    /// (it is greyed); true when handled here.
     bool OnSysCommand(UINT command);
     /// Makes the commissioning report: asks its texts, reads the unit, writes the file the
     /// user names and opens it in the browser, with the tests made since the dialog opened.
     void OnMakeReport();
+
+    // The commissioning job (operations/dialog_job.h).
+    /// The job's checklist window, once the dialog's window exists; hidden until a job starts
+    /// or 「作業の状況」 is chosen.
+    CJobChecklistWindow& Checklist() const { return *m_checklist; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -121,6 +134,9 @@ private:
     DialogReportTexts m_reportTexts;
     SystemBrowser m_systemBrowser;
     PreviewWindowOpener m_preview;
+    DialogJobForm m_jobForm;
+    operations::JobDetailsDialog* m_operationJobForm = &m_jobForm;
+    std::unique_ptr<CJobChecklistWindow> m_checklist;  // once the window exists
     operations::MessageBoxes* m_operationBoxes = &m_boxes;
     operations::FileChooser* m_operationFiles = &m_files;
     operations::BrowserOpener* m_browser = &m_systemBrowser;

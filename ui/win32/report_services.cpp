@@ -8,9 +8,9 @@
 
 namespace quivo::ui {
 
-std::optional<operations::ReportTexts> DialogReportTexts::Ask()
+std::optional<operations::ReportTexts> DialogReportTexts::Ask(const operations::ReportTexts& filled)
 {
-    CReportTextsDlg dialog;
+    CReportTextsDlg dialog(filled);
     if (dialog.DoModal(owner_.GetSafeHwnd()) != IDOK)
         return std::nullopt;
     return dialog.Texts();

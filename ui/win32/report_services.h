@@ -14,7 +14,7 @@ class DialogReportTexts final : public operations::ReportTextsDialog {
 public:
     /// The owner's window is taken at each question, so that the form can be made before it.
     explicit DialogReportTexts(const TemplateDialog& owner) : owner_(owner) {}
-    std::optional<operations::ReportTexts> Ask() override;
+    std::optional<operations::ReportTexts> Ask(const operations::ReportTexts& filled) override;
 
 private:
     const TemplateDialog& owner_;

@@ -7,16 +7,18 @@
 namespace quivo::ui {
 
 /// Template 133: site, place, technician and note, each one line of any text, with OK and
-/// キャンセル. Opens empty with the focus on the site; OK keeps the texts as they stand.
+/// キャンセル. Opens with them as `filled` holds them (the open job's details) and the focus on
+/// the site; OK keeps the texts as they stand.
 /// UI thread only.
 class CReportTextsDlg final : public TemplateDialog {
 public:
-    CReportTextsDlg();
+    explicit CReportTextsDlg(const operations::ReportTexts& filled);
 
-    /// The texts as they stood at OK; empty before.
+    /// `filled` with the four texts as they stood at OK.
     const operations::ReportTexts& Texts() const { return m_texts; }
 
 protected:
+    BOOL OnInitDialog() override;
     std::optional<INT_PTR> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:

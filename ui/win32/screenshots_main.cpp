@@ -7,7 +7,10 @@
 // With --scrolled-to-end the dialog is shown scrolled to its end instead (on a screen too small
 // for it), with --port-list with its port list dropped down, with --quit-question with the
 // question of 終了 over it, with --preview-record RECORD the preview window only, under the
-// strong-motion record RECORD opened as a user opens it; each ends after the one picture. The question is then answered
+// strong-motion record RECORD opened as a user opens it, with --job with a job started from
+// 「作業を開始...」, A switched on and off, 「ツール」's items open below the menu bar and the checklist
+// window beside the dialog (it starts a job in the user's state folder: run it in a prefix of
+// its own); each ends after the one picture. The question is then answered
 // by Enter as a hurried user would; the program fails if anything reached the unit after that, or the dialog ended
 // (キャンセル is the default button). Run it in a scratch folder: the read writes its working files into the current
 // folder.
@@ -17,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <utility>
@@ -71,15 +75,17 @@ void Pump()
 // Writes the window's place on the screen into `ready` and waits until the picture taker
 // removes the file, or for at most a minute. On the window's own thread it keeps the window
 // drawn meanwhile; on another, the window's thread is in a modal loop that does. The place
-// takes in `alsoShown` too, a box that stands out of the window.
-void ShowUntilTaken(HWND window, const std::filesystem::path& ready, HWND alsoShown = nullptr)
+// takes in `alsoShown` too, windows that stand out of the window (a box, a menu).
+void ShowUntilTaken(HWND window, const std::filesystem::path& ready, std::initializer_list<HWND> alsoShown = {})
 {
     const bool ownThread = GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
     RECT place{};
     GetWindowRect(window, &place);
-    RECT other{};
-    if (alsoShown != nullptr && GetWindowRect(alsoShown, &other))
-        UnionRect(&place, &place, &other);
+    for (HWND shown : alsoShown) {
+        RECT other{};
+        if (shown != nullptr && GetWindowRect(shown, &other))
+            UnionRect(&place, &place, &other);
+    }
     {
         std::ofstream(ready) << place.left << ' ' << place.top << ' ' << place.right - place.left << ' '
                              << place.bottom - place.top << '\n';
@@ -123,11 +129,75 @@ void QuitWithEnter(quivo::ui::CQuivoDlg& dialog, PictureBoxes& boxes, const std:
         const HWND button = QuestionWithFocus(thread, owner);
         if (button == nullptr)
             return;
-        ShowUntilTaken(owner, ready, GetParent(button));
+        ShowUntilTaken(owner, ready, {GetParent(button)});
         PostMessageW(button, WM_KEYDOWN, VK_RETURN, 0);
         PostMessageW(button, WM_KEYUP, VK_RETURN, 0);
     });
     SendMessageW(dialog.Control(quivo::res::ControlId::QuitButton), BM_CLICK, 0, 0);
+    watcher.join();
+}
+
+// The job's details as an installer types them.
+class PictureJobForm final : public quivo::operations::JobDetailsDialog {
+public:
+    std::optional<quivo::operations::JobDetails> Ask() override
+    {
+        quivo::operations::JobDetails details;
+        details.site = "中央ビル";
+        details.place = "B1 防災センター";
+        details.serial = "TX-20261217";
+        details.technician = "山田";
+        return details;
+    }
+};
+
+// The menu the system shows while `thread` tracks one, or nothing after a minute.
+HWND ShownMenu(DWORD thread)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < end) {
+        HWND found = nullptr;
+        EnumThreadWindows(
+            thread,
+            [](HWND window, LPARAM data) -> BOOL {
+                wchar_t name[16] = {};
+                GetClassNameW(window, name, 16);
+                if (std::wstring(name) != L"#32768" || !IsWindowVisible(window))
+                    return TRUE;
+                *reinterpret_cast<HWND*>(data) = window;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+        if (found != nullptr)
+            return found;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return nullptr;
+}
+
+// A job started from the menu, A switched on and off, then 「ツール」's items shown where the menu
+// bar drops them, with the checklist beside the dialog, until the picture is taken.
+void JobWithMenuOpen(quivo::ui::CQuivoDlg& dialog, const std::filesystem::path& ready)
+{
+    static PictureJobForm form;
+    dialog.SetJobForm(form);
+    const HWND window = dialog.GetSafeHwnd();
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(quivo::res::IDM_JOB_START, 0), 0);
+    for (const auto button : {quivo::res::ControlId::ATestRunButton, quivo::res::ControlId::ATestStopButton})
+        SendMessageW(dialog.Control(button), BM_CLICK, 0, 0);
+    Pump();
+    const HWND checklist = dialog.Checklist().Window();
+    std::thread watcher([window, checklist, thread = GetCurrentThreadId(), &ready] {
+        const HWND menu = ShownMenu(thread);
+        if (menu == nullptr)
+            return;
+        ShowUntilTaken(window, ready, {checklist, menu});
+        PostMessageW(window, WM_CANCELMODE, 0, 0);
+    });
+    const HMENU bar = GetMenu(window);
+    RECT title{};
+    GetMenuItemRect(window, bar, 0, &title);
+    TrackPopupMenu(GetSubMenu(bar, 0), TPM_LEFTALIGN | TPM_TOPALIGN, title.left, title.bottom, 0, window, nullptr);
     watcher.join();
 }
 
@@ -140,11 +210,12 @@ int main(int argc, char** argv)
     const bool portList = arguments.size() == 2 && arguments[1] == "--port-list";
     const bool quitQuestion = arguments.size() == 2 && arguments[1] == "--quit-question";
     const bool previewRecord = arguments.size() == 3 && arguments[1] == "--preview-record";
+    const bool job = arguments.size() == 2 && arguments[1] == "--job";
     if (arguments.empty() || (arguments.size() > 2 && !previewRecord) ||
-        (arguments.size() == 2 && !scrolledToEnd && !portList && !quitQuestion)) {
+        (arguments.size() == 2 && !scrolledToEnd && !portList && !quitQuestion && !job)) {
         std::fputs(
             "usage: quivo-screenshots READY-FILE [--scrolled-to-end | --port-list | --quit-question | "
-            "--preview-record RECORD]\n",
+            "--preview-record RECORD | --job]\n",
             stderr);
         return 2;
     }
@@ -192,12 +263,16 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    if (job) {
+        JobWithMenuOpen(dialog, ready);
+        return 0;
+    }
     if (!previewRecord)
         ShowUntilTaken(dialog.GetSafeHwnd(), ready);
     if (scrolledToEnd || portList)
         return 0;
 
-    SendMessageW(dialog.GetSafeHwnd(), WM_SYSCOMMAND, quivo::ui::IDM_PREVIEW, 0);
+    SendMessageW(dialog.GetSafeHwnd(), WM_SYSCOMMAND, quivo::res::IDM_PREVIEW, 0);
     quivo::ui::CPreviewWindow& preview = *quivo::ui::CPreviewWindow::Of(dialog.GetSafeHwnd());
     if (previewRecord) {
         if (!preview.OpenRecord({arguments[2]})) {

@@ -1,18 +1,14 @@
-// The main dialog's system menu: the about item, and the close command greyed.
+// The main dialog's menus: its menu bar 「ツール」, and in its system menu the about, preview and
+// report items and the close command greyed.
 #pragma once
 
 #include <windows.h>
 
 #include <string_view>
 
-namespace quivo::ui {
+#include "res/menu_commands.h"
 
-/// The command of the about item; the system keeps the low four bits of commands for itself.
-inline constexpr UINT IDM_ABOUTBOX = 0x0010;
-/// The command of the preview item "動作図...".
-inline constexpr UINT IDM_PREVIEW = 0x0020;
-/// The command of the report item "報告書を作成...".
-inline constexpr UINT IDM_REPORT = 0x0030;
+namespace quivo::ui {
 
 /// Appends a separator and the about item with `text` (string 101) to the window's system
 /// menu; an empty text adds neither, and a window without a system menu is left alone.
@@ -23,6 +19,10 @@ void AppendPreviewItem(HWND window);
 
 /// Appends the report item "報告書を作成..." to the window's system menu.
 void AppendReportItem(HWND window);
+
+/// Gives the window the menu bar 「ツール」 with the items of res::kToolsMenu; their commands come
+/// as WM_COMMAND from a menu (no control, notification 0).
+void AddToolsMenuBar(HWND window);
 
 /// Greys the close command, which also disables the caption's close box.
 void GreyCloseCommand(HWND window);

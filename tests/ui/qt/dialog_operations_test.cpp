@@ -1,6 +1,9 @@
 // The operation cases through the real dialog: its buttons, widgets, wait notice and
 // serial link, with the boxes and file dialogs answered from a script.
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@ public:
     DialogHarness()
     {
         dialog_.SetDialogServices(boxes, files);
+        dialog_.SetJobForm(jobForm);
         dialog_.show();
         boxes.state = ScriptedBoxes::StateProbe{[this] { return NoticeVisible(); }, [this] { return DialogEnabled(); },
                                                 [this] { return PortOpen(); }};
@@ -47,6 +51,32 @@ public:
     bool DialogEnabled() const override { return dialog_.isEnabled(); }
     bool PortOpen() const override { return const_cast<ui::CQuivoDlg&>(dialog_).Port().IsOpen(); }
     std::string StartDirectory() const override { return dialog_.WorkDir(); }
+
+    void ChooseCommand(unsigned command) override
+    {
+        for (QAction* menu : dialog_.MenuBar().actions())
+            for (QAction* item : menu->menu()->actions())
+                if (item->data().toUInt() == command) {
+                    item->trigger();
+                    return;
+                }
+        ADD_FAILURE() << "no menu item of the command " << command;
+    }
+
+    void ClickEndJob() override
+    {
+        ASSERT_TRUE(dialog_.Checklist().EndButton().isEnabled());
+        dialog_.Checklist().EndButton().click();
+    }
+
+    std::vector<std::string> ChecklistShown() override
+    {
+        std::vector<std::string> shown;
+        const QTableWidget& steps = dialog_.Checklist().Steps();
+        for (int row = 0; row < steps.rowCount(); ++row)
+            shown.push_back((steps.item(row, 0)->text() + " " + steps.item(row, 1)->text()).toStdString());
+        return shown;
+    }
 
 private:
     ui::CQuivoDlg dialog_;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -20,12 +21,17 @@
 #include <set>
 
 #include "quivo_version.h"
+#include "res/menu_commands.h"
 #include "sim/simulated_unit.h"
 #include "tests/operations/operation_harness.h"
 #include "tests/panel/panel_cases.h"
+#include "tests/support/state_folder.h"
 #include "tests/ui/qt/dialog_fixture.h"
 #include "tests/ui/qt/modal_watch.h"
 #include "ui/qt/about_dlg.h"
+#include "ui/qt/job_start_dlg.h"
+#include "ui/qt/preview_window.h"
+#include "ui/qt/report_texts_dlg.h"
 #include "ui/qt/scrolled_page.h"
 #include "ui/qt/seismic_class_dlg.h"
 
@@ -291,6 +297,57 @@ TEST(AboutBox, OpensFromTheWindowMenuAndTheAboutCommand)
     ModalWatch none([](QWidget&) {}, nullptr, false);
     dialog.OnSysCommand(0x0020);
     EXPECT_FALSE(none.Seen());
+}
+
+// 「ツール」 in the menu bar holds the dialog's tools in order, each running its command; the
+// template's page keeps its size below the bar, and the window menu keeps its items.
+TEST(MainDialog, MenuBarHoldsTheToolsInOrderEachRunningItsCommand)
+{
+    CQuivoDlg dialog;
+    dialog.show();
+    const QList<QAction*> menus = dialog.MenuBar().actions();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("ツール"));
+    const QList<QAction*> items = menus[0]->menu()->actions();
+    std::vector<std::pair<std::string, unsigned>> shown;
+    for (const QAction* item : items)
+        shown.emplace_back(item->text().toStdString(), item->data().toUInt());
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, unsigned>>{{"作業を開始...", res::IDM_JOB_START},
+                                                                    {"作業の状況", res::IDM_JOB_STATUS},
+                                                                    {"動作図...", res::IDM_PREVIEW},
+                                                                    {"報告書を作成...", res::IDM_REPORT},
+                                                                    {"作業記録...", res::IDM_RECORD}}));
+    ASSERT_EQ(items.size(), 5);
+
+    // The class of the modal window the item opens; empty for none.
+    const auto opens = [](QAction* item) {
+        std::string seen;
+        ModalWatch watch([&seen](QWidget& modal) { seen = modal.metaObject()->className(); }, nullptr, false,
+                         std::chrono::seconds(2));
+        item->trigger();
+        return seen;
+    };
+    // A job may be open in the user's state folder: the start is asked only where none is.
+    const QTemporaryDir state;
+    const quivo::testing::ScratchStateFolder folder(state.path().toStdString());
+    EXPECT_EQ(opens(items[0]), CJobStartDlg::staticMetaObject.className()) << "作業を開始... asks the job's details";
+    EXPECT_FALSE(dialog.Checklist().isVisible());
+    items[1]->trigger();
+    EXPECT_TRUE(dialog.Checklist().isVisible()) << "作業の状況 brings the checklist forward";
+    EXPECT_EQ(dialog.findChild<CPreviewDlg*>(), nullptr);
+    items[2]->trigger();
+    EXPECT_NE(dialog.findChild<CPreviewDlg*>(), nullptr) << "動作図... opens the preview";
+    EXPECT_EQ(opens(items[3]), CReportTextsDlg::staticMetaObject.className())
+        << "報告書を作成... asks the report's texts";
+    EXPECT_EQ(opens(items[4]), "") << "作業記録... opens no dialog of this one's";
+
+    EXPECT_EQ(dialog.height(),
+              dialog.MenuBar().sizeHint().height() + dialog.Control(ControlId::QuitButton)->parentWidget()->height());
+    std::vector<std::string> windowMenu;
+    for (const QAction* action : dialog.SystemMenu().actions())
+        if (!action->isSeparator())
+            windowMenu.push_back(action->text().toStdString());
+    EXPECT_EQ(windowMenu, (std::vector<std::string>{"バージョン情報 Quivo(&A)...", "動作図...", "報告書を作成..."}));
 }
 
 TEST(MainDialog, SeismicClassButtonOpensTheSameTableEachTime)

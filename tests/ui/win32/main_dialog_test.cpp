@@ -10,15 +10,18 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <filesystem>
 #include <set>
 
 #include "panel/panel_template.h"
 #include "platform/system_text/wide_text_win32.h"
 #include "quivo_version.h"
 #include "res/dialog_template.h"
+#include "tests/support/state_folder.h"
 #include "tests/ui/win32/main_dialog_fixture.h"
 #include "tests/ui/win32/modal_watch.h"
 #include "ui/win32/dialog_scroller.h"
+#include "ui/win32/preview_window.h"
 #include "ui/win32/system_menu.h"
 #include "ui/win32/window_text.h"
 
@@ -124,18 +127,71 @@ TEST_F(MainDialog, SystemMenuHoldsTheAboutItemAndAGreyedClose)
     const HMENU menu = GetSystemMenu(Window(), FALSE);
     ASSERT_NE(menu, nullptr);
     wchar_t text[64] = {};
-    ASSERT_GT(GetMenuStringW(menu, IDM_ABOUTBOX, text, 64, MF_BYCOMMAND), 0);
+    ASSERT_GT(GetMenuStringW(menu, res::IDM_ABOUTBOX, text, 64, MF_BYCOMMAND), 0);
     EXPECT_EQ(platform::Utf8FromUtf16(text), "バージョン情報 Quivo(&A)...");
     // A separator, then the about item; the preview's and others follow it.
     int about = -1;
     for (int i = 0; i < GetMenuItemCount(menu); ++i)
-        if (GetMenuItemID(menu, i) == IDM_ABOUTBOX)
+        if (GetMenuItemID(menu, i) == res::IDM_ABOUTBOX)
             about = i;
     ASSERT_GT(about, 0);
     EXPECT_TRUE(GetMenuState(menu, about - 1, MF_BYPOSITION) & MF_SEPARATOR);
-    ASSERT_GT(GetMenuStringW(menu, IDM_PREVIEW, text, 64, MF_BYCOMMAND), 0);
+    ASSERT_GT(GetMenuStringW(menu, res::IDM_PREVIEW, text, 64, MF_BYCOMMAND), 0);
     EXPECT_EQ(platform::Utf8FromUtf16(text), "動作図...");
     EXPECT_TRUE(GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED);
+}
+
+// 「ツール」 in the menu bar holds the dialog's tools in order, each running its command as the
+// menu sends it; the template's client area stays whole below the bar.
+TEST_F(MainDialog, MenuBarHoldsTheToolsInOrderEachRunningItsCommand)
+{
+    const HMENU bar = GetMenu(Window());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(GetMenuItemCount(bar), 1);
+    wchar_t text[64] = {};
+    GetMenuStringW(bar, 0, text, 64, MF_BYPOSITION);
+    EXPECT_EQ(platform::Utf8FromUtf16(text), "ツール");
+    const HMENU tools = GetSubMenu(bar, 0);
+    std::vector<std::pair<std::string, UINT>> shown;
+    for (int i = 0; i < GetMenuItemCount(tools); ++i) {
+        GetMenuStringW(tools, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
+        shown.emplace_back(platform::Utf8FromUtf16(text), GetMenuItemID(tools, i));
+    }
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, UINT>>{{"作業を開始...", res::IDM_JOB_START},
+                                                                {"作業の状況", res::IDM_JOB_STATUS},
+                                                                {"動作図...", res::IDM_PREVIEW},
+                                                                {"報告書を作成...", res::IDM_REPORT},
+                                                                {"作業記録...", res::IDM_RECORD}}));
+
+    const auto choose = [this](UINT command) { SendMessageW(Window(), WM_COMMAND, MAKEWPARAM(command, 0), 0); };
+    const auto opens = [&](UINT command) {
+        std::string caption;
+        {
+            ModalWatch watch(
+                Window(), [&caption](HWND modal) { caption = platform::Utf8FromUtf16(WindowText(modal)); }, false,
+                std::chrono::seconds(2));
+            choose(command);
+        }
+        return caption;
+    };
+    // A job may be open in the user's state folder: the start is asked only where none is.
+    const std::string state = (std::filesystem::temp_directory_path() / "quivo-menu-state").string();
+    const quivo::testing::ScratchStateFolder folder(state);
+    EXPECT_EQ(opens(res::IDM_JOB_START), "作業を開始");
+    EXPECT_FALSE(IsWindowVisible(dialog_->Checklist().Window()));
+    choose(res::IDM_JOB_STATUS);
+    EXPECT_TRUE(IsWindowVisible(dialog_->Checklist().Window())) << "作業の状況 brings the checklist forward";
+    choose(res::IDM_PREVIEW);
+    EXPECT_NE(CPreviewWindow::Of(Window()), nullptr) << "動作図... opens the preview";
+    EXPECT_EQ(opens(res::IDM_REPORT), "報告書を作成");
+    EXPECT_EQ(opens(res::IDM_RECORD), "") << "作業記録... opens no dialog of this one's";
+
+    RECT client{};
+    GetClientRect(Window(), &client);
+    RECT content{0, 0, res::MainPanelTemplate().cx, res::MainPanelTemplate().cy};
+    MapDialogRect(Window(), &content);
+    EXPECT_EQ(client.right, content.right);
+    EXPECT_EQ(client.bottom, content.bottom);
 }
 
 TEST(SystemMenu, EmptyAboutTextAddsNothing)
@@ -149,7 +205,7 @@ TEST(SystemMenu, EmptyAboutTextAddsNothing)
 
 TEST_F(MainDialog, AboutCommandOpensTheAboutBoxWhateverItsLowBits)
 {
-    for (UINT command : {IDM_ABOUTBOX, IDM_ABOUTBOX | 0x000F}) {
+    for (UINT command : {res::IDM_ABOUTBOX, res::IDM_ABOUTBOX | 0x000F}) {
         std::string caption;
         std::string name;
         std::string build;

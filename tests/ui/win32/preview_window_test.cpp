@@ -42,7 +42,7 @@ bool PumpUntil(Condition shown)
 
 HWND OpenFromTheMenu(HWND dialog)
 {
-    SendMessageW(dialog, WM_SYSCOMMAND, IDM_PREVIEW, 0);
+    SendMessageW(dialog, WM_SYSCOMMAND, res::IDM_PREVIEW, 0);
     PumpMessages();
     return FindWindowExW(nullptr, nullptr, L"QuivoPreviewWindow", nullptr);
 }

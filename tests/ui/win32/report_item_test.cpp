@@ -43,7 +43,7 @@ protected:
     void MakeReport(std::function<void(HWND)> act)
     {
         ModalWatch watch(dialog_->GetSafeHwnd(), std::move(act), true, std::chrono::seconds(60));
-        SendMessageW(dialog_->GetSafeHwnd(), WM_SYSCOMMAND, IDM_REPORT, 0);
+        SendMessageW(dialog_->GetSafeHwnd(), WM_SYSCOMMAND, res::IDM_REPORT, 0);
         EXPECT_TRUE(watch.Seen());
     }
 
@@ -59,9 +59,9 @@ TEST_F(ReportItem, StandsInTheSystemMenuAfterTheAboutItem)
 {
     const HMENU menu = GetSystemMenu(dialog_->GetSafeHwnd(), FALSE);
     wchar_t text[64] = {};
-    ASSERT_GT(GetMenuStringW(menu, IDM_REPORT, text, 64, MF_BYCOMMAND), 0);
+    ASSERT_GT(GetMenuStringW(menu, res::IDM_REPORT, text, 64, MF_BYCOMMAND), 0);
     EXPECT_EQ(platform::Utf8FromUtf16(text), "報告書を作成...");
-    EXPECT_EQ(GetMenuItemID(menu, GetMenuItemCount(menu) - 1), IDM_REPORT);
+    EXPECT_EQ(GetMenuItemID(menu, GetMenuItemCount(menu) - 1), res::IDM_REPORT);
 }
 
 TEST_F(ReportItem, WritesTheTypedTextsAndOpensTheFile)

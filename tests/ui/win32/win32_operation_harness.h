@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/system_text/wide_text_win32.h"
+#include "res/menu_commands.h"
 
 #include "tests/operations/operation_harness.h"
 #include "tests/ui/win32/main_dialog_fixture.h"
@@ -18,6 +24,7 @@ public:
     Win32DialogHarness() : dialog_(std::make_unique<ui::CQuivoDlg>())
     {
         dialog_->SetDialogServices(boxes, files);
+        dialog_->SetJobForm(jobForm);
         EXPECT_TRUE(dialog_->Create(nullptr));
         ui::testing::PumpMessages();
         boxes.state = ScriptedBoxes::StateProbe{[this] { return NoticeVisible(); }, [this] { return DialogEnabled(); },
@@ -54,6 +61,36 @@ public:
     bool DialogEnabled() const override { return IsWindowEnabled(dialog_->GetSafeHwnd()) != FALSE; }
     bool PortOpen() const override { return dialog_->Port().IsOpen(); }
     std::string StartDirectory() const override { return dialog_->WorkDir(); }
+
+    // As the menu bar sends its command: no control, notification 0.
+    void ChooseCommand(unsigned command) override
+    {
+        const HMENU tools = GetSubMenu(GetMenu(dialog_->GetSafeHwnd()), 0);
+        ASSERT_NE(GetMenuState(tools, command, MF_BYCOMMAND), static_cast<UINT>(-1)) << "no item " << command;
+        SendMessageW(dialog_->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    }
+
+    void ClickEndJob() override
+    {
+        const HWND button = dialog_->Checklist().EndButton();
+        ASSERT_TRUE(IsWindowEnabled(button));
+        SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(button));
+    }
+
+    std::vector<std::string> ChecklistShown() override
+    {
+        std::vector<std::string> shown;
+        const HWND steps = dialog_->Checklist().Steps();
+        const auto count = static_cast<int>(SendMessageW(steps, LB_GETCOUNT, 0, 0));
+        for (int row = 0; row < count; ++row) {
+            std::wstring text(static_cast<std::size_t>(SendMessageW(steps, LB_GETTEXTLEN, row, 0)), L'\0');
+            SendMessageW(steps, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()));
+            std::replace(text.begin(), text.end(), L'\t', L' ');
+            shown.push_back(platform::Utf8FromUtf16(text));
+        }
+        return shown;
+    }
 
     ui::CQuivoDlg& Dialog() { return *dialog_; }
 
