@@ -33,6 +33,7 @@
 #include "ui/qt/history_list.h"
 #include "ui/qt/num_edit.h"
 #include "ui/qt/port_list_view.h"
+#include "ui/qt/record_window.h"
 #include "ui/qt/scrolled_page.h"
 #include "ui/qt/seismic_class_dlg.h"
 #include "ui/qt/spin_button_ctrl.h"
@@ -107,6 +108,8 @@ void CQuivoDlg::OnInitDialog()
     connect(preview, &QAction::triggered, this, [this] { operations::OpenPreview(*this); });
     QAction* report = m_sysMenu->addAction(QStringLiteral("報告書を作成..."));
     connect(report, &QAction::triggered, this, [this] { OnMakeReport(); });
+    QAction* record = m_sysMenu->addAction(QStringLiteral("作業記録..."));
+    connect(record, &QAction::triggered, this, [this] { OnSysCommand(IDM_RECORD); });
 
     setWindowIcon(m_appIcon);
 
@@ -283,6 +286,13 @@ void CQuivoDlg::OnSysCommand(unsigned command)
         CAboutDlg about(this);
         about.exec();
     }
+    if ((command & 0xFFF0) == IDM_RECORD)
+        OpenRecordWindow();
+}
+
+void CQuivoDlg::OpenRecordWindow()
+{
+    CRecordDlg::Show(*this);
 }
 
 void CQuivoDlg::OnMakeReport()

@@ -92,16 +92,23 @@ public:
     void OnBnClickedButtonGetPort();
     /// Opens the intensity class table modally.
     void OnBnClickedButtonSeismicClass();
-    /// Window commands: the about command (0x0010, low four bits ignored) opens the about box.
+    /// Window commands (low four bits ignored): the about command (0x0010) opens the about box,
+    /// the record command (0x0040) the record window.
     void OnSysCommand(unsigned command);
 
     /// The about command of the dialog's menu.
     static constexpr unsigned IDM_ABOUTBOX = 0x0010;
+    /// The record command 「作業記録...」 of the dialog's menu.
+    static constexpr unsigned IDM_RECORD = 0x0040;
+    /// Opens the record window 「作業記録」 beside the dialog, or brings the open one forward
+    /// with the record read anew.
+    void OpenRecordWindow();
     /// Makes the commissioning report: asks its texts, reads the unit, writes the file the
     /// user names and opens it in the browser, with the tests made since the dialog opened.
     void OnMakeReport();
 
-    /// The dialog's window menu, opened by a right click on the dialog: it holds the about item.
+    /// The dialog's window menu, opened by a right click on the dialog: it holds the about,
+    /// preview, report and record items.
     QMenu& SystemMenu() const { return *m_sysMenu; }
 
 protected:

@@ -84,9 +84,13 @@ public:
     void OnBnClickedButtonGetPort();
     /// Opens the intensity class table modally.
     void OnBnClickedButtonSeismicClass();
-    /// System commands: the about command (low four bits ignored) opens the about box; the
-    /// close command does nothing (it is greyed); true when handled here.
+    /// System commands (low four bits ignored): the about command opens the about box, the
+    /// preview, report and record commands their windows; the close command does nothing (it
+    /// is greyed); true when handled here.
     bool OnSysCommand(UINT command);
+    /// Opens the record window 「作業記録」 beside the dialog, or brings the open one forward
+    /// with the record read anew.
+    void OpenRecordWindow();
     /// Makes the commissioning report: asks its texts, reads the unit, writes the file the
     /// user names and opens it in the browser, with the tests made since the dialog opened.
     void OnMakeReport();

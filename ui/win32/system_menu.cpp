@@ -26,6 +26,12 @@ void AppendReportItem(HWND window)
         AppendMenuW(menu, MF_STRING, IDM_REPORT, L"報告書を作成...");
 }
 
+void AppendRecordItem(HWND window)
+{
+    if (const HMENU menu = GetSystemMenu(window, FALSE))
+        AppendMenuW(menu, MF_STRING, IDM_RECORD, L"作業記録...");
+}
+
 void GreyCloseCommand(HWND window)
 {
     if (const HMENU menu = GetSystemMenu(window, FALSE))

@@ -13,6 +13,8 @@ inline constexpr UINT IDM_ABOUTBOX = 0x0010;
 inline constexpr UINT IDM_PREVIEW = 0x0020;
 /// The command of the report item "報告書を作成...".
 inline constexpr UINT IDM_REPORT = 0x0030;
+/// The command of the record item "作業記録...".
+inline constexpr UINT IDM_RECORD = 0x0040;
 
 /// Appends a separator and the about item with `text` (string 101) to the window's system
 /// menu; an empty text adds neither, and a window without a system menu is left alone.
@@ -23,6 +25,9 @@ void AppendPreviewItem(HWND window);
 
 /// Appends the report item "報告書を作成..." to the window's system menu.
 void AppendReportItem(HWND window);
+
+/// Appends the record item "作業記録..." to the window's system menu.
+void AppendRecordItem(HWND window);
 
 /// Greys the close command, which also disables the caption's close box.
 void GreyCloseCommand(HWND window);
