@@ -30,7 +30,7 @@ inline constexpr std::array<ReportColumn, 3> kSeismicClassColumns = {{
 /// The record window 「作業記録」: a column for each cell of operations::RecordRow.
 inline constexpr std::array<ReportColumn, 6> kRecordColumns = {{
     {"番号", 50},
-    {"日時", 130},
+    {"日時", 150},
     {"ポート", 100},
     {"作業", 190},
     {"結果", 220},

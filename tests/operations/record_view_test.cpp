@@ -10,27 +10,17 @@
 #include "operations/record_view.h"
 #include "operations/record_words.h"
 #include "settings/parameter_meaning.h"
+#include "tests/operations/sample_record.h"
 #include "tests/support/state_folder_test.h"
 
 namespace quivo::operations {
 namespace {
 
-WorkRecord Record(const char* time, const char* port, const char* job, const char* operation)
-{
-    WorkRecord record;
-    record.time = time;
-    record.program = "quivo";
-    record.version = "1.0.0";
-    record.port.name = port;
-    record.job = job;
-    record.operation = operation;
-    record.ok = true;
-    return record;
-}
+using testing::SampleRecord;
 
 TEST(RecordFilter, EachFieldKeepsItsOwnRecords)
 {
-    const WorkRecord record = Record("2026-12-17T14:03:12+09:00", "COM3", "20261217-140312-04718263", "read");
+    const WorkRecord record = SampleRecord("2026-12-17T14:03:12+09:00", "COM3", "20261217-140312-04718263", "read");
     struct Case {
         RecordFilter filter;
         bool matches;
@@ -52,8 +42,8 @@ TEST(RecordFilter, EachFieldKeepsItsOwnRecords)
         EXPECT_EQ(RecordMatches(record, c.filter), c.matches)
             << c.filter.job << " / " << c.filter.port << " / " << c.filter.date;
     // A record made outside a job passes only a filter that names no job.
-    EXPECT_FALSE(
-        RecordMatches(Record("2026-12-17T14:03:12+09:00", "COM3", "", "read"), {"20261217-140312-04718263", "", ""}));
+    EXPECT_FALSE(RecordMatches(SampleRecord("2026-12-17T14:03:12+09:00", "COM3", "", "read"),
+                               {"20261217-140312-04718263", "", ""}));
 }
 
 TEST(RecordFilter, OnlyDaysOfTheCalendarAreDates)
@@ -91,7 +81,7 @@ TEST(ProposedFileName, WhatTheSiteAndTheDay)
 
 TEST(RecordWords, ARecordInFullNamesEachOfItsFields)
 {
-    WorkRecord write = Record("2026-12-17T14:05:00+09:00", "COM3", "20261217-140312-04718263", "write");
+    WorkRecord write = SampleRecord("2026-12-17T14:05:00+09:00", "COM3", "20261217-140312-04718263", "write");
     write.port.description = "USB Serial Port";
     write.port.vendorId = "0403";
     write.port.productId = "6001";
@@ -120,7 +110,7 @@ TEST(RecordWords, ARecordInFullNamesEachOfItsFields)
 
 TEST(RecordWords, TheHistoryWithItsClasses)
 {
-    WorkRecord read = Record("2026-12-17T14:05:00+09:00", "COM3", "", "read");
+    WorkRecord read = SampleRecord("2026-12-17T14:05:00+09:00", "COM3", "", "read");
     read.history = protocol::HistoryReport{};
     read.history->maxIntensity = 52;
     read.history->entries.fill({99, 0});
@@ -138,10 +128,10 @@ class RecordViewTest : public quivo::testing::StateFolderTest {};
 // a date that is none refused in words and the list kept.
 TEST_F(RecordViewTest, ListsNewestFirstUnderItsFilter)
 {
-    ASSERT_EQ(AppendWorkRecord(Record("2026-12-16T09:00:00+09:00", "COM4", "", "read")).error, 0);
-    ASSERT_EQ(AppendWorkRecord(Record("2026-12-17T14:03:12+09:00", "COM3", "job-1", "job-start")).error, 0);
-    ASSERT_EQ(AppendWorkRecord(Record("2026-12-17T14:04:00+09:00", "COM3", "job-1", "read")).error, 0);
-    ASSERT_EQ(AppendWorkRecord(Record("2026-12-17T15:00:00+09:00", "COM3", "job-2", "read")).error, 0);
+    ASSERT_EQ(AppendWorkRecord(SampleRecord("2026-12-16T09:00:00+09:00", "COM4", "", "read")).error, 0);
+    ASSERT_EQ(AppendWorkRecord(SampleRecord("2026-12-17T14:03:12+09:00", "COM3", "job-1", "job-start")).error, 0);
+    ASSERT_EQ(AppendWorkRecord(SampleRecord("2026-12-17T14:04:00+09:00", "COM3", "job-1", "read")).error, 0);
+    ASSERT_EQ(AppendWorkRecord(SampleRecord("2026-12-17T15:00:00+09:00", "COM3", "job-2", "read")).error, 0);
 
     RecordView view;
     view.Read();
@@ -178,7 +168,7 @@ TEST_F(RecordViewTest, ARecordThatCannotBeReadIsSaidWithWhatCameBeforeIt)
     empty.Read();
     EXPECT_EQ(empty.CountWords(), "作業記録はまだありません");
 
-    ASSERT_EQ(AppendWorkRecord(Record("2026-11-15T19:44:29+09:00", "COM3", "", "read")).error, 0);
+    ASSERT_EQ(AppendWorkRecord(SampleRecord("2026-11-15T19:44:29+09:00", "COM3", "", "read")).error, 0);
     const std::string folder = platform::ListRecordFiles().outcome.path;
     std::filesystem::create_directory(std::filesystem::path(std::u8string(folder.begin(), folder.end())) /
                                       "work-record-2026-12.jsonl");

@@ -87,6 +87,7 @@ CRecordDlg::CRecordDlg(QWidget& dialog) : QDialog(&dialog)
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setWordWrap(false);
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_details = new QPlainTextEdit(split);
     m_details->setReadOnly(true);

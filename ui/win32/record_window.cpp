@@ -8,6 +8,7 @@
 #include "operations/record_words.h"
 #include "platform/system_text/wide_text_win32.h"
 #include "res/report_tables.h"
+#include "ui/win32/owned_window.h"
 #include "ui/win32/report_list.h"
 #include "ui/win32/window_class.h"
 #include "ui/win32/window_text.h"
@@ -31,23 +32,6 @@ constexpr SIZE kWishedSize{960, 720};
 std::wstring Wide(const std::string& text)
 {
     return platform::Utf16FromUtf8(text).value_or(L"");
-}
-
-HWND CreateChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style, int id)
-{
-    const HWND child =
-        CreateWindowExW(0, windowClass, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
-    return child;
-}
-
-RECT WorkAreaOf(HWND window)
-{
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
-    return monitor.rcWork;
 }
 
 // Fills the drop-down list `box` with 「すべて」 and `choices`, keeping the choice made when it
@@ -81,11 +65,7 @@ std::wstring Trimmed(const std::wstring& text)
 
 CRecordWindow* CRecordWindow::Of(HWND owner)
 {
-    for (HWND window = FindWindowExW(nullptr, nullptr, kWindowClass, nullptr); window != nullptr;
-         window = FindWindowExW(nullptr, window, kWindowClass, nullptr))
-        if (GetWindow(window, GW_OWNER) == owner)
-            return reinterpret_cast<CRecordWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return nullptr;
+    return static_cast<CRecordWindow*>(OwnedWindowObject(kWindowClass, owner));
 }
 
 CRecordWindow& CRecordWindow::Show(HWND owner)
@@ -102,7 +82,8 @@ CRecordWindow& CRecordWindow::Show(HWND owner)
 
 CRecordWindow::CRecordWindow(HWND owner)
 {
-    RegisterWindowClass(kWindowClass, &CRecordWindow::Procedure, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    RegisterWindowClass(kWindowClass, &ObjectWindowProcedure<CRecordWindow>,
+                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     const RECT work = WorkAreaOf(owner);
     const int width = std::min<int>(kWishedSize.cx, work.right - work.left);
     const int height = std::min<int>(kWishedSize.cy, work.bottom - work.top);
@@ -110,24 +91,24 @@ CRecordWindow::CRecordWindow(HWND owner)
                                work.left + (work.right - work.left - width) / 2,
                                work.top + (work.bottom - work.top - height) / 2, width, height, owner, nullptr,
                                GetModuleHandleW(nullptr), this);
-    m_jobsLabel = CreateChild(m_window, L"STATIC", L"作業ID:", SS_CENTERIMAGE, -1);
-    m_jobs = CreateChild(m_window, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kJobsId);
-    m_portsLabel = CreateChild(m_window, L"STATIC", L"ポート:", SS_CENTERIMAGE, -1);
-    m_ports = CreateChild(m_window, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kPortsId);
-    m_dateLabel = CreateChild(m_window, L"STATIC", L"日付:", SS_CENTERIMAGE, -1);
-    m_date = CreateChild(m_window, L"EDIT", L"", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, kDateId);
+    m_jobsLabel = CreateChild(m_window, L"STATIC", L"作業ID:", SS_CENTERIMAGE, {}, -1);
+    m_jobs = CreateChild(m_window, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, {}, kJobsId);
+    m_portsLabel = CreateChild(m_window, L"STATIC", L"ポート:", SS_CENTERIMAGE, {}, -1);
+    m_ports = CreateChild(m_window, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, {}, kPortsId);
+    m_dateLabel = CreateChild(m_window, L"STATIC", L"日付:", SS_CENTERIMAGE, {}, -1);
+    m_date = CreateChild(m_window, L"EDIT", L"", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, {}, kDateId);
     SendMessageW(m_date, EM_SETLIMITTEXT, 10, 0);
     SendMessageW(m_date, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(L"例 2026-12-17"));
-    m_apply = CreateChild(m_window, L"BUTTON", L"絞り込む", WS_TABSTOP | BS_PUSHBUTTON, kApplyId);
-    m_reread = CreateChild(m_window, L"BUTTON", L"最新の状態に更新", WS_TABSTOP | BS_PUSHBUTTON, kRereadId);
-    m_fault = CreateChild(m_window, L"STATIC", L"", 0, -1);
+    m_apply = CreateChild(m_window, L"BUTTON", L"絞り込む", WS_TABSTOP | BS_PUSHBUTTON, {}, kApplyId);
+    m_reread = CreateChild(m_window, L"BUTTON", L"最新の状態に更新", WS_TABSTOP | BS_PUSHBUTTON, {}, kRereadId);
+    m_fault = CreateChild(m_window, L"STATIC", L"", 0, {}, -1);
     m_list = CreateChild(m_window, WC_LISTVIEWW, L"",
-                         WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, kListId);
+                         WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, {}, kListId);
     ListView_SetExtendedListViewStyle(m_list, LVS_EX_FULLROWSELECT);
     InsertReportColumns(m_list, res::kRecordColumns);
-    m_count = CreateChild(m_window, L"STATIC", L"", 0, -1);
+    m_count = CreateChild(m_window, L"STATIC", L"", 0, {}, -1);
     m_details = CreateChild(m_window, L"EDIT", L"",
-                            WS_TABSTOP | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, -1);
+                            WS_TABSTOP | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, {}, -1);
     PlaceControls();
     Reread();
     ShowWindow(m_window, SW_SHOWNORMAL);
@@ -152,7 +133,7 @@ void CRecordWindow::PlaceControls()
         MoveWindow(piece.window, left, kGap, piece.width, dropDown ? 240 : kRowHeight, TRUE);
         left += piece.width + (piece.window == m_date ? kGap : 4);
     }
-    MoveWindow(m_reread, std::max(left + kGap, client.right - kGap - 130), kGap, 130, kRowHeight, TRUE);
+    MoveWindow(m_reread, std::max<int>(left + kGap, client.right - kGap - 130), kGap, 130, kRowHeight, TRUE);
     const int faultTop = kGap + kRowHeight + 4;
     const int faultHeight = GetWindowTextLengthW(m_fault) > 0 ? 34 : 0;
     MoveWindow(m_fault, kGap, faultTop, width, faultHeight, TRUE);
@@ -233,24 +214,6 @@ std::wstring CRecordWindow::Details() const
 std::wstring CRecordWindow::Fault() const
 {
     return WindowText(m_fault);
-}
-
-LRESULT CALLBACK CRecordWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<CRecordWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->m_window = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<CRecordWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        delete self;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return self->OnMessage(message, wParam, lParam);
 }
 
 LRESULT CRecordWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)

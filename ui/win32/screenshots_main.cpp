@@ -7,11 +7,14 @@
 // With --scrolled-to-end the dialog is shown scrolled to its end instead (on a screen too small
 // for it), with --port-list with its port list dropped down, with --quit-question with the
 // question of 終了 over it, with --preview-record RECORD the preview window only, under the
-// strong-motion record RECORD opened as a user opens it; each ends after the one picture. The question is then answered
+// strong-motion record RECORD opened as a user opens it, with --record-window the record window
+// 「作業記録」 only, its newest record chosen; each ends after the one picture. The question is then answered
 // by Enter as a hurried user would; the program fails if anything reached the unit after that, or the dialog ended
 // (キャンセル is the default button). Run it in a scratch folder: the read writes its working files into the current
 // folder.
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -27,6 +30,7 @@
 #include "ui/win32/dialog_message_boxes.h"
 #include "ui/win32/preview_window.h"
 #include "ui/win32/quivo_dlg.h"
+#include "ui/win32/record_window.h"
 #include "ui/win32/system_menu.h"
 
 namespace {
@@ -139,12 +143,13 @@ int main(int argc, char** argv)
     const bool scrolledToEnd = arguments.size() == 2 && arguments[1] == "--scrolled-to-end";
     const bool portList = arguments.size() == 2 && arguments[1] == "--port-list";
     const bool quitQuestion = arguments.size() == 2 && arguments[1] == "--quit-question";
+    const bool recordWindow = arguments.size() == 2 && arguments[1] == "--record-window";
     const bool previewRecord = arguments.size() == 3 && arguments[1] == "--preview-record";
     if (arguments.empty() || (arguments.size() > 2 && !previewRecord) ||
-        (arguments.size() == 2 && !scrolledToEnd && !portList && !quitQuestion)) {
+        (arguments.size() == 2 && !scrolledToEnd && !portList && !quitQuestion && !recordWindow)) {
         std::fputs(
             "usage: quivo-screenshots READY-FILE [--scrolled-to-end | --port-list | --quit-question | "
-            "--preview-record RECORD]\n",
+            "--preview-record RECORD | --record-window]\n",
             stderr);
         return 2;
     }
@@ -190,6 +195,16 @@ int main(int argc, char** argv)
             std::fputs("quivo-screenshots: Enter on the quit question ended the dialog\n", stderr);
             return 1;
         }
+        return 0;
+    }
+    if (recordWindow) {
+        SendMessageW(dialog.GetSafeHwnd(), WM_SYSCOMMAND, quivo::ui::IDM_RECORD, 0);
+        const quivo::ui::CRecordWindow& record = *quivo::ui::CRecordWindow::Of(dialog.GetSafeHwnd());
+        ListView_SetItemState(record.List(), 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        SetFocus(record.List());
+        RedrawWindow(record.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        Pump();
+        ShowUntilTaken(record.Window(), ready);
         return 0;
     }
     if (!previewRecord)

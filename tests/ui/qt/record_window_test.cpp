@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "operations/work_record.h"
+#include "tests/operations/sample_record.h"
 #include "tests/support/state_folder_test.h"
 #include "ui/qt/quivo_dlg.h"
 #include "ui/qt/record_window.h"
@@ -20,18 +21,7 @@
 namespace quivo::ui {
 namespace {
 
-operations::WorkRecord Record(const char* time, const char* port, const char* job, const char* operation)
-{
-    operations::WorkRecord record;
-    record.time = time;
-    record.program = "quivo";
-    record.version = "1.0.0";
-    record.port.name = port;
-    record.job = job;
-    record.operation = operation;
-    record.ok = true;
-    return record;
-}
+using operations::testing::SampleRecord;
 
 class RecordWindow : public quivo::testing::StateFolderTest {
 protected:
@@ -61,12 +51,15 @@ protected:
 
 TEST_F(RecordWindow, ListsNewestFirstFiltersAndShowsTheChosenRecord)
 {
-    ASSERT_EQ(operations::AppendWorkRecord(Record("2026-12-16T09:00:00+09:00", "/dev/ttyUSB1", "", "read")).error, 0);
-    ASSERT_EQ(
-        operations::AppendWorkRecord(Record("2026-12-17T14:03:12+09:00", "/dev/ttyUSB0", "job-1", "job-start")).error,
-        0);
-    ASSERT_EQ(operations::AppendWorkRecord(Record("2026-12-17T14:04:00+09:00", "/dev/ttyUSB0", "job-1", "write")).error,
+    ASSERT_EQ(operations::AppendWorkRecord(SampleRecord("2026-12-16T09:00:00+09:00", "/dev/ttyUSB1", "", "read")).error,
               0);
+    ASSERT_EQ(
+        operations::AppendWorkRecord(SampleRecord("2026-12-17T14:03:12+09:00", "/dev/ttyUSB0", "job-1", "job-start"))
+            .error,
+        0);
+    ASSERT_EQ(
+        operations::AppendWorkRecord(SampleRecord("2026-12-17T14:04:00+09:00", "/dev/ttyUSB0", "job-1", "write")).error,
+        0);
     CRecordDlg& window = OpenFromTheMenu();
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.isModal());
@@ -97,7 +90,8 @@ TEST_F(RecordWindow, ListsNewestFirstFiltersAndShowsTheChosenRecord)
 
 TEST_F(RecordWindow, ARecordThatCannotBeReadIsSaid)
 {
-    ASSERT_EQ(operations::AppendWorkRecord(Record("2026-11-16T09:00:00+09:00", "/dev/ttyUSB1", "", "read")).error, 0);
+    ASSERT_EQ(operations::AppendWorkRecord(SampleRecord("2026-11-16T09:00:00+09:00", "/dev/ttyUSB1", "", "read")).error,
+              0);
     const std::string folder = platform::ListRecordFiles().outcome.path;
     std::filesystem::create_directory(std::filesystem::path(std::u8string(folder.begin(), folder.end())) /
                                       "work-record-2026-12.jsonl");

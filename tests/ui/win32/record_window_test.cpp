@@ -10,6 +10,7 @@
 
 #include "operations/work_record.h"
 #include "platform/system_text/wide_text_win32.h"
+#include "tests/operations/sample_record.h"
 #include "tests/support/state_folder_test.h"
 #include "tests/ui/win32/main_dialog_fixture.h"
 #include "ui/win32/record_window.h"
@@ -19,21 +20,10 @@
 namespace quivo::ui {
 namespace {
 
+using operations::testing::SampleRecord;
+
 using testing::OpenMainDialog;
 using testing::PumpMessages;
-
-operations::WorkRecord Record(const char* time, const char* port, const char* job, const char* operation)
-{
-    operations::WorkRecord record;
-    record.time = time;
-    record.program = "quivo";
-    record.version = "1.0.0";
-    record.port.name = port;
-    record.job = job;
-    record.operation = operation;
-    record.ok = true;
-    return record;
-}
 
 class RecordWindow : public quivo::testing::StateFolderTest {
 protected:
@@ -67,9 +57,11 @@ TEST_F(RecordWindow, StandsInTheSystemMenuListsNewestFirstAndFilters)
     ASSERT_GT(GetMenuStringW(menu, IDM_RECORD, item, 64, MF_BYCOMMAND), 0);
     EXPECT_EQ(std::wstring(item), L"作業記録...");
 
-    ASSERT_EQ(operations::AppendWorkRecord(Record("2026-12-16T09:00:00+09:00", "COM4", "", "read")).error, 0);
-    ASSERT_EQ(operations::AppendWorkRecord(Record("2026-12-17T14:03:12+09:00", "COM3", "job-1", "job-start")).error, 0);
-    ASSERT_EQ(operations::AppendWorkRecord(Record("2026-12-17T14:04:00+09:00", "COM3", "job-1", "write")).error, 0);
+    ASSERT_EQ(operations::AppendWorkRecord(SampleRecord("2026-12-16T09:00:00+09:00", "COM4", "", "read")).error, 0);
+    ASSERT_EQ(
+        operations::AppendWorkRecord(SampleRecord("2026-12-17T14:03:12+09:00", "COM3", "job-1", "job-start")).error, 0);
+    ASSERT_EQ(operations::AppendWorkRecord(SampleRecord("2026-12-17T14:04:00+09:00", "COM3", "job-1", "write")).error,
+              0);
     CRecordWindow& window = OpenFromTheMenu();
     EXPECT_TRUE(IsWindowVisible(window.Window()));
     EXPECT_EQ(GetWindow(window.Window(), GW_OWNER), dialog_->GetSafeHwnd());
@@ -104,7 +96,7 @@ TEST_F(RecordWindow, StandsInTheSystemMenuListsNewestFirstAndFilters)
 
 TEST_F(RecordWindow, ARecordThatCannotBeReadIsSaid)
 {
-    ASSERT_EQ(operations::AppendWorkRecord(Record("2026-11-16T09:00:00+09:00", "COM3", "", "read")).error, 0);
+    ASSERT_EQ(operations::AppendWorkRecord(SampleRecord("2026-11-16T09:00:00+09:00", "COM3", "", "read")).error, 0);
     const std::string folder = platform::ListRecordFiles().outcome.path;
     std::filesystem::create_directory(std::filesystem::path(std::u8string(folder.begin(), folder.end())) /
                                       "work-record-2026-12.jsonl");
