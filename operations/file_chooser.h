@@ -14,6 +14,9 @@ struct FileDialogRequest {
     std::string startFolder;  // the start-up directory, with its trailing separator
     /// The files the dialog lists first and the suffix a name without one is given.
     std::string extension = "csv";
+    /// The name a save dialog proposes in its name field ("設定_中央ビル_20261217.csv"); empty for
+    /// none, when the field shows the extension's pattern ("*.csv").
+    std::string proposedName{};
 };
 
 class FileChooser {

@@ -3,6 +3,7 @@
 
 #include "operations/device_session.h"
 #include "operations/operation_table.h"
+#include "operations/proposed_file_name.h"
 #include "settings/settings_check.h"
 #include "settings/strict_settings_file.h"
 #include "settings/text_file.h"
@@ -67,8 +68,8 @@ Outcome ImportSettings(DialogContext& context)
 Outcome ExportSettings(DialogContext& context)
 {
     const std::string caption(EntryOf(Operation::ExportSettings).caption);
-    const auto path =
-        context.files.Choose({FileDialogKind::Save, "名前を付けて保存:エクスポート", context.startDirectory});
+    const auto path = context.files.Choose({FileDialogKind::Save, "名前を付けて保存:エクスポート",
+                                            context.startDirectory, "csv", ProposedFileNameNow("設定", "csv")});
     if (!path)
         return {OutcomeKind::RefusedByUser};
     const settings::SettingsValues values = context.unit.Settings();

@@ -30,8 +30,18 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments)
     return options;
 }
 
-const char* LaunchUsage()
+const char* LaunchUsage(LaunchSystem system)
 {
+    if (system == LaunchSystem::Windows)
+        return "使い方: quivo [--demo] [--port ポート名]\n"
+               "Tremolux 震度警報ユニットの設定画面「Tremolux 設定」を開きます。\n"
+               "ふだんはスタート メニューの「Tremolux 設定」から開きます。コマンド プロンプトから装置を\n"
+               "操作するときは quivo-cli.exe を使ってください。\n"
+               "  --demo            模擬装置を起動し、そのポートをポートの一覧の先頭に置きます\n"
+               "  --port ポート名   このポート (COM3 など) を一覧の先頭に置きます (Windows が一覧に\n"
+               "                    出さないポートも)\n"
+               "  -h, --help        この説明を表示します\n"
+               "  --version         バージョンを表示します\n";
     return "使い方: quivo [--demo] [--port ポート名]\n"
            "Tremolux 震度警報ユニットの設定画面「Tremolux 設定」を開きます。\n"
            "デスクトップ環境が必要です (端末からは quivo-cli を使ってください)。\n"

@@ -1,5 +1,5 @@
 // The command line of the quivo dialog program, the same on every system:
-// quivo [--demo] [--port NAME] | --help | --version.
+// quivo [--demo] [--port NAME] | --help | --version; its usage in the words of each system.
 #pragma once
 
 #include <string>
@@ -18,8 +18,14 @@ struct LaunchOptions {
 /// Reads the arguments after the program name (UTF-8).
 LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments);
 
-/// The usage text.
-const char* LaunchUsage();
+/// The system whose words the usage speaks.
+enum class LaunchSystem {
+    Linux,    // a desktop environment, a terminal, /dev/ttyUSB0
+    Windows,  // the Start menu, the command prompt, COM3
+};
+
+/// The usage text, in the words of `system`.
+const char* LaunchUsage(LaunchSystem system);
 
 /// The line `quivo --version` prints, with its line end.
 std::string VersionLine();

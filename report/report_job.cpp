@@ -3,6 +3,7 @@
 
 #include "operations/device_session.h"
 #include "operations/job_file.h"
+#include "operations/proposed_file_name.h"
 #include "operations/read_from_device.h"
 #include "report/report_gathering.h"
 #include "report/report_html.h"
@@ -75,8 +76,10 @@ operations::Outcome MakeReport(operations::DialogContext& context, const std::st
         return operations::Tell(context, OutcomeKind::CommunicationError, "装置から読み込んだ値がありません",
                                 kReportCaption);
 
-    const std::optional<std::string> path = context.files.Choose(
-        {operations::FileDialogKind::Save, "名前を付けて保存:報告書", context.startDirectory, "html"});
+    // The site typed for this report names it; the open job's when none was typed.
+    const std::optional<std::string> path =
+        context.files.Choose({operations::FileDialogKind::Save, "名前を付けて保存:報告書", context.startDirectory,
+                              "html", operations::ProposedFileNameNow("設定報告書", "html", typed->site)});
     if (!path)
         return {OutcomeKind::RefusedByUser};
     const std::string port = context.unit.PortName();

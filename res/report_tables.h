@@ -1,5 +1,6 @@
-// The columns of the report-style lists (the history list, HistoryList, and the intensity class
-// table 1065) and the rows of the intensity class table, for every front-end.
+// The columns of the report-style lists (the history list, HistoryList, the intensity class
+// table 1065 and the record window's list) and the rows of the intensity class table, for every
+// front-end.
 #pragma once
 
 #include <array>
@@ -24,6 +25,16 @@ inline constexpr std::array<ReportColumn, 3> kSeismicClassColumns = {{
     {"震度階級", 80},
     {"計測震度", 80},
     {"解説", 500},
+}};
+
+/// The record window 「作業記録」: a column for each cell of operations::RecordRow.
+inline constexpr std::array<ReportColumn, 6> kRecordColumns = {{
+    {"番号", 50},
+    {"日時", 150},
+    {"ポート", 100},
+    {"作業", 190},
+    {"結果", 220},
+    {"作業ID", 190},
 }};
 
 struct SeismicClass {

@@ -27,6 +27,10 @@ full_version=$(property ARPCOMMENTS)
 
 rm -rf "$prefix"
 mkdir -p "$prefix"
+# Wine links the user's Documents to the home folder's: a home of the prefix's own keeps the
+# start folder the package makes there out of the real one.
+export HOME=$prefix/home
+mkdir -p "$HOME"
 stop_wine() {
   wineserver -k 2>/dev/null || true
   rm -rf "$prefix"
@@ -47,7 +51,8 @@ unix_path() { winepath -u "$1" 2>/dev/null; }
 
 local_app_data=$(windows_variable LOCALAPPDATA)
 install_dir="$local_app_data\\Programs\\Quivo"
-work_dir="$local_app_data\\Quivo\\作業"
+# The start folder: the user's Documents\Quivo.
+work_dir="$(windows_variable USERPROFILE)\\Documents\\Quivo"
 shortcut="$(unix_path "$(windows_variable APPDATA)")/Microsoft/Windows/Start Menu/Programs/Tremolux 設定.lnk"
 
 # The uninstall entry of a product code as "name=value" lines (reg export writes UTF-16; the

@@ -36,9 +36,9 @@ msiinfo export "$msi" _ForceCodepage | grep -q $'^932\t_ForceCodepage' || fail "
 has_row Upgrade $'{6F1C2B0E-7D3A-4E58-9B41-2C5A8E0D3F17}\t\t'"$(property ProductVersion)"$'\t\t1\t\tWIX_UPGRADE_DETECTED' ||
   fail "no upgrade row removing older versions"
 
-# Programs under %LOCALAPPDATA%\Programs\Quivo, the start folder %LOCALAPPDATA%\Quivo\作業.
+# Programs under %LOCALAPPDATA%\Programs\Quivo, the start folder the user's Documents\Quivo.
 for row in $'UserProgramsFolder\tLocalAppDataFolder\tPrograms' $'INSTALLDIR\tUserProgramsFolder\tQuivo' \
-  $'QuivoDataFolder\tLocalAppDataFolder\tQuivo' $'WORKDIR\tQuivoDataFolder\t作業'; do
+  $'QuivoDataFolder\tLocalAppDataFolder\tQuivo' $'WORKDIR\tPersonalFolder\tQuivo'; do
   has_row Directory "$row" || fail "no directory row: $row"
 done
 # Directory_, Target, Icon_ and WkDir of the shortcut.

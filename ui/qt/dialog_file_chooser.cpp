@@ -47,7 +47,7 @@ std::optional<std::string> DialogFileChooser::Choose(const operations::FileDialo
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.front());
     dialog.setDefaultSuffix(extension);
-    dialog.selectFile(pattern);
+    dialog.selectFile(request.proposedName.empty() ? pattern : QString::fromStdString(request.proposedName));
     // A window made while its owner is disabled starts disabled too.
     dialog.setEnabled(true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -39,7 +39,7 @@ int CQuivoApp::InitInstance()
     const std::vector<std::string> rawArguments(m_argv + 1, m_argv + m_argc);
     const panel::LaunchOptions early = panel::ParseLaunchOptions(rawArguments);
     if (early.help) {
-        std::fputs(panel::LaunchUsage(), stdout);
+        std::fputs(panel::LaunchUsage(panel::LaunchSystem::Linux), stdout);
         return 0;
     }
     if (early.version) {
@@ -51,7 +51,7 @@ int CQuivoApp::InitInstance()
         // wrong one is the user's and is named rather than the missing display.
         if (!early.error.empty()) {
             std::fprintf(stderr, "quivo: %s\n", early.error.c_str());
-            std::fputs(panel::LaunchUsage(), stderr);
+            std::fputs(panel::LaunchUsage(panel::LaunchSystem::Linux), stderr);
             return 2;
         }
         std::fputs(NoDisplayMessage(), stderr);
@@ -73,7 +73,7 @@ int CQuivoApp::InitInstance()
         if (options.version && options.error.empty())
             std::fputs(panel::VersionLine().c_str(), stdout);
         else
-            std::fputs(panel::LaunchUsage(), options.help ? stdout : stderr);
+            std::fputs(panel::LaunchUsage(panel::LaunchSystem::Linux), options.help ? stdout : stderr);
         return options.error.empty() ? 0 : 2;
     }
 

@@ -37,6 +37,7 @@
 #include "ui/qt/history_list.h"
 #include "ui/qt/num_edit.h"
 #include "ui/qt/port_list_view.h"
+#include "ui/qt/record_window.h"
 #include "ui/qt/scrolled_page.h"
 #include "ui/qt/seismic_class_dlg.h"
 #include "ui/qt/spin_button_ctrl.h"
@@ -112,6 +113,8 @@ void CQuivoDlg::OnInitDialog()
     connect(preview, &QAction::triggered, this, [this] { OnSysCommand(res::IDM_PREVIEW); });
     QAction* report = m_sysMenu->addAction(QStringLiteral("報告書を作成..."));
     connect(report, &QAction::triggered, this, [this] { OnSysCommand(res::IDM_REPORT); });
+    QAction* record = m_sysMenu->addAction(QStringLiteral("作業記録..."));
+    connect(record, &QAction::triggered, this, [this] { OnSysCommand(res::IDM_RECORD); });
 
     setWindowIcon(m_appIcon);
 
@@ -296,6 +299,9 @@ void CQuivoDlg::OnSysCommand(unsigned command)
     case res::IDM_REPORT:
         OnMakeReport();
         break;
+    case res::IDM_RECORD:
+        OpenRecordWindow();
+        break;
     case res::IDM_JOB_START:
         operations::StartJobFromMenu(*m_runner, *m_checklist);
         break;
@@ -324,6 +330,11 @@ void CQuivoDlg::AddMenuBar()
 void CQuivoDlg::AfterOperation()
 {
     m_checklist->ShowStatus(operations::ReadJobStatus());
+}
+
+void CQuivoDlg::OpenRecordWindow()
+{
+    CRecordDlg::Show(*this);
 }
 
 void CQuivoDlg::OnMakeReport()

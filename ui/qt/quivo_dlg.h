@@ -101,14 +101,19 @@ public:
     /// Opens the intensity class table modally.
     void OnBnClickedButtonSeismicClass();
     /// The menus' commands (res/menu_commands.h, low four bits ignored): the about box, the
-    /// preview, the report, the job's start and its checklist; an id it does not know does nothing.
+    /// preview, the report, the record window, the job's start and its checklist; an id it
+    /// does not know does nothing.
     void OnSysCommand(unsigned command);
+    /// Opens the record window 「作業記録」 beside the dialog, or brings the open one forward
+    /// with the record read anew.
+    void OpenRecordWindow();
 
     /// Makes the commissioning report: asks its texts, reads the unit, writes the file the
     /// user names and opens it in the browser, with the tests made since the dialog opened.
     void OnMakeReport();
 
-    /// The dialog's window menu, opened by a right click on the dialog: it holds the about item.
+    /// The dialog's window menu, opened by a right click on the dialog: it holds the about,
+    /// preview, report and record items.
     QMenu& SystemMenu() const { return *m_sysMenu; }
 
     // The commissioning job (operations/dialog_job.h).

@@ -7,6 +7,7 @@
 //   preview-window.png   the preview window "動作図" of the unit's settings, 本震と余震
 //   port-list.png        the dialog with its port list dropped down, each port described
 //   quit-question.png    the question of 終了, its default button キャンセル, over the dialog
+//   record-window.png    the record window 「作業記録」 over the work record, its newest record chosen
 // quivo-screenshots --scrolled-to-end FILE: the dialog after a read, scrolled to its end, into
 // FILE; for a screen too small for the dialog (a scale factor on a small screen).
 // quivo-screenshots --preview-record RECORD FILE: the preview window of the unit's settings
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <chrono>
@@ -44,6 +46,7 @@
 #include "ui/qt/preview_window.h"
 #include "ui/qt/quivo_app.h"
 #include "ui/qt/quivo_dlg.h"
+#include "ui/qt/record_window.h"
 #include "ui/qt/seismic_class_dlg.h"
 #include "ui/qt/wait_notice_dialog.h"
 
@@ -267,6 +270,12 @@ int main(int argc, char** argv)
     preview.Courses().setCurrentRow(2);
     QApplication::processEvents();
     saved = saved && SavePixmap(preview.grab(), directory, "preview-window.png");
+
+    dialog.OpenRecordWindow();
+    quivo::ui::CRecordDlg& record = *dialog.findChild<quivo::ui::CRecordDlg*>();
+    record.List().selectRow(0);
+    QApplication::processEvents();
+    saved = saved && SavePixmap(record.grab(), directory, "record-window.png");
 
     quivo::ui::CSeismicClassDlg classes;
     classes.show();

@@ -3,6 +3,8 @@
 
 #include <commdlg.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -43,8 +45,10 @@ std::optional<std::string> DialogFileChooser::Choose(const operations::FileDialo
     std::vector<wchar_t> path(kPathLimit, L'\0');
     const std::wstring extension = platform::Utf16FromUtf8(request.extension).value_or(L"");
     const std::wstring filter = Filter(extension);
-    const std::wstring initialName = L"*." + extension;
-    initialName.copy(path.data(), initialName.size());
+    const std::wstring initialName = request.proposedName.empty()
+                                         ? L"*." + extension
+                                         : platform::Utf16FromUtf8(request.proposedName).value_or(L"*." + extension);
+    initialName.copy(path.data(), std::min(initialName.size(), path.size() - 1));
     const std::wstring title = platform::Utf16FromUtf8(request.title).value_or(L"");
     const std::wstring folder = platform::Utf16FromUtf8(request.startFolder).value_or(L"");
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/system_text/wide_text_win32.h"
+#include "ui/win32/owned_window.h"
 #include "ui/win32/preview_picture_view.h"
 #include "ui/win32/window_class.h"
 
@@ -27,14 +28,6 @@ constexpr SIZE kWishedSize{1270, 900};
 // Long enough for the names of three files in one folder, as the shell hands them back.
 constexpr std::size_t kChosenNamesLimit = 32768;
 
-RECT WorkAreaOf(HWND window)
-{
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
-    return monitor.rcWork;
-}
-
 // The files the open dialog hands back: one path, or a folder and the names in it, each ended
 // by a null and the whole by a second one.
 std::vector<std::string> ChosenPaths(const std::vector<wchar_t>& names)
@@ -54,11 +47,7 @@ std::vector<std::string> ChosenPaths(const std::vector<wchar_t>& names)
 
 CPreviewWindow* CPreviewWindow::Of(HWND owner)
 {
-    for (HWND window = FindWindowExW(nullptr, nullptr, kWindowClass, nullptr); window != nullptr;
-         window = FindWindowExW(nullptr, window, kWindowClass, nullptr))
-        if (GetWindow(window, GW_OWNER) == owner)
-            return reinterpret_cast<CPreviewWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return nullptr;
+    return static_cast<CPreviewWindow*>(OwnedWindowObject(kWindowClass, owner));
 }
 
 CPreviewWindow& CPreviewWindow::Show(HWND owner, operations::SettingsSource settings)
@@ -74,7 +63,8 @@ CPreviewWindow& CPreviewWindow::Show(HWND owner, operations::SettingsSource sett
 
 CPreviewWindow::CPreviewWindow(HWND owner, operations::SettingsSource settings) : m_settings(std::move(settings))
 {
-    RegisterWindowClass(kWindowClass, &CPreviewWindow::Procedure, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    RegisterWindowClass(kWindowClass, &ObjectWindowProcedure<CPreviewWindow>,
+                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     const RECT work = WorkAreaOf(owner);
     const int width = std::min<int>(kWishedSize.cx, work.right - work.left);
     const int height = std::min<int>(kWishedSize.cy, work.bottom - work.top);
@@ -157,24 +147,6 @@ void CPreviewWindow::ChooseRecord()
                    OFN_PATHMUSTEXIST;
     if (GetOpenFileNameW(&dialog))
         OpenRecord(ChosenPaths(names));
-}
-
-LRESULT CALLBACK CPreviewWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<CPreviewWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->m_window = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<CPreviewWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        delete self;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return self->OnMessage(message, wParam, lParam);
 }
 
 LRESULT CPreviewWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -44,7 +44,8 @@ public:
 
 private:
     CPreviewWindow(HWND owner, operations::SettingsSource settings);
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <class Window>
+    friend LRESULT CALLBACK ObjectWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ChooseRecord();
     void PlacePicture();

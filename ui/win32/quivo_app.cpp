@@ -22,11 +22,12 @@ int CQuivoApp::InitInstance()
 
     const panel::LaunchOptions options = panel::ParseLaunchOptions(platform::ProgramArguments(0, nullptr));
     if (!options.error.empty()) {
-        ShowProgramText("quivo: " + options.error + "\n" + panel::LaunchUsage(), TextStream::Error);
+        ShowProgramText("quivo: " + options.error + "\n" + panel::LaunchUsage(panel::LaunchSystem::Windows),
+                        TextStream::Error);
         return 2;
     }
     if (options.help) {
-        ShowProgramText(panel::LaunchUsage(), TextStream::Output);
+        ShowProgramText(panel::LaunchUsage(panel::LaunchSystem::Windows), TextStream::Output);
         return 0;
     }
     if (options.version) {

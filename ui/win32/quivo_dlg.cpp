@@ -24,6 +24,7 @@
 #include "ui/win32/history_list.h"
 #include "ui/win32/message_serving.h"
 #include "ui/win32/port_list_drawing.h"
+#include "ui/win32/record_window.h"
 #include "ui/win32/report_list.h"
 #include "ui/win32/seismic_class_dlg.h"
 #include "ui/win32/system_menu.h"
@@ -93,6 +94,7 @@ BOOL CQuivoDlg::OnInitDialog()
     AppendAboutItem(m_hWnd, res::kIdsAboutBox);
     AppendPreviewItem(m_hWnd);
     AppendReportItem(m_hWnd);
+    AppendRecordItem(m_hWnd);
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_appIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon));
 
@@ -367,9 +369,18 @@ bool CQuivoDlg::OnSysCommand(UINT command)
         operations::ShowJobChecklist(*m_checklist);
         return true;
     }
+    if ((command & 0xFFF0) == res::IDM_RECORD) {
+        OpenRecordWindow();
+        return true;
+    }
     // The close command is greyed; Alt+F4 must not reach it either, since a dialog turns a
     // close into its cancel command.
     return (command & 0xFFF0) == SC_CLOSE;
+}
+
+void CQuivoDlg::OpenRecordWindow()
+{
+    CRecordWindow::Show(m_hWnd);
 }
 
 void CQuivoDlg::OnMakeReport()

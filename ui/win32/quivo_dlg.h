@@ -92,9 +92,12 @@ public:
     /// Opens the intensity class table modally.
     void OnBnClickedButtonSeismicClass();
     /// The menus' commands (res/menu_commands.h, low four bits ignored): the about box, the
-    /// preview, the report, the job's start and its checklist; the close command does nothing
-    /// (it is greyed); true when handled here.
+    /// preview, the report, the record window, the job's start and its checklist; the close
+    /// command does nothing (it is greyed); true when handled here.
     bool OnSysCommand(UINT command);
+    /// Opens the record window 「作業記録」 beside the dialog, or brings the open one forward
+    /// with the record read anew.
+    void OpenRecordWindow();
     /// Makes the commissioning report: asks its texts, reads the unit, writes the file the
     /// user names and opens it in the browser, with the tests made since the dialog opened.
     void OnMakeReport();

@@ -10,11 +10,14 @@
 // strong-motion record RECORD opened as a user opens it, with --job with a job started from
 // 「作業を開始...」, A switched on and off, 「ツール」's items open below the menu bar and the checklist
 // window beside the dialog (it starts a job in the user's state folder: run it in a prefix of
-// its own); each ends after the one picture. The question is then answered
+// its own), with --record-window the record window 「作業記録」 only, its newest record chosen;
+// each ends after the one picture. The question is then answered
 // by Enter as a hurried user would; the program fails if anything reached the unit after that, or the dialog ended
 // (キャンセル is the default button). Run it in a scratch folder: the read writes its working files into the current
 // folder.
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -31,6 +34,7 @@
 #include "ui/win32/dialog_message_boxes.h"
 #include "ui/win32/preview_window.h"
 #include "ui/win32/quivo_dlg.h"
+#include "ui/win32/record_window.h"
 #include "ui/win32/system_menu.h"
 
 namespace {
@@ -209,13 +213,14 @@ int main(int argc, char** argv)
     const bool scrolledToEnd = arguments.size() == 2 && arguments[1] == "--scrolled-to-end";
     const bool portList = arguments.size() == 2 && arguments[1] == "--port-list";
     const bool quitQuestion = arguments.size() == 2 && arguments[1] == "--quit-question";
+    const bool recordWindow = arguments.size() == 2 && arguments[1] == "--record-window";
     const bool previewRecord = arguments.size() == 3 && arguments[1] == "--preview-record";
     const bool job = arguments.size() == 2 && arguments[1] == "--job";
     if (arguments.empty() || (arguments.size() > 2 && !previewRecord) ||
-        (arguments.size() == 2 && !scrolledToEnd && !portList && !quitQuestion && !job)) {
+        (arguments.size() == 2 && !scrolledToEnd && !portList && !quitQuestion && !job && !recordWindow)) {
         std::fputs(
             "usage: quivo-screenshots READY-FILE [--scrolled-to-end | --port-list | --quit-question | "
-            "--preview-record RECORD | --job]\n",
+            "--preview-record RECORD | --job | --record-window]\n",
             stderr);
         return 2;
     }
@@ -265,6 +270,16 @@ int main(int argc, char** argv)
     }
     if (job) {
         JobWithMenuOpen(dialog, ready);
+        return 0;
+    }
+    if (recordWindow) {
+        SendMessageW(dialog.GetSafeHwnd(), WM_SYSCOMMAND, quivo::res::IDM_RECORD, 0);
+        const quivo::ui::CRecordWindow& record = *quivo::ui::CRecordWindow::Of(dialog.GetSafeHwnd());
+        ListView_SetItemState(record.List(), 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        SetFocus(record.List());
+        RedrawWindow(record.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        Pump();
+        ShowUntilTaken(record.Window(), ready);
         return 0;
     }
     if (!previewRecord)

@@ -38,6 +38,12 @@ void AddToolsMenuBar(HWND window)
     SetMenu(window, bar);
 }
 
+void AppendRecordItem(HWND window)
+{
+    if (const HMENU menu = GetSystemMenu(window, FALSE))
+        AppendMenuW(menu, MF_STRING, res::IDM_RECORD, L"作業記録...");
+}
+
 void GreyCloseCommand(HWND window)
 {
     if (const HMENU menu = GetSystemMenu(window, FALSE))

@@ -24,6 +24,9 @@ void AppendReportItem(HWND window);
 /// as WM_COMMAND from a menu (no control, notification 0).
 void AddToolsMenuBar(HWND window);
 
+/// Appends the record item "作業記録..." to the window's system menu.
+void AppendRecordItem(HWND window);
+
 /// Greys the close command, which also disables the caption's close box.
 void GreyCloseCommand(HWND window);
 

@@ -255,6 +255,25 @@ TEST_F(Files, SaveDialogOffersTheRequestedExtension)
     EXPECT_EQ(filter, QStringLiteral("html ﾌｧｲﾙ(*.html)"));
 }
 
+// A proposed name stands in the name field, and taking it saves under it; the filters stay.
+TEST_F(Files, SaveDialogProposesTheRequestedName)
+{
+    QString name, filter;
+    ModalWatch watch([&](QWidget& modal) {
+        auto& dialog = *qobject_cast<QFileDialog*>(&modal);
+        name = NameField(dialog)->text();
+        filter = dialog.selectedNameFilter();
+        QTest::keyClick(NameField(dialog), Qt::Key_Return);
+    });
+    operations::FileDialogRequest request = Request(operations::FileDialogKind::Save, "名前を付けて保存:エクスポート");
+    request.proposedName = "設定_中央ビル_20261217.csv";
+    const auto chosen = files_.Choose(request);
+    EXPECT_EQ(name, QStringLiteral("設定_中央ビル_20261217.csv"));
+    EXPECT_EQ(filter, QStringLiteral("csv ﾌｧｲﾙ(*.csv)"));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, (folder_.path() + "/設定_中央ビル_20261217.csv").toStdString());
+}
+
 TEST_F(Files, SaveOverAnExistingFileAsksFirst)
 {
     QFile existing(folder_.filePath("old.csv"));

@@ -41,5 +41,34 @@ TEST(LaunchOptions, Table)
     }
 }
 
+// Each system's usage speaks of what its users see: no terminal, desktop environment or
+// device file on Windows, no Start menu or COM port on Linux.
+TEST(LaunchOptions, UsageSpeaksOfItsSystem)
+{
+    struct Case {
+        panel::LaunchSystem system;
+        std::vector<std::string> said;
+        std::vector<std::string> unsaid;
+    };
+    const Case cases[] = {
+        {panel::LaunchSystem::Linux,
+         {"デスクトップ環境", "端末", "quivo-cli "},
+         {"スタート", "COM", "Windows", ".exe", "コマンド プロンプト"}},
+        {panel::LaunchSystem::Windows,
+         {"スタート メニュー", "コマンド プロンプト", "quivo-cli.exe", "COM3"},
+         {"デスクトップ環境", "端末", "シグナル", "/dev/", "ディスプレイ"}},
+    };
+    for (const Case& c : cases) {
+        const std::string usage = panel::LaunchUsage(c.system);
+        EXPECT_TRUE(usage.starts_with("使い方: quivo [--demo] [--port ポート名]\n")) << usage;
+        for (const char* word : {"--demo", "--port", "--help", "--version"})
+            EXPECT_NE(usage.find(word), std::string::npos) << word << " in\n" << usage;
+        for (const std::string& word : c.said)
+            EXPECT_NE(usage.find(word), std::string::npos) << word << " in\n" << usage;
+        for (const std::string& word : c.unsaid)
+            EXPECT_EQ(usage.find(word), std::string::npos) << word << " in\n" << usage;
+    }
+}
+
 }  // namespace
 }  // namespace quivo::ui

@@ -100,7 +100,7 @@ TEST(QuivoProgram, WithoutDisplay)
     const Case cases[] = {
         {"version", {"--version"}, bare, 0, version, ""},
         {"version_after_demo", {"--demo", "--version"}, bare, 0, version, ""},
-        {"help", {"--help"}, bare, 0, panel::LaunchUsage(), ""},
+        {"help", {"--help"}, bare, 0, panel::LaunchUsage(panel::LaunchSystem::Linux), ""},
         {"dialog", {}, bare, 1, "", NoDisplayMessage()},
         {"demo", {"--demo"}, bare, 1, "", NoDisplayMessage()},
         {"empty_variables", {}, emptyPlatform, 1, "", NoDisplayMessage()},
@@ -109,7 +109,7 @@ TEST(QuivoProgram, WithoutDisplay)
          bare,
          2,
          "",
-         std::string("quivo: 不明な引数です: --colour\n") + panel::LaunchUsage()},
+         std::string("quivo: 不明な引数です: --colour\n") + panel::LaunchUsage(panel::LaunchSystem::Linux)},
         // Qt's own -platform gives it a screen; Qt takes the argument and quivo's parse
         // follows. Qt may warn about the bare environment on standard error.
         {"qt_platform_argument", {"-platform", "offscreen", "--version"}, bare, 0, version, std::nullopt},

@@ -75,13 +75,14 @@ protected:
     std::optional<CQuivoDlg> dialog_;
 };
 
-TEST_F(ReportItem, StandsAfterTheAboutItem)
+TEST_F(ReportItem, StandsAfterTheAboutItemBeforeTheRecordItem)
 {
     const QList<QAction*> items = dialog_->SystemMenu().actions();
     const QAction* report = MenuItem(dialog_->SystemMenu(), QStringLiteral("報告書を作成..."));
     ASSERT_NE(report, nullptr);
     ASSERT_GE(items.indexOf(report), 1);
-    EXPECT_EQ(items.back(), report);
+    EXPECT_EQ(items.indexOf(MenuItem(dialog_->SystemMenu(), QStringLiteral("作業記録..."))), items.indexOf(report) + 1);
+    EXPECT_EQ(items.back(), MenuItem(dialog_->SystemMenu(), QStringLiteral("作業記録...")));
 }
 
 TEST_F(ReportItem, WritesTheTypedTextsAndOpensTheFile)

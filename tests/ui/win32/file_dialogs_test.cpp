@@ -109,5 +109,27 @@ TEST_F(FileDialogs, TheRequestedExtensionIsOfferedAndAdded)
     EXPECT_EQ(std::filesystem::path(platform::Utf16FromUtf8(*chosen).value()), folder_ / L"報告書.html");
 }
 
+// A proposed name stands in the name field, and taking it saves under it.
+TEST_F(FileDialogs, TheProposedNameIsOffered)
+{
+    DialogFileChooser files(*dialog_);
+    operations::FileDialogRequest request = Request(operations::FileDialogKind::Save, "名前を付けて保存:報告書");
+    request.extension = "html";
+    request.proposedName = "設定報告書_中央ビル_20261217.html";
+    std::string name;
+    std::optional<std::string> chosen;
+    {
+        ModalWatch watch(dialog_->GetSafeHwnd(), [&](HWND dialog) {
+            name = platform::Utf8FromUtf16(WindowText(NameField(dialog)));
+            PressButton(dialog, IDOK);
+        });
+        chosen = files.Choose(request);
+    }
+    EXPECT_EQ(name, "設定報告書_中央ビル_20261217.html");
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(std::filesystem::path(platform::Utf16FromUtf8(*chosen).value()),
+              folder_ / L"設定報告書_中央ビル_20261217.html");
+}
+
 }  // namespace
 }  // namespace quivo::ui::testing

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "panel/command_line.h"
 #include "platform/system_text/wide_text_win32.h"
 #include "quivo_version.h"
 
@@ -86,7 +87,7 @@ TEST(QuivoProgram, CommandLineTable)
     };
     const Case cases[] = {
         {L"--version", 0, std::string("quivo ") + kQuivoVersion + "\n", ""},
-        {L"--help", 0, "使い方: quivo [--demo] [--port ポート名]\n", ""},
+        {L"--help", 0, panel::LaunchUsage(panel::LaunchSystem::Windows), ""},
         {L"-h", 0, "使い方: quivo", ""},
         {L"--verbose", 2, "", "quivo: 不明な引数です: --verbose\n使い方: quivo"},
         {L"--port", 2, "", "quivo: --port にはポート名が必要です\n"},

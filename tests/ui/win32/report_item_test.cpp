@@ -61,7 +61,8 @@ TEST_F(ReportItem, StandsInTheSystemMenuAfterTheAboutItem)
     wchar_t text[64] = {};
     ASSERT_GT(GetMenuStringW(menu, res::IDM_REPORT, text, 64, MF_BYCOMMAND), 0);
     EXPECT_EQ(platform::Utf8FromUtf16(text), "報告書を作成...");
-    EXPECT_EQ(GetMenuItemID(menu, GetMenuItemCount(menu) - 1), res::IDM_REPORT);
+    EXPECT_EQ(GetMenuItemID(menu, GetMenuItemCount(menu) - 2), res::IDM_REPORT);
+    EXPECT_EQ(GetMenuItemID(menu, GetMenuItemCount(menu) - 1), res::IDM_RECORD);
 }
 
 TEST_F(ReportItem, WritesTheTypedTextsAndOpensTheFile)
