@@ -347,7 +347,8 @@ TEST(MainDialog, MenuBarHoldsTheToolsInOrderEachRunningItsCommand)
     for (const QAction* action : dialog.SystemMenu().actions())
         if (!action->isSeparator())
             windowMenu.push_back(action->text().toStdString());
-    EXPECT_EQ(windowMenu, (std::vector<std::string>{"バージョン情報 Quivo(&A)...", "動作図...", "報告書を作成..."}));
+    EXPECT_EQ(windowMenu,
+              (std::vector<std::string>{"バージョン情報 Quivo(&A)...", "動作図...", "報告書を作成...", "作業記録..."}));
 }
 
 TEST(MainDialog, SeismicClassButtonOpensTheSameTableEachTime)

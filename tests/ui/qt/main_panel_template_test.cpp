@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -328,7 +329,10 @@ TEST_F(MainPanelTemplate, FontAndSizeFollowTheDialogUnits)
     EXPECT_EQ(QFontInfo(dialog_.font()).family(), QStringLiteral("IPAGothic"));
     EXPECT_EQ(dialog_.font().pointSize(), 9);
     const DialogUnits units(dialog_.font());
-    EXPECT_EQ(dialog_.size(), units.Size(578, 445));
+    // The template's page under the menu bar.
+    const QWidget& page = *dialog_.Control(ControlId::QuitButton)->parentWidget();
+    EXPECT_EQ(page.size(), units.Size(578, 445));
+    EXPECT_EQ(dialog_.size(), units.Size(578, 445) + QSize(0, dialog_.MenuBar().sizeHint().height()));
     EXPECT_EQ(dialog_.minimumSize(), dialog_.maximumSize());
     EXPECT_EQ(dialog_.Control(ControlId::QuitButton)->geometry(), units.Rect(521, 7, 50, 14));
     EXPECT_EQ(dialog_.Control(ControlId::MaxIntensityBox)->size(), units.Size(55, 12));
