@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "operations/job.h"
 #include "protocol/history_report.h"
 #include "report/job_records.h"
 #include "report/report_input.h"
@@ -20,5 +21,14 @@ UnitRead UnitReadOf(const settings::SettingsValues& values, const protocol::Hist
 /// knows of the port. A work record that cannot be read is said in the report instead of
 /// what the records tell.
 ReportInput GatherReport(ReportTexts typed, UnitRead unit, const std::string& port, const JobStart& start);
+
+/// The texts of `job`'s details, each replaced by the one in `typed` that is not empty: what
+/// is typed for the report mends what was typed when the job started.
+ReportTexts JobReportTexts(const operations::JobDetails& job, const operations::JobDetails& typed);
+
+/// Everything the report of the open `job` shows: its details as `texts` gives them, `unit`,
+/// every record of the job by its id whatever port it went through, since the job's start,
+/// the time now, the version and what the system knows of `port`.
+ReportInput GatherJobReport(const operations::Job& job, ReportTexts texts, UnitRead unit, const std::string& port);
 
 }  // namespace quivo::report
