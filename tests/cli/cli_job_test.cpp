@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -96,6 +97,33 @@ TEST_F(CliJob, AJobIsStartedShownAndEndedWithItsStepsAndEveryRecordInItCarriesIt
     EXPECT_EQ(out_.str(), "{\n  \"open\": false\n}\n");
     ASSERT_EQ(Run({"read"}), kExitDone) << status_.str();
     EXPECT_EQ(Records().back().job, "") << "after its end a record is in no job";
+}
+
+// Each way quivo-cli keeps the unit's values in a file names the file in its record, and the
+// job's checklist ticks its backup; a write without its backup keeps none.
+TEST_F(CliJob, EachWayOfKeepingTheUnitsValuesTicksTheBackup)
+{
+    std::ofstream("start.csv", std::ios::binary) << test::StartFile();
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* file;  // nullptr: no file kept
+    };
+    const std::vector<Case> cases = {
+        {{"read", "-o", "kept.csv"}, "kept.csv"},
+        {{"export", "exported.csv"}, "exported.csv"},
+        {{"write", "start.csv", "--backup", "before.csv"}, "before.csv"},
+        {{"write", "start.csv", "--no-backup"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
+        const std::string id = StartJob();
+        ASSERT_EQ(Run(c.arguments), kExitDone) << status_.str();
+        EXPECT_EQ(Records().back().file, c.file ? c.file : "");
+        const operations::JobChecklistRead read = operations::ReadJobChecklist(id);
+        EXPECT_EQ(read.checklist.steps()[static_cast<std::size_t>(operations::JobStep::Backup)].done,
+                  c.file != nullptr);
+        ASSERT_EQ(Run({"job", "end"}), kExitDone) << status_.str();
+    }
 }
 
 // What the job command refuses, with nothing changed of the open job or the record.
