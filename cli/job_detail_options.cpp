@@ -58,9 +58,4 @@ operations::JobDetails JobDetailsOf(const CliOptions& options)
     return details;
 }
 
-bool GivesJobDetails(const CliOptions& options)
-{
-    return JobDetailsOf(options) != operations::JobDetails{};
-}
-
 }  // namespace quivo::cli

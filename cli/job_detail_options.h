@@ -16,7 +16,4 @@ const std::vector<OptionSpec>& JobDetailOptions();
 /// The details the command line gives; empty where it gives none.
 operations::JobDetails JobDetailsOf(const CliOptions& options);
 
-/// True when the command line gives any of the details.
-bool GivesJobDetails(const CliOptions& options);
-
 }  // namespace quivo::cli
