@@ -180,11 +180,13 @@ TEST_F(CliJob, TheJobCommandRefusesWhatItCannotDo)
         const operations::OpenJob open = operations::ReadOpenJob();
         EXPECT_EQ(open.state, c.jobOpen ? operations::JobFileState::Open : operations::JobFileState::None);
         EXPECT_EQ(open.job.id, id);
-        if (std::string_view(c.name) == "a second start")
+        if (std::string_view(c.name) == "a second start") {
             EXPECT_TRUE(Contains(status_.str(), "別の作業が開いています: 作業 " + id + " (現場 中央ビル"))
                 << status_.str();
-        if (c.jobOpen)
+        }
+        if (c.jobOpen) {
             ASSERT_EQ(Run({"job", "end"}), kExitDone) << status_.str();
+        }
     }
 }
 
