@@ -1,6 +1,7 @@
 // The commands of quivo-cli and the options every command understands.
 #include "cli/command_table.h"
 
+#include "cli/job_detail_options.h"
 #include "cli/option_values.h"
 #include "cli/report_pdf.h"
 #include "cli/system_words.h"
@@ -22,12 +23,22 @@ int RunReport(CommandRun& run);
 int RunPreview(CommandRun& run);
 int RunIntensity(CommandRun& run);
 int RunLog(CommandRun& run);
+int RunJob(CommandRun& run);
 
 namespace {
 
 OptionSpec Json(const char* help)
 {
     return {.names = "--json", .value = nullptr, .help = help, .flag = &CliOptions::json};
+}
+
+// The rows' options one after another, in their order.
+std::vector<OptionSpec> Joined(std::initializer_list<std::vector<OptionSpec>> rows)
+{
+    std::vector<OptionSpec> options;
+    for (const std::vector<OptionSpec>& row : rows)
+        options.insert(options.end(), row.begin(), row.end());
+    return options;
 }
 
 }  // namespace
@@ -117,36 +128,28 @@ const std::vector<CommandSpec>& Commands()
         {.name = "report",
          .summary = "装置を読み込み、設定報告書 (HTML) を書き込みます: "
                     "作業の内容、変更した設定、設定内容と確認の結果、各出力の動作試験、計測最大震度と履歴、署名欄。"
-                    "作業はこのポートで --since 以降 (省略時はこのポートの最後の読み込みか書き込みから、それもなければ"
-                    "今日の0時から) の記録です。--pdf は同じ報告書を PDF でも書き込みます (Qt の PDF 出力。"
-                    "Windows では使えません)",
-         .options = {{.names = "-o,--output",
-                      .value = "FILE.html",
-                      .help = "設定報告書を書き込むファイル (必ず指定します)",
-                      .text = &CliOptions::output,
-                      .required = "書き込むファイル"},
-                     {.names = "--pdf",
-                      .value = "FILE.pdf",
-                      .help = "同じ設定報告書を PDF でも書き込みます",
-                      .text = &CliOptions::pdf,
-                      .check = PdfOptionFault},
-                     {.names = "--site", .value = "TEXT", .help = "現場名", .text = &CliOptions::site},
-                     {.names = "--address", .value = "TEXT", .help = "現場の住所", .text = &CliOptions::address},
-                     {.names = "--place", .value = "TEXT", .help = "装置の設置場所", .text = &CliOptions::place},
-                     {.names = "--serial",
-                      .value = "TEXT",
-                      .help = "装置の製造番号 (銘板のとおり)",
-                      .text = &CliOptions::serial},
-                     {.names = "--owner", .value = "TEXT", .help = "建物の所有者", .text = &CliOptions::owner},
-                     {.names = "--contractor", .value = "TEXT", .help = "施工会社", .text = &CliOptions::contractor},
-                     {.names = "--technician", .value = "TEXT", .help = "担当者名", .text = &CliOptions::technician},
-                     {.names = "--note", .value = "TEXT", .help = "備考", .text = &CliOptions::note},
-                     {.names = "--since",
-                      .value = "TIME",
-                      .help = "この日時 (YYYY-MM-DDTHH:MM[:SS]、後に +09:00 などの時差を付けてもよい) または日付 "
-                              "(YYYY-MM-DD、その日の0時) 以降の記録を作業とします",
-                      .text = &CliOptions::since,
-                      .check = SinceFault}},
+                    "作業が開いていれば (job start) その作業の記録から作り、作業の内容は指定したオプションだけを"
+                    "置き換え、書き込んだら作業を終了します (--since は使えません)。"
+                    "作業が開いていなければ、作業はこのポートで --since 以降 (省略時はこのポートの最後の読み込みか"
+                    "書き込みから、それもなければ今日の0時から) の記録です。--pdf は同じ報告書を PDF でも書き込みます"
+                    " (Qt の PDF 出力。Windows では使えません)",
+         .options = Joined({{{.names = "-o,--output",
+                              .value = "FILE.html",
+                              .help = "設定報告書を書き込むファイル (必ず指定します)",
+                              .text = &CliOptions::output,
+                              .required = "書き込むファイル"},
+                             {.names = "--pdf",
+                              .value = "FILE.pdf",
+                              .help = "同じ設定報告書を PDF でも書き込みます",
+                              .text = &CliOptions::pdf,
+                              .check = PdfOptionFault}},
+                            JobDetailOptions(),
+                            {{.names = "--since",
+                              .value = "TIME",
+                              .help = "この日時 (YYYY-MM-DDTHH:MM[:SS]、後に +09:00 などの時差を付けてもよい) または"
+                                      "日付 (YYYY-MM-DD、その日の0時) 以降の記録を作業とします",
+                              .text = &CliOptions::since,
+                              .check = SinceFault}}}),
          .handler = RunReport,
          .talksToUnit = true},
         {.name = "preview",
@@ -197,8 +200,8 @@ const std::vector<CommandSpec>& Commands()
          .minArgs = 0,
          .maxArgs = 1,
          .summary = "作業記録 (装置への操作の記録) を古い順に1件1行 (番号、日時、ポート、操作、結果) で表示します。"
-                    "NUMBER はその番号の記録をすべての項目とともに表示します。--date と -p はその日、そのポートの記録"
-                    "だけを表示します",
+                    "NUMBER はその番号の記録をすべての項目とともに表示します (設定は項目と値の言葉で)。"
+                    "--date、-p、--job はその日、そのポート、その作業の記録だけを表示します",
          .options = {{.names = "--date",
                       .value = "YYYY-MM-DD",
                       .help = "その日 (この PC の時刻) の記録だけを表示します",
@@ -208,8 +211,23 @@ const std::vector<CommandSpec>& Commands()
                       .value = PortPlaceholder(),
                       .help = "そのポートの記録だけを表示します (記録にあるとおりの名前)",
                       .text = &CliOptions::port},
-                     Json("記録を1件1行の JSON で表示します")},
+                     {.names = "--job",
+                      .value = "ID",
+                      .help = "その作業の記録だけを表示します (作業番号: job status が示すもの)",
+                      .text = &CliOptions::job},
+                     Json("記録を1件1行の JSON で表示します (キーと値は記録のとおりの英語)")},
          .handler = RunLog},
+        {.name = "job",
+         .arguments = "start|status|end",
+         .minArgs = 1,
+         .maxArgs = 1,
+         .summary = "作業 (1台の装置の試運転から引き渡しまで) を開始 (start)、表示 (status)、終了 (end) します。"
+                    "作業が開いている間の記録 (quivo-cli とダイアログの) にはすべて作業番号と装置の製造番号が付き、"
+                    "report はその作業の報告書を作ります。start は作業の内容をオプションで受け取り、作業番号を"
+                    "表示します (別の作業が開いていればステータス 2)。status は作業の内容と手順 (済/未) を、"
+                    "作業が開いていなければそのことを表示します。end は作業を終了し、済んでいない手順を示します",
+         .options = Joined({JobDetailOptions(), {Json("status: 作業の内容と手順を JSON で表示します")}}),
+         .handler = RunJob},
     };
     return commands;
 }

@@ -5,6 +5,8 @@
 #include "cli/exit_codes.h"
 #include "cli/output_file.h"
 #include "cli/port_choice.h"
+#include "cli/printable_lines.h"
+#include "operations/job_file.h"
 #include "operations/read_from_device.h"
 #include "operations/write_to_device.h"
 #include "platform/ports/ports.h"
@@ -40,21 +42,42 @@ CommandRun::CommandRun(const CliOptions& options, const CommandOutput& out, std:
 int CommandRun::Run()
 {
     const int status = FinishTheReading(RunAndTell());
-    RecordTheJob(status);
-    return status;
+    if (!RecordTheJob(status) || jobToEnd_.empty())
+        return status;
+    const int ended = EndJob(jobToEnd_);
+    return status == kExitDone ? ended : status;
 }
 
 // Every command that came to the unit leaves its record, failed and stopped ones too; a
-// record that cannot be written is told and changes nothing of the command's status.
-void CommandRun::RecordTheJob(int status)
+// record that cannot be written is told and changes nothing of the command's status. True
+// when the record of a command that went through was written.
+bool CommandRun::RecordTheJob(int status)
 {
     if (job_.operation.empty())
-        return;
+        return false;
     job_.exitStatus = status;
     const bool ok = !boxes_.failed() && !Stopped();
-    if (const auto failure =
-            recorder_.Append(operations::CompletedRecord(job_, ok, boxes_.message(), port_, recorder_.program())))
+    const auto failure =
+        recorder_.Append(operations::CompletedRecord(job_, ok, boxes_.message(), port_, recorder_.program()));
+    if (failure)
         boxes_.Say(*failure);
+    return ok && !failure;
+}
+
+int CommandRun::EndJob(const std::string& id)
+{
+    const operations::JobEnded ended = operations::EndJob(id, recorder_.program());
+    const std::string message = PrintableLines(ended.message);
+    int status = kExitLocalFile;
+    if (ended.result == operations::JobEndResult::Ended && ended.record.error == 0)
+        status = kExitDone;
+    else if (ended.result == operations::JobEndResult::NotOpen)
+        status = kExitRefused;
+    if (status != kExitDone)
+        boxes_.Fail(message, status);
+    else if (!options_.quiet || !ended.missing.empty())
+        boxes_.Say(message);
+    return status;
 }
 
 // The record tells what the user was told: a reading that could not be put out fails the

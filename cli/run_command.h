@@ -67,6 +67,14 @@ public:
     /// The write's course, told when the write stops or fails part way; kept from this call on.
     WriteRecord& TrackWrite();
 
+    /// Ends the open job `id` ("" for a job file that holds none) and tells how it ended: the
+    /// steps not done are said even under --quiet. The exit status: kExitRefused when no such
+    /// job is open, kExitLocalFile when its file could not be removed or its record written.
+    int EndJob(const std::string& id);
+    /// Ends the job `id` once the command has gone through and its record is written: the
+    /// report, which completes its job, counts as done in the job's checklist.
+    void EndJobOnceRecorded(std::string id) { jobToEnd_ = std::move(id); }
+
     /// The front of one operation, holding `settings`, whose facts go to `facts`: the job's,
     /// or those of a read that is part of the job (a write's reads before and after).
     std::unique_ptr<HeadlessDialog> MakeDialog(operations::WorkRecord& facts,
@@ -99,7 +107,7 @@ public:
     int PrintDiff(const settings::SettingsValues& unit, const settings::SettingsValues& file);
 
 private:
-    void RecordTheJob(int status);
+    bool RecordTheJob(int status);
     int FinishTheReading(int status);
     int RunAndTell();
     void TellStop();
@@ -116,6 +124,7 @@ private:
     operations::WorkRecord job_;
     std::string port_;
     std::optional<WriteRecord> write_;
+    std::string jobToEnd_;
     std::ostringstream reading_;
     bool readingReady_ = false;
 };

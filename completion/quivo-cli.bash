@@ -4,7 +4,7 @@ _quivo_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="ports read export write check diff clear-max delete-history test pc-exit report preview intensity log"
+    local commands="ports read export write check diff clear-max delete-history test pc-exit report preview intensity log job"
     local common="-p --port --demo -y --yes -q --quiet -v --verbose -h --help --version"
 
     if [[ ${words[*]} == *" preview "* && ( $prev == -o || $prev == --output ) ]]; then
@@ -34,6 +34,12 @@ _quivo_cli()
         --pdf)
             _filedir pdf
             return ;;
+        --job)
+            # The open job's id, as job status tells it; a past job's from the log.
+            local open
+            open=$(quivo-cli job status --json 2>/dev/null | sed -n 's/^  "id": "\([0-9-]*\)",$/\1/p')
+            COMPREPLY=($(compgen -W "$open" -- "$cur"))
+            return ;;
         --site|--address|--place|--serial|--owner|--contractor|--technician|--note|--since|--date)
             return ;;
     esac
@@ -41,7 +47,7 @@ _quivo_cli()
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            -p|--port|-o|--output|--backup|--course|--course-file|--record|--pdf|--site|--address|--place|--serial|--owner|--contractor|--technician|--note|--since|--date) ((i++)) ;;
+            -p|--port|-o|--output|--backup|--course|--course-file|--record|--pdf|--site|--address|--place|--serial|--owner|--contractor|--technician|--note|--since|--date|--job) ((i++)) ;;
             -*) ;;
             *) command=${words[i]}; break ;;
         esac
@@ -53,7 +59,17 @@ _quivo_cli()
     fi
     case $command in
         ports) COMPREPLY=($(compgen -W "--json $common" -- "$cur")) ;;
-        log) COMPREPLY=($(compgen -W "--date --json $common" -- "$cur")) ;;
+        log) COMPREPLY=($(compgen -W "--date --job --json $common" -- "$cur")) ;;
+        job)
+            local args=() ; for ((i = 1; i < cword; i++)); do [[ ${words[i]} != -* ]] && args+=("${words[i]}"); done
+            case ${#args[@]} in
+                1) COMPREPLY=($(compgen -W "start status end" -- "$cur")) ;;
+                *) case ${args[1]} in
+                       start) COMPREPLY=($(compgen -W "--site --address --place --serial --owner --contractor --technician --note $common" -- "$cur")) ;;
+                       status) COMPREPLY=($(compgen -W "--json $common" -- "$cur")) ;;
+                       *) COMPREPLY=($(compgen -W "$common" -- "$cur")) ;;
+                   esac ;;
+            esac ;;
         read) COMPREPLY=($(compgen -W "-o --output --json $common" -- "$cur")) ;;
         report) COMPREPLY=($(compgen -W "-o --output --pdf --site --address --place --serial --owner --contractor --technician --note --since $common" -- "$cur")) ;;
         write)

@@ -17,11 +17,11 @@ UnitRead UnitReadOf(const settings::SettingsValues& values, const protocol::Hist
 
 namespace {
 
-// Everything but the records.
-ReportInput Framed(operations::ReportTexts typed, UnitRead unit, const std::string& port, const std::string& since)
+// What every report shows besides the job's records.
+ReportInput ReportOf(operations::ReportTexts texts, UnitRead unit, const std::string& port, const std::string& since)
 {
     ReportInput input;
-    input.job = std::move(typed);
+    input.job = std::move(texts);
     input.unit = std::move(unit);
     input.since = since;
     input.made = operations::LocalTimeText(std::chrono::system_clock::now());
@@ -39,7 +39,7 @@ std::string RecordFault(const platform::RecordOutcome& read)
 
 ReportInput GatherReport(operations::ReportTexts typed, UnitRead unit, const std::string& port, const JobStart& start)
 {
-    ReportInput input = Framed(std::move(typed), std::move(unit), port, start.time);
+    ReportInput input = ReportOf(std::move(typed), std::move(unit), port, start.time);
     // A record at a time, keeping the job's own only: memory stays small however large the
     // record has grown.
     JobRecords job(port, start);
@@ -54,15 +54,31 @@ ReportInput GatherReport(operations::ReportTexts typed, UnitRead unit, const std
     return input;
 }
 
-ReportInput GatherJobReport(operations::ReportTexts typed, UnitRead unit, const std::string& port,
-                            const operations::Job& job)
+operations::ReportTexts JobReportTexts(const operations::JobDetails& job, const operations::JobDetails& typed)
 {
-    ReportInput input = Framed(std::move(typed), std::move(unit), port, job.started);
+    const auto pick = [](const std::string& jobText, const std::string& typedText) {
+        return typedText.empty() ? jobText : typedText;
+    };
+    return {pick(job.site, typed.site),
+            pick(job.address, typed.address),
+            pick(job.place, typed.place),
+            pick(job.serial, typed.serial),
+            pick(job.owner, typed.owner),
+            pick(job.contractor, typed.contractor),
+            pick(job.technician, typed.technician),
+            pick(job.note, typed.note)};
+}
+
+ReportInput GatherJobReport(const operations::Job& job, operations::ReportTexts texts, UnitRead unit, const std::string& port)
+{
+    ReportInput input = ReportOf(std::move(texts), std::move(unit), port, job.started);
+    input.jobId = job.id;
+    // The job's records are few however large the record has grown, and only those are kept.
     const platform::RecordOutcome read = operations::ForEachJobRecord(
         job.id, [&](operations::WorkRecord&& record) { input.records.push_back(std::move(record)); });
     if (read.error != 0) {
-        input.records.clear();
         input.recordFault = RecordFault(read);
+        input.records.clear();
     }
     return input;
 }

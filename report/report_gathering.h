@@ -22,9 +22,13 @@ UnitRead UnitReadOf(const settings::SettingsValues& values, const protocol::Hist
 /// what the records tell.
 ReportInput GatherReport(operations::ReportTexts typed, UnitRead unit, const std::string& port, const JobStart& start);
 
-/// The same for the open job `job`: its own records, by its id, whatever port or time they
-/// were made at, since it started.
-ReportInput GatherJobReport(operations::ReportTexts typed, UnitRead unit, const std::string& port,
-                            const operations::Job& job);
+/// The texts of `job`'s details, each replaced by the one in `typed` that is not empty: what
+/// is typed for the report mends what was typed when the job started.
+operations::ReportTexts JobReportTexts(const operations::JobDetails& job, const operations::JobDetails& typed);
+
+/// Everything the report of the open `job` shows: its details as `texts` gives them, `unit`,
+/// every record of the job by its id whatever port it went through, since the job's start,
+/// the time now, the version and what the system knows of `port`.
+ReportInput GatherJobReport(const operations::Job& job, operations::ReportTexts texts, UnitRead unit, const std::string& port);
 
 }  // namespace quivo::report

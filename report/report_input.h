@@ -23,8 +23,9 @@ struct UnitRead {
 struct ReportInput {
     std::string jobId;  // the job's, when it has one
     operations::ReportTexts job;
-    /// The job's records through the report's port, oldest first: its reads, writes and
-    /// tests. The report's own read is `unit`, not one of them.
+    /// The job's records, oldest first: its reads, writes and tests, those of an open job by
+    /// its id, those of a job without one through the report's port. The report's own read is
+    /// `unit`, not one of them.
     std::vector<operations::WorkRecord> records;
     std::string since;        // when the job began, as the work record writes times
     std::string recordFault;  // why the work record could not be read; empty when it was

@@ -85,7 +85,7 @@ operations::Outcome MakeReport(operations::DialogContext& context, const std::st
     const std::string port = context.unit.PortName();
     UnitRead unit = UnitReadOf(*facts.values, *facts.history);
     const std::string page = CommissioningReportHtml(
-        inJob ? GatherJobReport(*typed, std::move(unit), port, open.job)
+        inJob ? GatherJobReport(open.job, *typed, std::move(unit), port)
               : GatherReport(*typed, std::move(unit), port, {JobStart::Kind::DialogRead, openedAt}));
     const platform::ReplaceOutcome written = settings::ReplaceTextFile(*path, page);
     if (written.result != platform::ReplaceResult::Written)

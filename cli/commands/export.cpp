@@ -12,6 +12,7 @@ int RunExport(CommandRun& run)
     const auto reading = run.ReadUnit();
     if (!reading || !run.WriteLocalFile(file, reading->exportText))
         return run.boxes().exitStatus();
+    run.job().file = file;  // the values read, kept: the job's backup of them
     if (!run.options().quiet)
         run.boxes().Say(file + " に書き込みました");
     return run.UnshowableStatus(*reading);

@@ -1,98 +1,53 @@
-// quivo-cli log: the user's work record, listed a record a line or one record whole, as
-// text or as JSON lines.
+// quivo-cli log: the user's work record, listed a record a line or one record whole in words,
+// or as JSON lines as the record keeps them.
 #include <charconv>
 
 #include "cli/exit_codes.h"
 #include "cli/json_text.h"
+#include "cli/printable_lines.h"
 #include "cli/run_command.h"
+#include "operations/record_filter.h"
+#include "operations/record_words.h"
 #include "platform/system_text/utf8_text.h"
-#include "settings/parameter_table.h"
+#include "protocol/history_rows.h"
 
 namespace quivo::cli {
 namespace {
 
 using platform::PrintableText;
 
-// Which records a listing shows; empty fields pick all.
-struct LogFilter {
-    std::string date;  // "2026-12-15": the local date of the record's time
-    std::string port;  // the port's name exactly as recorded
-};
-
 std::string FirstLine(const std::string& text)
 {
     return text.substr(0, text.find('\n'));
 }
 
-// A message of several lines keeps them, each indented under the first; each line is shown
-// as PrintableText shows it.
-std::string IndentedLines(const std::string& text)
-{
-    std::string shown;
-    std::size_t start = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
-        shown += PrintableText(std::string_view(text).substr(start, end - start)) + "\n  ";
-        start = end + 1;
-    }
-    return shown + PrintableText(std::string_view(text).substr(start));
-}
-
-std::string OperationWords(const operations::WorkRecord& record)
-{
-    if (record.relay.empty())
-        return record.operation;
-    return record.operation + " " + record.relay + " " + record.state;
-}
-
-std::string PortWords(const operations::RecordedPort& port)
-{
-    std::string known = port.description;
-    if (!port.vendorId.empty() || !port.productId.empty())
-        known += (known.empty() ? "" : ", ") + port.vendorId + ":" + port.productId;
-    if (!port.serialNumber.empty())
-        known += (known.empty() ? "" : ", ") + std::string("シリアル番号 ") + port.serialNumber;
-    return PrintableText(known.empty() ? port.name : port.name + " (" + known + ")");
-}
-
-std::string ValuesLine(const std::string& name, const std::optional<settings::SettingsValues>& values)
+// The values as the dialog shows them, a line each, indented under their label.
+std::string ValuesLines(const std::string& label, const std::optional<settings::SettingsValues>& values)
 {
     if (!values)
-        return name + ": null\n";
-    std::string line = name + ":";
-    for (std::size_t i = 0; i < settings::kParameterCount; ++i)
-        line += " " + std::string(settings::kSettingsKeys[i]) + "=" + std::to_string((*values)[i]);
-    return line + "\n";
-}
-
-// Tenths of the intensity scale, as the unit counts them: 45 is 4.5.
-std::string Tenths(int tenths)
-{
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
-
-std::string HistoryLines(const protocol::HistoryReport& report)
-{
-    std::string lines = "max: " + Tenths(report.maxIntensity) + "\n";
-    for (std::size_t i = 0; i < report.entries.size(); ++i) {
-        const protocol::HistoryEntry& entry = report.entries[i];
-        lines += "history " + std::to_string(i + 1) + ": ";
-        if (entry.intensity > 79) {
-            lines += "-\n";
-            continue;
-        }
-        std::string relays;
-        for (int bit = 0; bit < 3; ++bit)
-            if (entry.relays & (1 << bit))
-                relays += "ABC"[bit];
-        lines += Tenths(entry.intensity) + " " + (relays.empty() ? "-" : relays) + "\n";
-    }
+        return label + ": 不明\n";
+    std::string lines = label + ":\n";
+    for (const std::string& line : operations::SettingsWords(*values))
+        lines += "  " + line + "\n";
     return lines;
 }
 
-bool PassesFilter(const operations::WorkRecord& record, const LogFilter& filter)
+// The maximum and the history as the dialog lists them.
+std::string HistoryLines(const protocol::HistoryReport& report)
 {
-    return (filter.date.empty() || record.time.substr(0, filter.date.size()) == filter.date) &&
-           (filter.port.empty() || record.port.name == filter.port);
+    const protocol::HistoryRows shown = protocol::RowsOfHistory(report);
+    std::string lines = "計測最大震度: " + shown.maximum + "\n";
+    for (const std::vector<std::string>& row : shown.rows)
+        lines += "履歴 " + row[0] + ": " + row[1] + " " + (row[2].empty() ? "-" : row[2]) + "\n";
+    return lines;
+}
+
+std::string DetailsLines(const operations::JobDetails& details)
+{
+    std::string lines = "作業の内容:\n";
+    for (const operations::JobDetailField& field : operations::kJobDetailFields)
+        lines += "  " + std::string(field.label) + ": " + PrintableLines(details.*field.member, "    ") + "\n";
+    return lines;
 }
 
 std::string LogLine(std::size_t number, const operations::WorkRecord& record)
@@ -100,38 +55,44 @@ std::string LogLine(std::size_t number, const operations::WorkRecord& record)
     // Every text of the line comes from the record file, which anyone may have written to.
     const std::string outcome = record.ok ? "成功" : "失敗: " + FirstLine(record.message);
     return std::to_string(number) + "  " + PrintableText(record.time) + "  " + PrintableText(record.port.name) + "  " +
-           PrintableText(OperationWords(record)) + "  " + PrintableText(outcome) + "\n";
+           PrintableText(operations::OperationWords(record)) + "  " + PrintableText(outcome) + "\n";
 }
 
 std::string RecordText(std::size_t number, const operations::WorkRecord& record)
 {
-    std::string text = "number: " + std::to_string(number) + "\n";
-    text += "time: " + PrintableText(record.time) + "\n";
-    text += "program: " + PrintableText(record.program + " " + record.version) + "\n";
-    text += "port: " + PortWords(record.port) + "\n";
-    text += "operation: " + PrintableText(record.operation) + "\n";
-    if (!record.relay.empty())
-        text += "relay: " + PrintableText(record.relay) + "\nstate: " + PrintableText(record.state) + "\n";
-    text += std::string("ok: ") + (record.ok ? "true" : "false") + "\n";
+    std::string text = "番号: " + std::to_string(number) + "\n";
+    text += "日時: " + PrintableText(record.time) + "\n";
+    text += "プログラム: " + PrintableText(record.program + " " + record.version) + "\n";
+    text += "ポート: " + PrintableText(operations::PortWords(record.port)) + "\n";
+    if (!record.job.empty())
+        text += "作業: " + PrintableText(record.job) + "\n装置の製造番号: " + PrintableText(record.unit) + "\n";
+    text += "操作: " + PrintableText(operations::OperationWords(record)) + "\n";
+    text += std::string("結果: ") + (record.ok ? "成功" : "失敗") + "\n";
     if (record.exitStatus)
-        text += "exit: " + std::to_string(*record.exitStatus) + "\n";
-    text += "message: " + IndentedLines(record.message) + "\n";
+        text += "終了ステータス: " + std::to_string(*record.exitStatus) + "\n";
+    text += "メッセージ: " + PrintableLines(record.message, "  ") + "\n";
+    if (record.details)
+        text += DetailsLines(*record.details);
     if (record.values)
-        text += ValuesLine("values", record.values);
+        text += ValuesLines("装置の設定", record.values);
     if (record.history)
         text += HistoryLines(*record.history);
     if (record.sent) {
-        text += ValuesLine("sent", record.sent);
-        text += ValuesLine("before", record.before);
+        text += ValuesLines("書き込んだ設定", record.sent);
+        text += ValuesLines("書き込み前の設定", record.before);
     }
     if (record.verified)
-        text += std::string("verified: ") + (*record.verified ? "true" : "false") + "\n";
+        text += std::string("書き込み後の確認: ") + (*record.verified ? "一致" : "不一致") + "\n";
+    if (record.exported)
+        text += ValuesLines("保存した設定", record.exported);
+    if (!record.file.empty())
+        text += "ファイル: " + PrintableText(record.file) + "\n";
     return text;
 }
 
 }  // namespace
 
-// The records that pass --date and --port a line each, oldest first, or the record whose
+// The records that pass --date, --port and --job a line each, oldest first, or the record whose
 // number is given, whole. A record's number is its place in the whole record, from 1 for the
 // oldest, so that it stays the same under any filter. The reading goes out a record at a time
 // as the record is read, so that a record of any size is listed in bounded memory;
@@ -150,12 +111,12 @@ int RunLog(CommandRun& run)
         if (error != std::errc() || end != text.data() + text.size())
             wanted = 0;
     }
-    const LogFilter filter{options.date, options.port};
+    const operations::RecordFilter filter{options.job, options.port, options.date};
     std::size_t count = 0;
     std::size_t shown = 0;
     const platform::RecordOutcome read = operations::ForEachWorkRecord([&](operations::WorkRecord&& record) {
         ++count;
-        const bool show = options.args.empty() ? PassesFilter(record, filter) : count == wanted;
+        const bool show = options.args.empty() ? operations::RecordMatches(record, filter) : count == wanted;
         if (!show)
             return;
         ++shown;

@@ -21,6 +21,8 @@ int RunRead(CommandRun& run)
         run.reading() << reading->exportText;
     else if (!run.WriteLocalFile(options.output, reading->exportText))
         return kExitLocalFile;
+    else
+        run.job().file = options.output;  // the values read, kept: the job's backup of them
     run.reading() << MaximumAndHistoryCsv(*reading);
     return run.UnshowableStatus(*reading);
 }

@@ -89,6 +89,7 @@ private:
         } else if (!run_.WriteLocalFile(path, text)) {
             return false;
         }
+        run_.job().file = path;
         if (!options_.quiet)
             run_.boxes().Say("書き込み前の設定を " + path + " に保存しました");
         return true;

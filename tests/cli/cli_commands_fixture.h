@@ -42,6 +42,12 @@ protected:
     {
         argv.push_back("--port");
         argv.push_back(unit_.DevicePath());
+        return RunWithoutPort(std::move(argv), terminal);
+    }
+
+    /// For a command whose -p picks records instead of a unit (log).
+    int RunWithoutPort(const std::vector<std::string>& argv, const Terminal& terminal = {})
+    {
         std::string error;
         const auto options = ParseCliOptions(argv, error);
         EXPECT_TRUE(options) << error;

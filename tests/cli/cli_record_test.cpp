@@ -251,9 +251,9 @@ TEST_F(CliRecord, LogListsShowsAndPicks)
     const ChildResult all = RunCli({"log"}, "");
     EXPECT_EQ(all.exit, 0) << all.err;
     EXPECT_EQ(all.out,
-              "1  2026-12-14T09:00:00+09:00  /dev/ttyUSB0  read  成功\n"
-              "2  2026-12-15T10:00:00+09:00  /dev/ttyUSB1  clear-max  失敗: 装置が応答しません\n"
-              "3  2026-12-15T11:00:00+09:00  /dev/ttyUSB0  pc-exit  成功\n");
+              "1  2026-12-14T09:00:00+09:00  /dev/ttyUSB0  読み込み  成功\n"
+              "2  2026-12-15T10:00:00+09:00  /dev/ttyUSB1  計測最大震度クリア  失敗: 装置が応答しません\n"
+              "3  2026-12-15T11:00:00+09:00  /dev/ttyUSB0  PCモード解除  成功\n");
 
     struct Pick {
         std::vector<std::string> arguments;
@@ -261,8 +261,8 @@ TEST_F(CliRecord, LogListsShowsAndPicks)
     };
     for (const Pick& pick : std::vector<Pick>{
              {{"log", "--date", "2026-12-15", "--port", "/dev/ttyUSB0"},
-              "3  2026-12-15T11:00:00+09:00  /dev/ttyUSB0  pc-exit  成功\n"},
-             {{"log", "--date", "2026-12-14"}, "1  2026-12-14T09:00:00+09:00  /dev/ttyUSB0  read  成功\n"},
+              "3  2026-12-15T11:00:00+09:00  /dev/ttyUSB0  PCモード解除  成功\n"},
+             {{"log", "--date", "2026-12-14"}, "1  2026-12-14T09:00:00+09:00  /dev/ttyUSB0  読み込み  成功\n"},
              {{"log", "--date", "2026-12-16"}, ""}}) {
         const ChildResult picked = RunCli(pick.arguments, "");
         EXPECT_EQ(picked.exit, 0) << picked.err;
@@ -271,7 +271,7 @@ TEST_F(CliRecord, LogListsShowsAndPicks)
 
     const ChildResult whole = RunCli({"log", "2"}, "");
     EXPECT_EQ(whole.exit, 0) << whole.err;
-    EXPECT_TRUE(Contains(whole.out, "operation: clear-max\nok: false\nmessage: 装置が応答しません\n  二行目\n"))
+    EXPECT_TRUE(Contains(whole.out, "操作: 計測最大震度クリア\n結果: 失敗\nメッセージ: 装置が応答しません\n  二行目\n"))
         << whole.out;
     const ChildResult json = RunCli({"log", "2", "--json"}, "");
     EXPECT_EQ(json.exit, 0) << json.err;
@@ -310,13 +310,13 @@ TEST_F(CliRecord, LogShowsTheRecordsTextsEscaped)
     const ChildResult listed = RunCli({"log"}, "");
     EXPECT_EQ(listed.exit, 0) << listed.err;
     EXPECT_EQ(listed.out,
-              "1  2026-12-15T10:00:00+09:00\\x1B[2J  /dev/ttyUSB0\\x1B]0;title\\x07  test A\\x1B[2J on  "
+              "1  2026-12-15T10:00:00+09:00\\x1B[2J  /dev/ttyUSB0\\x1B]0;title\\x07  A\\x1B[2J試験 ON  "
               "失敗: 装置が応答しません\\x1B]0;title\\x07\n");
     const ChildResult whole = RunCli({"log", "1"}, "");
     EXPECT_EQ(whole.exit, 0) << whole.err;
     for (const char* line :
-         {"port: /dev/ttyUSB0\\x1B]0;title\\x07 (USB \\x1B[H, 0403:6001, シリアル番号 A1\\xC2\\x9B0m)\n",
-          "relay: A\\x1B[2J\n", "message: 装置が応答しません\\x1B]0;title\\x07\n  二行目\\x1B[2J\n"})
+         {"ポート: /dev/ttyUSB0\\x1B]0;title\\x07 (USB \\x1B[H, 0403:6001, シリアル番号 A1\\xC2\\x9B0m)\n",
+          "操作: A\\x1B[2J試験 ON\n", "メッセージ: 装置が応答しません\\x1B]0;title\\x07\n  二行目\\x1B[2J\n"})
         EXPECT_TRUE(Contains(whole.out, line)) << whole.out;
     const ChildResult json = RunCli({"log", "--json"}, "");
     EXPECT_EQ(json.exit, 0) << json.err;
@@ -353,7 +353,7 @@ TEST_F(CliRecord, LogListsARecordOfAnySizeInBoundedMemory)
 
     const ChildResult result = RunCli({"log", "--port", "/dev/ttyUSB1"}, "");
     EXPECT_EQ(result.exit, 0) << result.err;
-    EXPECT_EQ(result.out, std::to_string(fillers + 1) + "  2026-12-15T10:00:00+09:00  /dev/ttyUSB1  read  成功\n");
+    EXPECT_EQ(result.out, std::to_string(fillers + 1) + "  2026-12-15T10:00:00+09:00  /dev/ttyUSB1  読み込み  成功\n");
     rusage children{};
     ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &children), 0);
     EXPECT_LT(children.ru_maxrss, 40 * 1024) << "KiB at the most of one child";

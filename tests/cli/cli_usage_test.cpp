@@ -32,8 +32,12 @@ TEST_F(UsageCli, EachFaultOfTheCommandLineIsNamedAndExitsWithStatus2)
         {{"test", "a"}, "test の引数は 2 個です (使い方: quivo-cli test a|b|c|buzzer on|off [--yes])"},
         {{"intensity"}, "intensity の引数は 1 個か 3 個です (使い方: quivo-cli intensity FILE... [--json])"},
         {{"log", "1", "2"},
-         "log の引数は 0 個か 1 個です (使い方: quivo-cli log [NUMBER] [--date YYYY-MM-DD] [-p PATH] "
+         "log の引数は 0 個か 1 個です (使い方: quivo-cli log [NUMBER] [--date YYYY-MM-DD] [-p PATH] [--job ID] "
          "[--json])"},
+        {{"job"},
+         "job の引数は 1 個です (使い方: quivo-cli job start|status|end [--site TEXT] [--address TEXT] [--place TEXT] "
+         "[--serial TEXT] [--owner TEXT] [--contractor TEXT] [--technician TEXT] [--note TEXT] [--json])"},
+        {{"job", "start", "--pdf", "r.pdf"}, "--pdf は job には使えません"},
         {{"read", "--site", "A"}, "--site は read には使えません"},
         {{"read", "--backup", "b.csv"}, "--backup は read には使えません"},
         {{"check", "a.csv", "-o", "x"}, "--output は check には使えません"},

@@ -9,6 +9,7 @@
 #include <optional>
 #include <regex>
 
+#include "operations/record_filter.h"
 #include "operations/record_time.h"
 #include "operations/record_words.h"
 #include "operations/work_record.h"
@@ -375,6 +376,35 @@ TEST(RecordTime, TheOffsetIsTheZonesOwn)
     }
     quivo::testing::SetEnvironmentValue("TZ", saved ? saved->c_str() : nullptr);
     tzset();
+}
+
+// The filter of the log and of the record window: each field set must match, each left empty
+// lets every record through.
+TEST(RecordFilter, EachFieldSetMustMatch)
+{
+    WorkRecord record;
+    record.time = "2026-12-15T10:00:00+09:00";
+    record.port.name = "/dev/ttyUSB0";
+    record.job = "20261215-095500-01234567";
+    struct Case {
+        RecordFilter filter;
+        bool passes;
+    };
+    const std::vector<Case> cases = {
+        {{}, true},
+        {{"20261215-095500-01234567", "/dev/ttyUSB0", "2026-12-15"}, true},
+        {{"", "", "2026-12-14"}, false},
+        {{"", "/dev/ttyUSB1", ""}, false},
+        {{"", "/dev/ttyUSB", ""}, false},
+        {{"20261215-095500-0123456", "", ""}, false},
+        {{"20261216-000000-00000000", "", "2026-12-15"}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RecordMatches(record, c.filter), c.passes)
+            << c.filter.date << " | " << c.filter.port << " | " << c.filter.job;
+    WorkRecord outside = record;
+    outside.job.clear();
+    EXPECT_FALSE(RecordMatches(outside, {record.job, "", ""})) << "a record outside any job";
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ TEST_F(ReportJob, InAJobTheReportTakesItsDetailsAndRecordsAndEndsIt)
     ASSERT_EQ(started.result, operations::JobStartResult::Started) << started.message;
     RecordTest("/dev/another-adapter", "A", "on");
 
-    const ReportInput input = GatherJobReport({}, {}, unit_->DevicePath(), started.job);
+    const ReportInput input = GatherJobReport(started.job, {}, {}, unit_->DevicePath());
     ASSERT_EQ(input.records.size(), 2u) << "the job's start and its test, by the job's id";
     EXPECT_EQ(input.records[1].relay, "A");
     EXPECT_EQ(input.since, started.job.started);
