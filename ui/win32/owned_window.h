@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "ui/win32/window_class.h"
+
 namespace quivo::ui {
 
 /// The object of the window of class `windowClass` that `owner` owns, as ObjectWindowProcedure
@@ -12,9 +14,6 @@ void* OwnedWindowObject(const wchar_t* windowClass, HWND owner);
 
 /// The work area of the screen that holds the most of `window`.
 RECT WorkAreaOf(HWND window);
-
-/// A child window with the system's dialog font, at `place`, with the control id `id`.
-HWND CreateChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style, RECT place, int id);
 
 /// The procedure of a window whose object `Window` is handed to CreateWindowExW as its creation
 /// parameter: the object is kept with the window, given its handle (m_window) at once, sent
