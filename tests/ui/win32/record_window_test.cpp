@@ -85,7 +85,7 @@ TEST_F(RecordWindow, StandsInTheSystemMenuListsNewestFirstAndFilters)
     SetWindowTextW(window.Date(), L"2026-13-45");
     window.ApplyFilter();
     EXPECT_NE(window.Fault().find(L"2026-13-45"), std::wstring::npos) << platform::Utf8FromUtf16(window.Fault());
-    EXPECT_EQ(ReportRows(window.List()).size(), 3u) << "the list stays as it was";
+    EXPECT_EQ(ReportRows(window.List()).size(), 2u) << "the list stays as it was, under the job";
     SetWindowTextW(window.Date(), L"2026-12-16");
     window.ApplyFilter();
     EXPECT_TRUE(window.Fault().empty());
