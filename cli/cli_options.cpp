@@ -16,7 +16,7 @@ namespace {
 
 // An option given on the command line as CLI11 holds it, with the row that declared it.
 struct GivenOption {
-    const OptionSpec* spec;
+    const OptionRow* row;
     CLI::Option* option;
 };
 
@@ -36,8 +36,8 @@ public:
         app_.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         app_.formatter(std::make_shared<CommandHelp>());
         for (const CommonOption& common : CommonOptions())
-            Add(app_, common.spec, common_);
-        for (const CommandSpec& command : Commands()) {
+            Add(app_, common.row, common_);
+        for (const CommandRow& command : Commands()) {
             CLI::App* sub = app_.add_subcommand(command.name, command.summary);
             sub->preparse_callback([this](std::size_t) { leftBeforeCommand_ = app_.remaining().size(); });
             if (command.maxArgs > 0) {
@@ -47,8 +47,8 @@ public:
                     ->allow_extra_args(false);
             }
             std::vector<GivenOption>& own = own_[command.name];
-            for (const OptionSpec& spec : command.options)
-                Add(*sub, spec, own);
+            for (const OptionRow& row : command.options)
+                Add(*sub, row, own);
         }
     }
 
@@ -75,7 +75,7 @@ public:
             const auto word = std::find_if(left.begin(), left.end(), [](const std::string& w) { return !IsOption(w); });
             return word == left.end() ? "コマンドがありません" : "不明なコマンドです: " + *word;
         }
-        const CommandSpec& command = *FindCommand(options_.command);
+        const CommandRow& command = *FindCommand(options_.command);
         for (const std::string& fault :
              {LeftOverWordsFault(command), ArgumentCountFault(command), OwnOptionsFault(command), CommonOptionsFault()})
             if (!fault.empty())
@@ -95,37 +95,37 @@ public:
 private:
     // Each option is bound to its field of CliOptions; a flag only counts, so that a value
     // given to it ("--json=x") is named instead of converted.
-    void Add(CLI::App& app, const OptionSpec& spec, std::vector<GivenOption>& given)
+    void Add(CLI::App& app, const OptionRow& row, std::vector<GivenOption>& given)
     {
-        const std::string help = spec.help;
+        const std::string help = row.help;
         CLI::Option* option = nullptr;
-        if (spec.text != nullptr)
-            option = app.add_option(spec.names, options_.*spec.text, help);
-        else if (spec.list != nullptr)
-            option = app.add_option(spec.names, options_.*spec.list, help)
+        if (row.text != nullptr)
+            option = app.add_option(row.names, options_.*row.text, help);
+        else if (row.list != nullptr)
+            option = app.add_option(row.names, options_.*row.list, help)
                          ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
                          ->allow_extra_args(false);
         else
-            option = app.add_flag(spec.names, help);
-        given.push_back({&spec, option});
+            option = app.add_flag(row.names, help);
+        given.push_back({&row, option});
     }
 
     static bool IsOption(const std::string& word) { return word.size() > 1 && word[0] == '-'; }
 
     // The row of any command, or of the common options, that has the option `word` names.
-    static const OptionSpec* Known(const std::string& word)
+    static const OptionRow* Known(const std::string& word)
     {
         const std::string name = word.starts_with("--") ? word.substr(0, word.find('=')) : word.substr(0, 2);
-        const auto named = [&name](const OptionSpec& spec) {
-            return ("," + std::string(spec.names) + ",").find("," + name + ",") != std::string::npos;
+        const auto named = [&name](const OptionRow& row) {
+            return ("," + std::string(row.names) + ",").find("," + name + ",") != std::string::npos;
         };
         for (const CommonOption& common : CommonOptions())
-            if (named(common.spec))
-                return &common.spec;
-        for (const CommandSpec& command : Commands())
-            for (const OptionSpec& spec : command.options)
-                if (named(spec))
-                    return &spec;
+            if (named(common.row))
+                return &common.row;
+        for (const CommandRow& command : Commands())
+            for (const OptionRow& row : command.options)
+                if (named(row))
+                    return &row;
         return nullptr;
     }
 
@@ -143,12 +143,12 @@ private:
         for (const auto& [name, own] : own_)
             all.insert(all.end(), own.begin(), own.end());
         for (const GivenOption& given : all) {
-            if (given.spec->flag == nullptr)
+            if (given.row->flag == nullptr)
                 continue;
             const std::vector<std::string>& results = given.option->results();
             if (std::any_of(results.begin(), results.end(), [](const std::string& r) { return r != "true"; }))
-                return LongName(*given.spec) + " には値を付けられません";
-            options_.*given.spec->flag = options_.*given.spec->flag || given.option->count() > 0;
+                return LongName(*given.row) + " には値を付けられません";
+            options_.*given.row->flag = options_.*given.row->flag || given.option->count() > 0;
         }
         return {};
     }
@@ -157,7 +157,7 @@ private:
     // option (the first such word is the command's name, as the tool always took it) or an
     // option of the command's own; anywhere an option of another command. Then a common
     // option the command refuses.
-    std::string LeftOverWordsFault(const CommandSpec& command) const
+    std::string LeftOverWordsFault(const CommandRow& command) const
     {
         const std::vector<std::string> left = app_.remaining();
         const std::string name = command.name;
@@ -169,19 +169,19 @@ private:
                 return "不明なコマンドです: " + left[i];
             const std::string option = LongName(*Known(left[i]));
             const bool own = std::any_of(command.options.begin(), command.options.end(),
-                                         [&](const OptionSpec& spec) { return LongName(spec) == option; });
+                                         [&](const OptionRow& row) { return LongName(row) == option; });
             return option + (own && beforeCommand ? " は " + name + " の後に指定してください"
                                                   : " は " + name + " には使えません");
         }
         for (std::size_t i = 0; i < CommonOptions().size(); ++i) {
             const CommonOption& common = CommonOptions()[i];
             if (common.refusedElsewhere && !Applies(common, command) && common_[i].option->count() > 0)
-                return LongName(common.spec) + " は " + name + " には使えません";
+                return LongName(common.row) + " は " + name + " には使えません";
         }
         return {};
     }
 
-    std::string ArgumentCountFault(const CommandSpec& command) const
+    std::string ArgumentCountFault(const CommandRow& command) const
     {
         const std::vector<std::string> left = app_.remaining();
         const auto extra = std::count_if(left.begin(), left.end(), [](const std::string& w) { return !IsOption(w); });
@@ -200,22 +200,22 @@ private:
     std::string GivenOptionsFault(const std::vector<GivenOption>& given, const char* command) const
     {
         for (std::size_t i = 0; i < given.size(); ++i) {
-            const OptionSpec& spec = *given[i].spec;
+            const OptionRow& row = *given[i].row;
             const bool present = given[i].option->count() > 0;
-            for (std::size_t j = i + 1; present && j < given.size() && given[j - 1].spec->excludesNext; ++j)
+            for (std::size_t j = i + 1; present && j < given.size() && given[j - 1].row->excludesNext; ++j)
                 if (given[j].option->count() > 0)
-                    return LongName(spec) + " と " + LongName(*given[j].spec) + " は同時に使えません";
-            if (spec.required != nullptr && !present)
-                return std::string(command) + " には " + UsageName(spec) + " " + spec.value + " で" + spec.required +
+                    return LongName(row) + " と " + LongName(*given[j].row) + " は同時に使えません";
+            if (row.required != nullptr && !present)
+                return std::string(command) + " には " + UsageName(row) + " " + row.value + " で" + row.required +
                        "を指定してください";
-            if (spec.check != nullptr && present)
-                if (const std::string fault = spec.check(LongName(spec), options_.*spec.text); !fault.empty())
+            if (row.check != nullptr && present)
+                if (const std::string fault = row.check(LongName(row), options_.*row.text); !fault.empty())
                     return fault;
         }
         return {};
     }
 
-    std::string OwnOptionsFault(const CommandSpec& command) const
+    std::string OwnOptionsFault(const CommandRow& command) const
     {
         return GivenOptionsFault(own_.at(command.name), command.name);
     }

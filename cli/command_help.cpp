@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kHelpColumn = 20;
 
 // The names of an option, split at the commas CLI11 takes: "-o", "--output".
-std::vector<std::string> Names(const OptionSpec& option)
+std::vector<std::string> Names(const OptionRow& option)
 {
     std::vector<std::string> names;
     std::string_view rest = option.names;
@@ -25,13 +25,13 @@ std::vector<std::string> Names(const OptionSpec& option)
     return names;
 }
 
-std::string WithValue(const std::string& name, const OptionSpec& option)
+std::string WithValue(const std::string& name, const OptionRow& option)
 {
     return option.value == nullptr ? name : name + " " + option.value;
 }
 
 // "  -o, --output FILE" or "      --json": the short name, where there is one, before the long one.
-std::string Label(const OptionSpec& option)
+std::string Label(const OptionRow& option)
 {
     std::string shortName;
     for (const std::string& name : Names(option))
@@ -40,30 +40,30 @@ std::string Label(const OptionSpec& option)
     return (shortName.empty() ? "      " : "  " + shortName + ", ") + WithValue(LongName(option), option);
 }
 
-std::string OptionLines(const std::vector<const OptionSpec*>& options, std::size_t column)
+std::string OptionLines(const std::vector<const OptionRow*>& options, std::size_t column)
 {
     std::string lines;
-    for (const OptionSpec* option : options) {
+    for (const OptionRow* option : options) {
         const std::string label = Label(*option);
         lines += label + std::string(column - label.size(), ' ') + option->help + "\n";
     }
     return lines;
 }
 
-std::size_t HelpColumn(const std::vector<const OptionSpec*>& options)
+std::size_t HelpColumn(const std::vector<const OptionRow*>& options)
 {
     std::size_t column = kHelpColumn;
-    for (const OptionSpec* option : options)
+    for (const OptionRow* option : options)
         column = std::max(column, Label(*option).size() + 2);
     return column;
 }
 
 // "[-o FILE]", "[--backup FILE | --no-backup]", or "-o FILE.html" for one the command needs.
-std::string UsageOf(const std::vector<const OptionSpec*>& options)
+std::string UsageOf(const std::vector<const OptionRow*>& options)
 {
     std::string usage;
     for (std::size_t i = 0; i < options.size(); ++i) {
-        const OptionSpec& option = *options[i];
+        const OptionRow& option = *options[i];
         const std::string shown = WithValue(UsageName(option), option);
         const bool opensGroup = i == 0 || !options[i - 1]->excludesNext;
         usage += opensGroup ? (option.required ? " " : " [") + shown : " | " + shown;
@@ -74,12 +74,12 @@ std::string UsageOf(const std::vector<const OptionSpec*>& options)
 }
 
 // The common options that apply to `command` and that its usage line shows `where`.
-std::vector<const OptionSpec*> CommonUsage(const CommandSpec& command, UsageShows where)
+std::vector<const OptionRow*> CommonUsage(const CommandRow& command, UsageShows where)
 {
-    std::vector<const OptionSpec*> shown;
+    std::vector<const OptionRow*> shown;
     for (const CommonOption& option : CommonOptions())
         if (Applies(option, command) && option.usage == where)
-            shown.push_back(&option.spec);
+            shown.push_back(&option.row);
     return shown;
 }
 
@@ -105,25 +105,25 @@ std::string ToolHelp()
     std::string help =
         "使い方: quivo-cli COMMAND [ARGS] [OPTIONS]\n"
         "Tremolux 震度警報装置の設定と試験をコマンドラインで行います。\n\nコマンド:\n";
-    for (const CommandSpec& command : Commands())
+    for (const CommandRow& command : Commands())
         help += "  " + Synopsis(command) + "\n      " + command.summary + "\n";
-    std::vector<const OptionSpec*> common;
+    std::vector<const OptionRow*> common;
     for (const CommonOption& option : CommonOptions())
-        common.push_back(&option.spec);
+        common.push_back(&option.row);
     return help + "\n共通のオプション:\n" + OptionLines(common, HelpColumn(common)) + "\n" + ExitStatuses() +
            "\nコマンドごとのヘルプ: quivo-cli COMMAND --help\n";
 }
 
-std::string HelpOf(const CommandSpec& command)
+std::string HelpOf(const CommandRow& command)
 {
-    std::vector<const OptionSpec*> own;
-    for (const OptionSpec& option : command.options)
+    std::vector<const OptionRow*> own;
+    for (const OptionRow& option : command.options)
         own.push_back(&option);
-    std::vector<const OptionSpec*> common;
+    std::vector<const OptionRow*> common;
     for (const CommonOption& option : CommonOptions())
         if (Applies(option, command))
-            common.push_back(&option.spec);
-    std::vector<const OptionSpec*> all = own;
+            common.push_back(&option.row);
+    std::vector<const OptionRow*> all = own;
     all.insert(all.end(), common.begin(), common.end());
     const std::size_t column = HelpColumn(all);
     std::string help = "使い方: quivo-cli " + Synopsis(command) +
@@ -135,7 +135,7 @@ std::string HelpOf(const CommandSpec& command)
 
 }  // namespace
 
-std::string LongName(const OptionSpec& option)
+std::string LongName(const OptionRow& option)
 {
     const std::vector<std::string> names = Names(option);
     const auto found =
@@ -143,17 +143,17 @@ std::string LongName(const OptionSpec& option)
     return found == names.end() ? names.front() : *found;
 }
 
-std::string UsageName(const OptionSpec& option)
+std::string UsageName(const OptionRow& option)
 {
     return Names(option).front();
 }
 
-std::string Synopsis(const CommandSpec& command)
+std::string Synopsis(const CommandRow& command)
 {
-    std::vector<const OptionSpec*> options;
-    for (const OptionSpec& option : command.options)
+    std::vector<const OptionRow*> options;
+    for (const OptionRow& option : command.options)
         options.push_back(&option);
-    const std::vector<const OptionSpec*> common = CommonUsage(command, UsageShows::Synopsis);
+    const std::vector<const OptionRow*> common = CommonUsage(command, UsageShows::Synopsis);
     options.insert(options.end(), common.begin(), common.end());
     return std::string(command.name) + (*command.arguments == '\0' ? "" : std::string(" ") + command.arguments) +
            UsageOf(options);
@@ -161,7 +161,7 @@ std::string Synopsis(const CommandSpec& command)
 
 std::string CommandHelp::make_help(const CLI::App* app, std::string, CLI::AppFormatMode) const
 {
-    const CommandSpec* command = FindCommand(app->get_name());
+    const CommandRow* command = FindCommand(app->get_name());
     return command == nullptr ? ToolHelp() : HelpOf(*command);
 }
 

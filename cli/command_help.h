@@ -13,13 +13,13 @@ namespace quivo::cli {
 
 /// "write FILE [--backup FILE | --no-backup] [--no-verify] [--dry-run]": the command, its
 /// arguments and its options as the usage line shows them.
-std::string Synopsis(const CommandSpec& command);
+std::string Synopsis(const CommandRow& command);
 
 /// An option's long name ("--output"), or its short one when it has no long name.
-std::string LongName(const OptionSpec& option);
+std::string LongName(const OptionRow& option);
 
 /// The name a usage line shows for an option: the first of its names ("-o", "--yes").
-std::string UsageName(const OptionSpec& option);
+std::string UsageName(const OptionRow& option);
 
 /// The help of the tool (an app without a command of the table) or of the command the app is.
 class CommandHelp : public CLI::FormatterBase {

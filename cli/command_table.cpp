@@ -27,25 +27,25 @@ int RunJob(CommandRun& run);
 
 namespace {
 
-OptionSpec Json(const char* help)
+OptionRow Json(const char* help)
 {
     return {.names = "--json", .value = nullptr, .help = help, .flag = &CliOptions::json};
 }
 
 // The rows' options one after another, in their order.
-std::vector<OptionSpec> Joined(std::initializer_list<std::vector<OptionSpec>> rows)
+std::vector<OptionRow> Joined(std::initializer_list<std::vector<OptionRow>> rows)
 {
-    std::vector<OptionSpec> options;
-    for (const std::vector<OptionSpec>& row : rows)
+    std::vector<OptionRow> options;
+    for (const std::vector<OptionRow>& row : rows)
         options.insert(options.end(), row.begin(), row.end());
     return options;
 }
 
 }  // namespace
 
-const std::vector<CommandSpec>& Commands()
+const std::vector<CommandRow>& Commands()
 {
-    static const std::vector<CommandSpec> commands = {
+    static const std::vector<CommandRow> commands = {
         {.name = "ports",
          .summary =
              "シリアルポートの一覧を、システムが知る情報 (USB のベンダー・製品・シリアル番号) とともに表示します",
@@ -235,43 +235,43 @@ const std::vector<CommandSpec>& Commands()
 const std::vector<CommonOption>& CommonOptions()
 {
     static const std::vector<CommonOption> options = {
-        {.spec = {.names = "-p,--port",
+        {.row = {.names = "-p,--port",
                   .value = PortPlaceholder(),
                   .help = "装置のシリアルポート (省略時は環境変数 QUIVO_PORT、それもなければ唯一のポート)",
                   .text = &CliOptions::port,
                   .excludesNext = true},
          .appliesTo = AppliesTo::UnitCommands,
          .usage = UsageShows::CommandHelp},
-        {.spec = {.names = "--demo", .help = "この実行のために模擬装置を起動して使います", .flag = &CliOptions::demo},
+        {.row = {.names = "--demo", .help = "この実行のために模擬装置を起動して使います", .flag = &CliOptions::demo},
          .appliesTo = AppliesTo::UnitCommands,
          .usage = UsageShows::CommandHelp},
-        {.spec = {.names = "--yes,-y", .help = "確認の問いに「はい」と答えます", .flag = &CliOptions::yes},
+        {.row = {.names = "--yes,-y", .help = "確認の問いに「はい」と答えます", .flag = &CliOptions::yes},
          .appliesTo = AppliesTo::AskingCommands,
          .usage = UsageShows::Synopsis,
          .refusedElsewhere = true},
-        {.spec = {.names = "-q,--quiet",
+        {.row = {.names = "-q,--quiet",
                   .help = "完了などのお知らせを表示しません",
                   .flag = &CliOptions::quiet,
                   .excludesNext = true}},
-        {.spec = {.names = "-v,--verbose",
+        {.row = {.names = "-v,--verbose",
                   .help = "送ったコマンドと装置の応答をすべて表示します",
                   .flag = &CliOptions::verbose},
          .appliesTo = AppliesTo::UnitCommands},
-        {.spec = {.names = "-h,--help", .help = "このヘルプ", .flag = &CliOptions::help}},
-        {.spec = {.names = "--version", .help = "バージョン", .flag = &CliOptions::version}},
+        {.row = {.names = "-h,--help", .help = "このヘルプ", .flag = &CliOptions::help}},
+        {.row = {.names = "--version", .help = "バージョン", .flag = &CliOptions::version}},
     };
     return options;
 }
 
-const CommandSpec* FindCommand(std::string_view name)
+const CommandRow* FindCommand(std::string_view name)
 {
-    for (const CommandSpec& command : Commands())
+    for (const CommandRow& command : Commands())
         if (name == command.name)
             return &command;
     return nullptr;
 }
 
-bool Applies(const CommonOption& option, const CommandSpec& command)
+bool Applies(const CommonOption& option, const CommandRow& command)
 {
     switch (option.appliesTo) {
     case AppliesTo::All:
@@ -286,7 +286,7 @@ bool Applies(const CommonOption& option, const CommandSpec& command)
 
 bool NeedsUnit(const std::string& command)
 {
-    const CommandSpec* found = FindCommand(command);
+    const CommandRow* found = FindCommand(command);
     return found != nullptr && found->talksToUnit;
 }
 

@@ -21,7 +21,7 @@ using CommandHandler = int (*)(CommandRun& run);
 /// What is wrong with an option's value, said of `option`; empty when nothing is.
 using ValueCheck = std::string (*)(std::string_view option, const std::string& value);
 
-struct OptionSpec {
+struct OptionRow {
     const char* names = "";       // as CLI11 takes them; the usage line shows the first: "-o,--output", "--yes,-y"
     const char* value = nullptr;  // the value as the help names it ("FILE"); nullptr for a flag
     const char* help = "";        // one line of Japanese
@@ -48,35 +48,35 @@ enum class UsageShows {
 };
 
 struct CommonOption {
-    OptionSpec spec;
+    OptionRow row;
     AppliesTo appliesTo = AppliesTo::All;
     UsageShows usage = UsageShows::Never;
     bool refusedElsewhere = false;  // a command it does not apply to refuses it
 };
 
-struct CommandSpec {
+struct CommandRow {
     const char* name = "";
     const char* arguments = "";  // as the usage line shows them ("FILE", "a|b|c|buzzer on|off")
     std::size_t minArgs = 0;
     std::size_t maxArgs = 0;
     const char* summary = "";           // one line of Japanese
-    std::vector<OptionSpec> options{};  // its own, in the order of its usage line
+    std::vector<OptionRow> options{};  // its own, in the order of its usage line
     CommandHandler handler = nullptr;
     bool talksToUnit = false;
     bool asks = false;  // asks before it changes the unit (--yes answers)
 };
 
 /// The commands, in the order of the tool's help.
-const std::vector<CommandSpec>& Commands();
+const std::vector<CommandRow>& Commands();
 
 /// The options every command understands, in the order of the help.
 const std::vector<CommonOption>& CommonOptions();
 
 /// The command named `name`; nullptr when there is none.
-const CommandSpec* FindCommand(std::string_view name);
+const CommandRow* FindCommand(std::string_view name);
 
 /// True when the common option applies to `command`.
-bool Applies(const CommonOption& option, const CommandSpec& command);
+bool Applies(const CommonOption& option, const CommandRow& command);
 
 /// True when the command talks to a unit (and so needs a port).
 bool NeedsUnit(const std::string& command);

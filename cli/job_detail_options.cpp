@@ -39,10 +39,10 @@ static_assert(NamedByTheirKeys(), "each detail's option is named by its key in t
 
 }  // namespace
 
-const std::vector<OptionSpec>& JobDetailOptions()
+const std::vector<OptionRow>& JobDetailOptions()
 {
-    static const std::vector<OptionSpec> options = [] {
-        std::vector<OptionSpec> specs;
+    static const std::vector<OptionRow> options = [] {
+        std::vector<OptionRow> specs;
         for (const DetailOption& detail : kDetailOptions)
             specs.push_back({.names = detail.names, .value = "TEXT", .help = detail.help, .text = detail.text});
         return specs;

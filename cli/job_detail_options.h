@@ -11,7 +11,7 @@
 namespace quivo::cli {
 
 /// An option a detail, in the order of operations::kJobDetailFields.
-const std::vector<OptionSpec>& JobDetailOptions();
+const std::vector<OptionRow>& JobDetailOptions();
 
 /// The details the command line gives; empty where it gives none.
 operations::JobDetails JobDetailsOf(const CliOptions& options);

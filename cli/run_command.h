@@ -114,7 +114,7 @@ private:
     bool ChooseThePort();
 
     const CliOptions& options_;
-    const CommandSpec& command_;
+    const CommandRow& command_;
     const CommandOutput& out_;
     const operations::StopRequest* stop_;
     Terminal terminal_;

@@ -143,7 +143,7 @@ std::string OptionsFault(const JobWord& word, const CliOptions& options)
 {
     const std::string words = "job " + std::string(word.name);
     if (!word.takesDetails)
-        for (const OptionSpec& detail : JobDetailOptions())
+        for (const OptionRow& detail : JobDetailOptions())
             if (!(options.*detail.text).empty())
                 return std::string(detail.names) + " は " + words + " には使えません (job start で指定します)";
     if (!word.takesJson && options.json)
