@@ -15,6 +15,12 @@ void* OwnedWindowObject(const wchar_t* windowClass, HWND owner);
 /// The work area of the screen that holds the most of `window`.
 RECT WorkAreaOf(HWND window);
 
+/// A window of class `windowClass` (registered with `procedure` on the first call) owned by
+/// `owner`, titled `caption`, `wished` in size but never larger than the work area of the
+/// owner's screen, centred in it; `object` is its creation parameter.
+HWND CreateOwnedWindow(HWND owner, const wchar_t* windowClass, WNDPROC procedure, const wchar_t* caption,
+                       SIZE wished, void* object);
+
 /// The procedure of a window whose object `Window` is handed to CreateWindowExW as its creation
 /// parameter: the object is kept with the window, given its handle (m_window) at once, sent
 /// every message through OnMessage, and deleted when the window is destroyed. `Window` makes it

@@ -63,15 +63,7 @@ CPreviewWindow& CPreviewWindow::Show(HWND owner, operations::SettingsSource sett
 
 CPreviewWindow::CPreviewWindow(HWND owner, operations::SettingsSource settings) : m_settings(std::move(settings))
 {
-    RegisterWindowClass(kWindowClass, &ObjectWindowProcedure<CPreviewWindow>,
-                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    const RECT work = WorkAreaOf(owner);
-    const int width = std::min<int>(kWishedSize.cx, work.right - work.left);
-    const int height = std::min<int>(kWishedSize.cy, work.bottom - work.top);
-    m_window = CreateWindowExW(0, kWindowClass, L"動作図", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                               work.left + (work.right - work.left - width) / 2,
-                               work.top + (work.bottom - work.top - height) / 2, width, height, owner, nullptr,
-                               GetModuleHandleW(nullptr), this);
+    m_window = CreateOwnedWindow(owner, kWindowClass, &ObjectWindowProcedure<CPreviewWindow>, L"動作図", kWishedSize, this);
     CreateChild(m_window, L"STATIC", L"揺れ (震度の推移)", 0, {kGap, kGap, kGap + kSideWidth, 26}, -1);
     m_courses = CreateChild(m_window, L"LISTBOX", L"", WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY,
                             {kGap, 28, kGap + kSideWidth, 228}, kCoursesId);

@@ -82,15 +82,7 @@ CRecordWindow& CRecordWindow::Show(HWND owner)
 
 CRecordWindow::CRecordWindow(HWND owner)
 {
-    RegisterWindowClass(kWindowClass, &ObjectWindowProcedure<CRecordWindow>,
-                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    const RECT work = WorkAreaOf(owner);
-    const int width = std::min<int>(kWishedSize.cx, work.right - work.left);
-    const int height = std::min<int>(kWishedSize.cy, work.bottom - work.top);
-    m_window = CreateWindowExW(0, kWindowClass, L"作業記録", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                               work.left + (work.right - work.left - width) / 2,
-                               work.top + (work.bottom - work.top - height) / 2, width, height, owner, nullptr,
-                               GetModuleHandleW(nullptr), this);
+    m_window = CreateOwnedWindow(owner, kWindowClass, &ObjectWindowProcedure<CRecordWindow>, L"作業記録", kWishedSize, this);
     m_jobsLabel = CreateChild(m_window, L"STATIC", L"作業ID:", SS_CENTERIMAGE, {}, -1);
     m_jobs = CreateChild(m_window, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, {}, kJobsId);
     m_portsLabel = CreateChild(m_window, L"STATIC", L"ポート:", SS_CENTERIMAGE, {}, -1);
